@@ -1,0 +1,57 @@
+#pragma once
+// Names under which the sound manager finds music, effects and voices.
+class SoundDefine {
+public:
+    static constexpr const char* TITLE = "title";
+    static constexpr const char* ELEVATOR_MOVE = "elevator_move";
+    static constexpr const char* KINKYUU_JISIN = "kinkyuu_jisin";
+    static constexpr const char* QWAKE_00 = "qwake";
+    static constexpr const char* NITIJOU = "hirahira";
+    static constexpr const char* GAME_MAIN = "haikou";
+    static constexpr const char* TYHAKUSHIN_CALL = "tyakushin_call";
+    static constexpr const char* TAIHUU_00 = "taihuu_00";
+    static constexpr const char* TAIHUU_01 = "taihuu_01";
+    static constexpr const char* KAJI_PINCHI = "kaji";
+    static constexpr const char* NONE = "none";
+    static constexpr const char* QWAKE_01 = "small_qwake";
+    static constexpr const char* QWAKE_02 = "small_qwake02";
+    static constexpr const char* QWAKE_03 = "small_qwake03";
+    static constexpr const char* SHIKANO_DEATH = "tozashita_kokoro";
+    static constexpr const char* END_ROLL_BGM = "The_pain__never_ends";
+    static constexpr const char* SELECT = "select";
+    static constexpr const char* ELEVATOR_DOOR = "door_open";
+    static constexpr const char* ELEVATOR_PANEL_SWITCH = "elevator_switch";
+    static constexpr const char* CALL_KENGAI = "call_kengai";
+    static constexpr const char* CALL_TUNAGATTA = "call_tunagatta";
+    static constexpr const char* CALL_KENGAI_SHORT = "call_kengai_short";
+    static constexpr const char* CALL_TUNAGATTA_SHORT = "call_tunagatta_short";
+    static constexpr const char* DOOR_KOJI_AKE = "door_kojiake";
+    static constexpr const char* KEHAI = "kehai_se";
+    static constexpr const char* BATTERY_ZERO = "mobile-phone-pickup1";
+    static constexpr const char* BATTERY_ZERO2 = "electro-cardiogram2";
+    static constexpr const char* YUMENONAKA_VOICE = "yumenonaka_gattai";
+    static constexpr const char* REST_SHOKUJI = "rest_se";
+    static constexpr const char* SAGYOU_SE_01 = "sagyou_se_01";
+    static constexpr const char* SAGYOU_SE_02 = "sagyou_se_02";
+    static constexpr const char* SAGYOU_SE_03 = "sagyou_se_03";
+    static constexpr const char* WALK_SE_01 = "walk_se_01";
+    static constexpr const char* WALK_SE_02 = "walk_se_02";
+    static constexpr const char* WALK_FLOOD_SE_01 = "walk_se_flood_01";
+    static constexpr const char* WALK_FLOOD_SE_02 = "walk_se_flood_02";
+    static constexpr const char* SKILL_GET = "skill_get";
+    static constexpr const char* DENWA_KEY_0 = "denwa/0_s";
+    static constexpr const char* DENWA_KEY_1 = "denwa/1_s";
+    static constexpr const char* DENWA_KEY_2 = "denwa/2_s";
+    static constexpr const char* DENWA_KEY_3 = "denwa/3_s";
+    static constexpr const char* DENWA_KEY_4 = "denwa/4_s";
+    static constexpr const char* DENWA_KEY_5 = "denwa/5_s";
+    static constexpr const char* DENWA_KEY_6 = "denwa/6_s";
+    static constexpr const char* DENWA_KEY_7 = "denwa/7_s";
+    static constexpr const char* DENWA_KEY_8 = "denwa/8_s";
+    static constexpr const char* DENWA_KEY_9 = "denwa/9_s";
+    static constexpr const char* DENWA_KEY_A = "denwa/kome_s";
+    static constexpr const char* DENWA_KEY_S = "denwa/sharp_s";
+    static constexpr const char* VOICE_KAKOGAWA_SCENE01_07 = "kakogawa/scene01/voice_kakogawa_1_07";
+    static constexpr const char* VOICE_KAKOGAWA_SCENE01_08 = "kakogawa/scene01/voice_kakogawa_1_08";
+    static constexpr const char* VOICE_KAKOGAWA_SCENE01_09 = "kakogawa/scene01/voice_kakogawa_1_09";
+};

@@ -1,0 +1,3 @@
+#include "main/HeadlessMain.h"
+
+int main(int argc, char** argv) { return RunHeadlessMain(argc, argv); }

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+// Touches, with the mouse as touch 0. Positions are in screen pixels; Screen converts them to
+// layout units. Backends queue raw events between frames; the world applies them at the start
+// of each tick in the order they came.
+class Input {
+public:
+    enum class Phase : int32_t { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+
+    struct Touch {
+        int32_t id = 0;
+        Vec2 position;
+        Phase phase = Phase::Began;
+    };
+
+    struct Event {
+        int32_t id = 0;
+        Phase phase = Phase::Began;
+        Vec2 position;
+    };
+
+    // Called by backends (and the headless runner) between ticks.
+    void QueueTouch(int32_t id, Phase phase, Vec2 screenPos) { queued_.push_back({id, phase, screenPos}); }
+    // Text committed by the platform's input method for the focused text field.
+    void QueueCommittedText(const std::string& utf8) { committedText_ += utf8; }
+    void QueueBackspace() { ++backspaces_; }
+
+    // The touches of the current frame.
+    int32_t GetTouchCount() const { return static_cast<int32_t>(touches_.size()); }
+    const Touch& GetTouch(int32_t i) const { return touches_.at(static_cast<size_t>(i)); }
+    const std::vector<Touch>& GetTouches() const { return touches_; }
+    // The raw events applied this frame, in order.
+    const std::vector<Event>& GetFrameEvents() const { return frameEvents_; }
+    const std::string& GetCommittedText() const { return frameText_; }
+    int32_t GetBackspaces() const { return frameBackspaces_; }
+
+    // Applied by the world at the start of a tick.
+    void BeginFrame();
+
+private:
+    std::vector<Event> queued_;
+    std::vector<Event> frameEvents_;
+    std::vector<Touch> touches_;
+    std::string committedText_, frameText_;
+    int32_t backspaces_ = 0, frameBackspaces_ = 0;
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+// The one stream of chance in the game. Seedable, and the same on every platform: it does not
+// use the standard distributions, whose results differ between standard libraries.
+// For tests and scripts the next draws can be fed explicitly; a fed value outside the range the
+// game asks for is recorded as an error (and the draw falls back to the stream).
+class Random {
+public:
+    explicit Random(uint64_t seed = 1) { Seed(seed); }
+    void Seed(uint64_t seed);
+
+    // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
+    int32_t RangeInt(int32_t minInclusive, int32_t maxExclusive);
+    // Uniform real number in [minInclusive, maxInclusive].
+    float RangeFloat(float minInclusive, float maxInclusive);
+
+    struct FedDraw {
+        double value = 0;
+        bool isInteger = true;
+        int sourceLine = 0;  // where the value came from, for error messages
+    };
+    void Feed(const FedDraw& draw) { fed_.push_back(draw); }
+    size_t FedRemaining() const { return fed_.size(); }
+    void ClearFed() { fed_.clear(); }
+    // The first fed value that did not fit its draw, if any; taking it clears it.
+    std::optional<std::string> TakeError();
+    int LastErrorLine() const { return errorLine_; }
+
+private:
+    uint64_t s_[4]{};
+    std::deque<FedDraw> fed_;
+    std::optional<std::string> error_;
+    int errorLine_ = 0;
+
+    uint64_t Next();
+    uint64_t Below(uint64_t n);
+};

@@ -1,0 +1,112 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Input.h"
+#include "platform/engine/Layout.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+
+class UiSystem;
+
+// The scene tree, the scene registry and the frame loop.
+//
+// One Tick() is one frame, in this fixed order:
+//   1. input: the queued touch events are applied and the UI dispatches pointer events;
+//   2. update: every component that is active and enabled, in tree order (roots in creation
+//      order, each object before its children, components in the order they were added). A
+//      component's Start runs just before its first Update. Objects and components created
+//      during this pass are first updated on the next tick;
+//   3. late hooks: callbacks registered by systems that run after the update (trigger checks);
+//   4. destruction: objects and components destroyed during the tick get OnDisable/OnDestroy and
+//      are freed;
+//   5. scene change: a scene requested during the tick is loaded;
+//   6. the frame counter advances.
+class World {
+public:
+    explicit World(std::string assetsDir = SHINDO7_DEFAULT_ASSETS_DIR);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world the game runs in (the most recent one created and still alive).
+    static World* Current();
+
+    Object* CreateObject(const std::string& name, Object* parent = nullptr);
+    // Builds an object tree from the layout "<path>.json" (for example
+    // "prefab/common/CommonPopUpWindow"). On a fault, nothing is created, the error is reported
+    // with its file and path, and nullptr is returned.
+    Object* Instantiate(const std::string& path, Object* parent = nullptr);
+    // Keeps a root object (and its subtree) across scene loads.
+    void DontDestroyOnLoad(Object* object);
+
+    // Scenes are layout files "scenes/<name>.json" or builders registered in code.
+    using SceneBuilder = std::function<void(World&)>;
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    // Loads a scene: everything but the persistent objects is destroyed and the scene built.
+    // Inside a tick the load happens at the end of it. False for an unknown scene.
+    bool LoadScene(const std::string& name);
+    const std::string& GetSceneName() const { return sceneName_; }
+
+    // The first active object with this tag, in creation order.
+    Object* FindWithTag(const std::string& tag) const;
+    std::vector<Object*> FindAllWithTag(const std::string& tag) const;
+    // An object by its path of names from the root, e.g. "PopUpWindow/Window/YesBtn".
+    Object* Find(std::string_view path) const;
+    size_t GetRootCount() const { return roots_.size(); }
+    Object* GetRoot(size_t i) const { return roots_.at(i).get(); }
+
+    void Tick();
+    bool IsTicking() const { return ticking_; }
+    // Frees everything destroyed so far (the end of a tick does this by itself).
+    void FlushDestroyed();
+
+    using Hook = std::function<void()>;
+    void AddLateHook(Hook hook) { lateHooks_.push_back(std::move(hook)); }
+
+    Time& GetTime() { return time_; }
+    Random& GetRandom() { return random_; }
+    Input& GetInput() { return input_; }
+    Screen& GetScreen() { return screen_; }
+    Resources& GetResources() { return resources_; }
+    UiSystem& GetUi() { return *ui_; }
+
+    // Faults found while running (layouts, bindings); also printed to standard error once.
+    void ReportError(const std::string& message);
+    const std::vector<std::string>& GetErrors() const { return errors_; }
+
+private:
+    friend class Object;
+    friend class Component;
+
+    std::vector<std::unique_ptr<Object>> roots_;
+    std::unordered_map<std::string, std::vector<Object*>> tagIndex_;
+    std::map<std::string, SceneBuilder> sceneBuilders_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    bool ticking_ = false;
+    bool hasDestroyed_ = false;
+    std::vector<Hook> lateHooks_;
+    std::vector<std::string> errors_;
+    std::vector<std::pair<Component*, std::weak_ptr<const int>>> walk_;
+
+    Time time_;
+    Random random_;
+    Input input_;
+    Screen screen_;
+    Resources resources_;
+    std::unique_ptr<UiSystem> ui_;
+    World* previousCurrent_ = nullptr;
+
+    void IndexTag(Object* o, const std::string& oldTag);
+    void CollectWalk(Object* o);
+    void RunLifecycle(const std::vector<Component*>& created);
+    void DoLoadScene(const std::string& name);
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Start-up of the game, shared by every program (desktop, browser, headless): registers the
+// component classes for layouts and creates the persistent object that carries the run's data.
+#include <string>
+
+class World;
+class Object;
+
+struct GameBootOptions {
+    std::string dataDir;  // where saves live; empty keeps them in memory
+};
+
+class GameBoot {
+public:
+    // Registers every component class layouts may name. Safe to call more than once.
+    static void RegisterComponents();
+    // Creates the object tagged "GameData" with its data components and keeps it across scenes.
+    static Object* CreateGameDataObject(World& world);
+    // Everything above, in order.
+    static void Boot(World& world, const GameBootOptions& options);
+};

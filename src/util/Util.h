@@ -1,0 +1,57 @@
+#pragma once
+// The game's toolbox: finding the persistent data components and the scene's well-known
+// objects, creating shared widgets from their resources, the two random rules, the phone hint
+// and two text formats. Every look-up searches the scene; nothing is cached, so an object that
+// is gone simply reads as absent.
+#include <cstdint>
+#include <string>
+
+#include "definitions/CharaDef.h"
+
+class GameData;
+class ItemData;
+class SkillGameData;
+class TmpData;
+class Object;
+class World;
+
+class Util {
+public:
+    // The world the game runs in; nullptr before start-up.
+    static World* GetWorld();
+
+    static GameData* GetGameData();
+    static ItemData* GetItemData();
+    static SkillGameData* GetSkillData();
+    static TmpData* GetTmpData();
+
+    static Object* GetElevatorObject();
+    static Object* GetPlayerObject();
+    static Object* GetGameMainObj();
+    // The novel player's object, created from "prefab/ZnNovelObj" under the scene's top object
+    // when there is none.
+    static Object* GetZnNovelObj();
+    static std::string GetPeopleIconSprite(int32_t id);
+
+    // Creates a shared widget's object from its resource under the scene's top object (or the
+    // root when there is none, or when atRoot is set), named `name`, at scale 1 and, with
+    // resetPosition, at position 0. nullptr when the resource is missing or broken (reported).
+    static Object* CreateWidgetObject(const std::string& resource, const std::string& name,
+                                      bool resetPosition, bool atRoot = false);
+
+    // A uniform integer from min to max, both included.
+    static int32_t GetRandom(int32_t min, int32_t max);
+    // A uniform integer from 0 to 100 inclusive is at most per: 100 always succeeds, a negative
+    // chance never does.
+    static bool GetKakurituResult(int32_t per);
+    // A uniform integer from 0 to n - 1 (0 when n is 1 or less).
+    static int32_t GetRandomBelow(int32_t n);
+
+    // Seconds of engine time since start, from the frame counter.
+    static float GetEngineTime();
+
+    static CharaDefine::CHARA_KIND ConvDenwaNumToCharaKind(const std::string& text);
+    static std::string GetNowDayStr();
+    static std::string GetPlayTimeText(float seconds);
+    static void UpdateHintText();
+};

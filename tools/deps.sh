@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a build needs. Sourced by ./test and ./play.
+# As root, missing packages are installed with apt-get; as anyone else the exact
+# command is printed and the script stops, because nothing should be installed by hand
+# behind the scripts' back.
+shindo7_ensure_packages() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "shindo7 needs these Debian packages. Install them with:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq || { echo "apt-get update failed" >&2; exit 1; }
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" || { echo "apt-get install failed" >&2; exit 1; }
+}
+
+# Packages for building and testing the game itself.
+SHINDO7_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libstb-dev)
