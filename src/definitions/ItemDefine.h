@@ -10,5 +10,12 @@ public:
         int32_t remainNum = 0;  // remaining uses
         bool isLot = false;     // the unit has gone off
         bool operator==(const CONSU_ITEM_NOW_PARAM&) const = default;
+        template <class V>
+        void VisitFields(V& v) {
+            v("uniqueNo", uniqueNo);
+            v("itemId", itemId);
+            v("remainNum", remainNum);
+            v("isLot", isLot);
+        }
     };
 };
