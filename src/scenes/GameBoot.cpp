@@ -6,6 +6,7 @@
 #include "data/TmpData.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
+#include "util/UtilDebugCalls.h"
 
 void GameBoot::RegisterComponents() {
     RegisterEngineComponents();
@@ -30,5 +31,6 @@ Object* GameBoot::CreateGameDataObject(World& world) {
 void GameBoot::Boot(World& world, const GameBootOptions& options) {
     (void)options;
     RegisterComponents();
+    RegisterFoundationDebugCalls();
     CreateGameDataObject(world);
 }

@@ -1,2 +1,0 @@
-#pragma once
-int RunHeadlessMain(int argc, char** argv);

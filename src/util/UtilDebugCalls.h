@@ -1,0 +1,3 @@
+#pragma once
+// Debug calls onto the run record and the toolbox, and the records the runner can dump.
+void RegisterFoundationDebugCalls();
