@@ -39,19 +39,18 @@ void World::RunLifecycle(const std::vector<Component*>& created) {
 Object* World::Instantiate(const std::string& path, Object* parent) {
     std::vector<Component*> created;
     Object* root = nullptr;
-    const std::string file = path + ".json";
+    auto& siblings = parent ? parent->children_ : roots_;
+    const size_t before = siblings.size();
     try {
         const nlohmann::json& layout = resources_.LoadLayout(path);
-        root = resources_.Build(*this, layout, file, parent ? parent->GetPath() : "", parent, created);
+        root = resources_.Build(*this, layout, path + ".json", parent ? parent->GetPath() : "", parent, created);
         // Components bind their children by name in Awake, so the whole tree exists first.
         for (Component* c : created) c->RunAwake();
     } catch (const LayoutError& e) {
         ReportError(e.what());
-        if (root != nullptr) {
-            // Never half-built: the tree goes away without running any more of its lifecycle.
-            auto& list = root->parent_ ? root->parent_->children_ : roots_;
-            std::erase_if(list, [&](const auto& p) { return p.get() == root; });
-        }
+        // Never half-built: whatever was made goes away without running more of its lifecycle.
+        siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(before, siblings.size())),
+                       siblings.end());
         return nullptr;
     }
     for (Component* c : created) c->RefreshEnabledState();
