@@ -418,7 +418,16 @@ bool ScriptRunner::Run(std::istream& script, std::string& error) {
     while (std::getline(script, line)) {
         ++lineNo;
         std::string reason;
-        if (!Execute(line, lineNo, reason)) {
+        bool ok = Execute(line, lineNo, reason);
+        // A call may draw without a frame passing; a fed value that did not fit fails here too.
+        if (ok) {
+            if (auto e = world_.GetRandom().TakeError()) {
+                const int fed = world_.GetRandom().LastErrorLine();
+                reason = *e + (fed > 0 ? " (fed on line " + std::to_string(fed) + ")" : "");
+                ok = false;
+            }
+        }
+        if (!ok) {
             error = "script:" + std::to_string(lineNo) + ": " + reason;
             return false;
         }

@@ -1,5 +1,6 @@
 #include "util/Util.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/GameData.h"
@@ -60,14 +61,15 @@ Object* Util::CreateWidgetObject(const std::string& resource, const std::string&
 
 int32_t Util::GetRandom(int32_t min, int32_t max) {
     World* w = World::Current();
-    if (w == nullptr || max <= min) return min;
-    return w->GetRandom().RangeInt(min, max + 1);
+    // A one-value range still takes its draw, so a run's draws do not shift with the values.
+    if (w == nullptr || max < min) return min;
+    return w->GetRandom().RangeInt(min, static_cast<int32_t>(std::min<int64_t>(int64_t{max} + 1, INT32_MAX)));
 }
 
 bool Util::GetKakurituResult(int32_t per) { return GetRandom(0, 100) <= per; }
 
 int32_t Util::GetRandomBelow(int32_t n) {
-    if (n <= 1) return 0;
+    if (n <= 0) return 0;
     return GetRandom(0, n - 1);
 }
 

@@ -44,7 +44,7 @@ public:
     // A uniform integer from 0 to 100 inclusive is at most per: 100 always succeeds, a negative
     // chance never does.
     static bool GetKakurituResult(int32_t per);
-    // A uniform integer from 0 to n - 1 (0 when n is 1 or less).
+    // A uniform integer from 0 to n - 1 (0, without a draw, when n is 0 or less).
     static int32_t GetRandomBelow(int32_t n);
 
     // Seconds of engine time since start, from the frame counter.

@@ -4,6 +4,8 @@
 #include "data/ItemData.h"
 #include "data/SkillGameData.h"
 #include "data/TmpData.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/World.h"
 #include "util/DebugCalls.h"
 #include "util/Util.h"
 
@@ -18,6 +20,19 @@ GameData& Game() {
 }
 
 // Registers a call on GameData that takes no arguments.
+// A component on the object at a path from the root, for the UI probes.
+template <class T>
+T& At(DebugArgs& a) {
+    const std::string path = a.String();
+    a.Done();
+    World* w = Util::GetWorld();
+    Object* o = w ? w->Find(path) : nullptr;
+    if (o == nullptr) throw DebugCallError("no object " + path);
+    T* t = o->GetComponent<T>();
+    if (t == nullptr) throw DebugCallError(path + " has no " + std::string(T::kTypeName));
+    return *t;
+}
+
 template <class F>
 void OnGame(const char* name, F f) {
     DebugCalls::Register(name, [f](DebugArgs& a) -> Json {
@@ -88,4 +103,11 @@ void RegisterFoundationDebugCalls() {
     OnGame("GameData.IsBatteryDown", [](GameData& g) -> Json { return g.IsBatteryDown(); });
     OnGame("GameData.CheckRoomConditionRecover", [](GameData& g) -> Json { return g.CheckRoomConditionRecover(); });
     OnGame("GameData.GetMainBgmStr", [](GameData& g) -> Json { return g.GetMainBgmStr(); });
+
+    // What the player would see or has done on screen.
+    DebugCalls::Register("Ui.GetText", [](DebugArgs& a) -> Json { return At<Text>(a).GetText(); });
+    DebugCalls::Register("Ui.GetClickCount", [](DebugArgs& a) -> Json { return At<Button>(a).GetClickCount(); });
+    DebugCalls::Register("Ui.IsToggleOn", [](DebugArgs& a) -> Json { return At<Toggle>(a).m_isOn; });
+    DebugCalls::Register("Ui.GetScrollPosition",
+                         [](DebugArgs& a) -> Json { return At<ScrollView>(a).GetVerticalNormalizedPosition(); });
 }
