@@ -34,7 +34,11 @@ public:
     E Enum() {
         const std::string a = Take("an enumeration member");
         if (auto e = EnumFromName<E>(a)) return *e;
-        const int32_t v = ParseInt(a);
+        int32_t v = -1;
+        try {
+            v = ParseInt(a);
+        } catch (const DebugCallError&) {
+        }
         if (v < 0 || v >= EnumCount<E>()) {
             throw DebugCallError("\"" + a + "\" is not a member of the enumeration (0.." +
                                  std::to_string(EnumCount<E>() - 1) + ")");
