@@ -116,16 +116,13 @@ TEST(WordStringsTable, ExplanationBalloons) {
     using IT = IconBlackWindowSetumeiProc::ICON_TYPE;
     ExpectTexts({
         {"LIFE", [] { return W::GetIconBlackWindowText(IT::LIFE); },
-         "「生命」主に清潔以外のパラメーターが0の場合に減少していきます。生命は回復させる手段がありません。0"
-         "になると死に至ります。"},
+         "「生命」主に清潔以外のパラメーターが0の場合に減少していきます。生命は回復させる手段がありません。0になると死に至ります。"},
         {"SPIRIT", [] { return W::GetIconBlackWindowText(IT::SPIRIT); },
-         "「精神」主にターンの進行や清潔が0の場合に減少していきます。精神が低いと鬱状態になる場合があります。"
-         "主に人物との会話で回復することができます。"},
+         "「精神」主にターンの進行や清潔が0の場合に減少していきます。精神が低いと鬱状態になる場合があります。主に人物との会話で回復することができます。"},
         {"DAY_TIME", [] { return W::GetIconBlackWindowText(IT::DAY_TIME); },
          "「日時」現在の日数とターン数が表示されます。"},
         {"PLAYER", [] { return W::GetIconBlackWindowText(IT::PLAYER); },
-         "「状態異常」身体の状態が表示されます。怪我や鬱等の状態では、パラメーターの減少が大きくなるので、注意"
-         "が必要です。"},
+         "「状態異常」身体の状態が表示されます。怪我や鬱等の状態では、パラメーターの減少が大きくなるので、注意が必要です。"},
     });
     for (const int32_t v : {-1, 9, 100}) EXPECT_EQ(W::GetIconBlackWindowText(static_cast<IT>(v)), "") << v;
 }
@@ -174,8 +171,7 @@ TEST(WordStringsConstant, ASampleOfEveryScreen) {
         {"GetNoBuyText", W::GetNoBuyText,
          "このアイテムは消費することが無く、\n所持しているだけで効果があります。\n追加で購入する必要はありません。"},
         {"GetSuperSkillSetumeiText", W::GetSuperSkillSetumeiText,
-         "「初めから」を選んでゲームを開始する際に、\nこれまでに取得したスキルを引継ぎして\n開始が選択できるようになり"
-         "ました。"},
+         "「初めから」を選んでゲームを開始する際に、\nこれまでに取得したスキルを引継ぎして\n開始が選択できるようになりました。"},
         {"GetPushSliderJinbtsuText", W::GetPushSliderJinbtsuText, "手帳の人物情報が更新されました。"},
         {"GetMyBuyItemCanceText", W::GetMyBuyItemCanceText, "購入をキャンセルしますか？"},
         {"GetOpeningTitle00", W::GetOpeningTitle00, "2011年3月"},
@@ -183,8 +179,7 @@ TEST(WordStringsConstant, ASampleOfEveryScreen) {
         {"GetFukkatuTitleText", W::GetFukkatuTitleText, "コンティニューしますか？"},
         {"GetBandouBeforeText", W::GetBandouBeforeText, "時間は防犯ブザーが鳴る少し前に遡る"},
         {"GetTitleMenuSelectSyokai", W::GetTitleMenuSelectSyokai,
-         "プレイ中のセーブデータが存在します。\n初めからプレイをすると、現在のセーブデータは削除されます。\nよろしいです"
-         "か？"},
+         "プレイ中のセーブデータが存在します。\n初めからプレイをすると、現在のセーブデータは削除されます。\nよろしいですか？"},
         {"GetNextText", W::GetNextText, "次へ"},
         {"GetCommonPopUpCloseBtnText", W::GetCommonPopUpCloseBtnText, "閉じる"},
     });
@@ -316,9 +311,7 @@ TEST(WordStringsComposed, CountsOfTurnsAndDays) {
 
 TEST(WordStringsComposed, SettingsAndDifficulty) {
     const std::string continueTail =
-        "では、死亡した場合はコンティニューができます。\n続きからプレイをしますか？\n※生命とバッテリーが回復し、アイ"
-        "テムに飲料水と食料が追加された\n状態からの続きとなります。\n※コンティニューした場合、クリア時のスコアは0点に"
-        "なります。";
+        "では、死亡した場合はコンティニューができます。\n続きからプレイをしますか？\n※生命とバッテリーが回復し、アイテムに飲料水と食料が追加された\n状態からの続きとなります。\n※コンティニューした場合、クリア時のスコアは0点になります。";
     EXPECT_EQ(W::GetFukkatuSetumeiText(GL::NORMAL), "難易度NORMAL" + continueTail);
     EXPECT_EQ(W::GetFukkatuSetumeiText(GL::EASY), "難易度EASY" + continueTail);
     EXPECT_EQ(W::GetFukkatuSetumeiText(GL::HARD), "難易度EASY" + continueTail);
@@ -351,8 +344,7 @@ const std::vector<FillerCase>& Fillers() {
          {"どのように使用しますか？\n※ターンが進みます。", "節約して使用", "贅沢に使用", "やめる"}},
         {"GetZeitakuAttentionText", W::GetZeitakuAttentionText,
          {"贅沢に使用してよろしいですか？",
-          "贅沢に使用すると、アイテムの１つあたりの効果値が下がります。\nターンを節約したい場合や、急いで多く回復した"
-          "い場合のみの\n使用をお勧めします。",
+          "贅沢に使用すると、アイテムの１つあたりの効果値が下がります。\nターンを節約したい場合や、急いで多く回復したい場合のみの\n使用をお勧めします。",
           "贅沢に使用", "やめる"}},
         {"GetItemKoukaMongon", W::GetItemKoukaMongon, {"回復", "悪化", "の確率で治癒", "が"}},
         {"GetBuyItemlistBtnText", W::GetBuyItemlistBtnText, {"引き受ける", "断る"}},
@@ -379,8 +371,7 @@ const std::vector<FillerCase>& Fillers() {
           "1995年1月17日\n阪神・淡路大震災\n死者・行方不明者 6,437人",
           "2011年3月11日\n東日本大震災\n死者・行方不明者 18,428人",
           "東日本大震災により、\n現在も約4万2千人の全国に散らばった\n避難者が存在している",
-          "今後30年以内に発生する確率が\n80％といわれる南海トラフ地震では、\n政府が想定する\n最大死者・行方不明者数は23"
-          "万人である。",
+          "今後30年以内に発生する確率が\n80％といわれる南海トラフ地震では、\n政府が想定する\n最大死者・行方不明者数は23万人である。",
           "この数字は、私たちが備えておくことで、\nきっと減らすことができるはずだ。"}},
         {"GetNovelSettingTexts", W::GetNovelSettingTexts,
          {"◆シナリオのスキップは既読シナリオだけにする\u3000\u3000", "◆未読シナリオと既読シナリオ両方ともスキップする",
@@ -426,11 +417,9 @@ TEST(WordStringsFiller, LevelTitlesAndDescriptionsFillTheirOwnSpans) {
     EXPECT_EQ(titles, (std::vector<std::string>{"現在の設定【EASY】", "現在の設定【NORMAL】", "現在の設定【HARD】",
                                                  "現在の設定【SURVIVAL】"}));
     EXPECT_EQ(setumeis[0],
-              "やさしい難易度です。\n生命などのパラメーターの上限が増えており、死亡しにくくなっています。\n死亡した場合は、"
-              "コンティニューを選ぶことができます。");
+              "やさしい難易度です。\n生命などのパラメーターの上限が増えており、死亡しにくくなっています。\n死亡した場合は、コンティニューを選ぶことができます。");
     EXPECT_EQ(setumeis[3],
-              "かなり難しい難易度です。\n常に最適な行動を取らなければ生き残れないでしょう。\nスキルの引継ぎが行われません。"
-              "\n死亡した場合はゲームオーバーとなり、コンティニューはできません。");
+              "かなり難しい難易度です。\n常に最適な行動を取らなければ生き残れないでしょう。\nスキルの引継ぎが行われません。\n死亡した場合はゲームオーバーとなり、コンティニューはできません。");
 
     // Spans of different lengths are filled independently.
     std::vector<std::string> twoTitles(2), noSetumei;
