@@ -72,25 +72,28 @@ int32_t VnEngine::CountVisibleChars(const std::string& rich) {
 std::string VnEngine::VisiblePrefix(const std::string& rich, int32_t n) {
     size_t i = 0;
     int32_t seen = 0;
-    while (i < rich.size()) {
+    int32_t open = 0;
+    while (i < rich.size() && seen < n) {
         if (const size_t t = TagLength(rich, i)) {
+            if (t == 8 && rich.compare(i, 8, "</color>") == 0) {
+                if (open > 0) --open;
+            } else {
+                ++open;
+            }
             i += t;
             continue;
         }
-        if (seen == n) break;
         i += CharLength(rich, i);
         ++seen;
     }
-    std::string out = rich.substr(0, i);
-    // Tags after the cut still close what the shown part opened.
-    for (size_t j = i; j < rich.size();) {
-        if (const size_t t = TagLength(rich, j)) {
-            if (rich.compare(j, 8, "</color>") == 0) out += "</color>";
-            j += t;
-        } else {
-            j += CharLength(rich, j);
-        }
+    // A closing tag right after the cut belongs to the shown part.
+    while (open > 0 && rich.compare(i, 8, "</color>") == 0) {
+        i += 8;
+        --open;
     }
+    std::string out = rich.substr(0, i);
+    // What the shown part opened is closed, so the cut never colours the window.
+    for (; open > 0; --open) out += "</color>";
     return out;
 }
 
@@ -159,8 +162,9 @@ std::string VnEngine::Interpolate(const VnText& text, bool forDisplay) const {
         }
         auto it = params_.find(part.m_text);
         const std::string value = it == params_.end() ? "" : it->second.AsText();
-        // A parameter may hold what the player typed (their name): never markup.
-        out += forDisplay ? RichText::Escape(value) : value;
+        // A parameter may hold what the player typed (their name): never markup, unless the
+        // game marked it as its own coloured text.
+        out += forDisplay && !richParams_.count(part.m_text) ? RichText::Escape(value) : value;
     }
     return out;
 }
@@ -366,6 +370,7 @@ void VnEngine::RunSteps() {
                 }
                 break;
             case K::SET:
+                richParams_.erase(op.m_name);
                 params_[op.m_name] = op.m_args.empty() ? op.m_value : VnValue::Text(Interpolate(op.m_args[0], false));
                 break;
             case K::JUMP:

@@ -91,7 +91,17 @@ public:
     bool IsSkipping() const;
 
     // ---- parameters
-    void SetParam(const std::string& name, VnValue value) { params_[name] = std::move(value); }
+    // A parameter shown exactly as it is: any markup in it is shown as typed (player names).
+    void SetParam(const std::string& name, VnValue value) {
+        richParams_.erase(name);
+        params_[name] = std::move(value);
+    }
+    // A text of the game's own that may colour itself with <color> tags (catalogue messages).
+    void SetRichParam(const std::string& name, std::string text) {
+        richParams_.insert(name);
+        params_[name] = VnValue::Text(std::move(text));
+    }
+    bool IsRichParam(const std::string& name) const { return richParams_.count(name) > 0; }
     const VnValue* GetParam(const std::string& name) const;
     const std::map<std::string, VnValue>& GetParams() const { return params_; }
 
@@ -152,6 +162,7 @@ private:
     std::map<std::string, Command> commands_;
     std::map<std::string, VnValue> params_;
     std::set<std::string> reported_;
+    std::set<std::string> richParams_;
 
     STATE state_ = STATE::BOOT;
     std::shared_ptr<const VnScene> scene_;

@@ -552,7 +552,7 @@ private:
         const std::string cmd(body.substr(0, nameEnd));
         const std::string_view rest = Trim(body.substr(nameEnd));
         if (!NeedScene(line)) return;
-        if (cmd != "option" && InSelectBeforeOption(line)) return;
+        if (cmd != "option" && cmd != "endselect" && InSelectBeforeOption(line)) return;
 
         if (cmd == "if" || cmd == "elif") {
             std::string why;
