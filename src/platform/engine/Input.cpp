@@ -23,6 +23,13 @@ void Input::BeginFrame() {
         if (e.phase == Phase::Moved && it->phase == Phase::Began) continue;
         it->phase = e.phase;
     }
+    for (bool& p : pressed_) p = false;
+    for (const auto& [key, down] : queuedKeys_) {
+        const int i = Index(key);
+        if (down && !held_[i]) pressed_[i] = true;
+        held_[i] = down;
+    }
+    queuedKeys_.clear();
     frameText_ = std::move(committedText_);
     committedText_.clear();
     frameBackspaces_ = backspaces_;

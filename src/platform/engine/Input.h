@@ -24,6 +24,18 @@ public:
         Vec2 position;
     };
 
+    // The keys of the desktop conventions players of story games expect, as game actions.
+    enum class Key : int32_t {
+        Advance = 0,     // Enter, Space: go on with the text
+        Skip = 1,        // Ctrl held: skip
+        Menu = 2,        // Escape: the system menu
+        Up = 3,          // arrow keys or WASD: move in the cabin
+        Down = 4,
+        Left = 5,
+        Right = 6,
+        NUM = 7,
+    };
+
     // Called by backends (and the headless runner) between ticks.
     void QueueTouch(int32_t id, Phase phase, Vec2 screenPos) { queued_.push_back({id, phase, screenPos}); }
     // Text committed by the platform's input method for the focused text field.
@@ -39,6 +51,12 @@ public:
     const std::string& GetCommittedText() const { return frameText_; }
     int32_t GetBackspaces() const { return frameBackspaces_; }
 
+    void QueueKey(Key key, bool down) { queuedKeys_.push_back({key, down}); }
+    // Held now.
+    bool GetKey(Key key) const { return held_[Index(key)]; }
+    // Went down this frame.
+    bool GetKeyDown(Key key) const { return pressed_[Index(key)]; }
+
     // Applied by the world at the start of a tick.
     void BeginFrame();
 
@@ -48,4 +66,11 @@ private:
     std::vector<Touch> touches_;
     std::string committedText_, frameText_;
     int32_t backspaces_ = 0, frameBackspaces_ = 0;
+    std::vector<std::pair<Key, bool>> queuedKeys_;
+    bool held_[static_cast<int>(Key::NUM)]{};
+    bool pressed_[static_cast<int>(Key::NUM)]{};
+    static int Index(Key k) {
+        const int i = static_cast<int>(k);
+        return i >= 0 && i < static_cast<int>(Key::NUM) ? i : 0;
+    }
 };
