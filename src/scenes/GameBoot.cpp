@@ -6,7 +6,10 @@
 #include "data/TmpData.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
+#include "sound/SoundManager.h"
 #include "util/UtilDebugCalls.h"
+#include "widgets/WidgetComponents.h"
+#include "widgets/WidgetDebugCalls.h"
 
 void GameBoot::RegisterComponents() {
     RegisterEngineComponents();
@@ -14,6 +17,7 @@ void GameBoot::RegisterComponents() {
     ComponentRegistry::Register<ItemData>();
     ComponentRegistry::Register<SkillGameData>();
     ComponentRegistry::Register<TmpData>();
+    RegisterWidgetComponents();
 }
 
 Object* GameBoot::CreateGameDataObject(World& world) {
@@ -32,5 +36,7 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
     (void)options;
     RegisterComponents();
     RegisterFoundationDebugCalls();
+    RegisterWidgetDebugCalls();
     CreateGameDataObject(world);
+    SoundManager::InstallButtonSound(world);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "definitions/CharaDef.h"
+#include "widgets/CommonPopUpWindow.h"
 
 class GameData;
 class ItemData;
@@ -14,6 +15,11 @@ class SkillGameData;
 class TmpData;
 class Object;
 class World;
+class WhiteFlashDisp;
+class CommonBlackTextWindow;
+class CommonBlackMask;
+class CommonBlackLargeTitleCanvas;
+class TouchStateManager;
 
 class Util {
 public:
@@ -38,6 +44,20 @@ public:
     // resetPosition, at position 0. nullptr when the resource is missing or broken (reported).
     static Object* CreateWidgetObject(const std::string& resource, const std::string& name,
                                       bool resetPosition, bool atRoot = false);
+
+    // The shared widgets (defined with the widgets). Each is placed under the scene's top object
+    // at scale 1 and set up; nullptr when its resource is missing or broken (reported).
+    static WhiteFlashDisp* CreateWhiteFlash();
+    static CommonPopUpWindow* CreatePopUpWindow(const CommonPopUpWindow::PopUpData& data);
+    static CommonBlackTextWindow* CreateBlackTextWindow(const std::string& text, float x, float y, bool isDelete);
+    // A negative time makes both times 60 frames.
+    static CommonBlackMask* CreateBlackMask(int32_t fadeTime, int32_t waitTime);
+    static CommonBlackLargeTitleCanvas* CreateBlackLargeTitle(const std::string& text, int32_t textShowTime,
+                                                              bool isBlackMaskShow);
+    // The shared touch state, created from "prefab/TouchStateManager" when there is none.
+    static TouchStateManager* GetTouchStateManager();
+    // Lowers (or restores) the music for a voice line.
+    static void SoundDucking(bool flag);
 
     // A uniform integer from min to max, both included.
     static int32_t GetRandom(int32_t min, int32_t max);

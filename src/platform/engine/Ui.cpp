@@ -23,6 +23,7 @@ void RectTransform::LoadLayout(LayoutReader& r) {
 
 void Canvas::LoadLayout(LayoutReader& r) {
     r.Read("sortOrder", m_sortOrder);
+    r.Read("overrideSorting", m_overrideSorting);
     r.Read("alpha", m_groupAlpha);
     r.Read("blocksRaycasts", m_blocksRaycasts);
     r.Read("interactable", m_interactable);
@@ -458,7 +459,7 @@ void UiSystem::Collect(Object* o, Rect parentLocal, float ox, float oy, float sx
     const Placement p = Place(*o, parentLocal, ox, oy, sx, sy);
     if (const auto* c = o->GetComponent<Canvas>()) {
         if (!c->IsEnabled()) return;
-        sortOrder = c->m_sortOrder;
+        if (c->m_overrideSorting) sortOrder = c->m_sortOrder;
         alpha *= c->m_groupAlpha;
         raycast = raycast && c->m_blocksRaycasts;
     }

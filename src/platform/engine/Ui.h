@@ -47,6 +47,9 @@ class Canvas : public Component {
     SHINDO7_COMPONENT(Canvas)
 public:
     int m_sortOrder = 0;
+    // False: a group inside another canvas (for its alpha and interactable flag) that draws
+    // with the sort order it inherits instead of its own.
+    bool m_overrideSorting = true;
     float m_groupAlpha = 1.0f;
     bool m_blocksRaycasts = true;
     bool m_interactable = true;
