@@ -22,4 +22,8 @@ shindo7_ensure_packages() {
 }
 
 # Packages for building and testing the game itself.
-SHINDO7_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libstb-dev)
+SHINDO7_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev
+  libbenchmark-dev libstb-dev libglfw3-dev libgles-dev libegl-dev libopenal-dev libcurl4-openssl-dev
+  fonts-ipaexfont-gothic)
+# Only for the desktop smoke test: a virtual display and Mesa's software renderer.
+SHINDO7_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri)

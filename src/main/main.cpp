@@ -1,7 +1,12 @@
-// The game's entry point. Until the desktop window exists every run is headless.
+// The game's entry point: the desktop window, or with --headless the runner.
 #include <iostream>
 
+#include "platform/engine/World.h"
 #include "runner/ScriptRunner.h"
+
+#ifdef SHINDO7_HAVE_DESKTOP
+#include "platform/backends/desktop/DesktopApp.h"
+#endif
 
 int main(int argc, char** argv) {
     RunnerOptions options;
@@ -10,9 +15,25 @@ int main(int argc, char** argv) {
     if (!ParseRunnerArgs(argc, argv, options, headless, message)) {
         std::cerr << "shindo7: " << message << "\n"
                   << "usage: shindo7 [--headless] [--seed N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
-                  << "               [--script FILE|-] [--frames N]\n";
+                  << "               [--script FILE|-] [--frames N] [--screenshot FILE]\n";
         return 2;
     }
-    if (!headless) std::cerr << "shindo7: the desktop window is not part of this build yet; running headless\n";
+#ifdef SHINDO7_HAVE_DESKTOP
+    if (!headless) {
+        World world(options.assetsDir.empty() ? SHINDO7_DEFAULT_ASSETS_DIR : options.assetsDir);
+        if (!BootGameWorld(world, options, message)) {
+            std::cerr << "shindo7: " << message << "\n";
+            return 2;
+        }
+        DesktopOptions desktop;
+        desktop.screenshot = options.screenshot;
+        desktop.frames = options.frames;
+        const int code = RunDesktop(world, desktop, message);
+        if (!message.empty()) std::cerr << "shindo7: " << message << "\n";
+        return code;
+    }
+#else
+    if (!headless) std::cerr << "shindo7: this build has no desktop window; running headless\n";
+#endif
     return RunHeadless(options, std::cout, std::cerr);
 }

@@ -436,17 +436,26 @@ bool ScriptRunner::Run(std::istream& script, std::string& error) {
     return true;
 }
 
-int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
-    World world(options.assetsDir.empty() ? SHINDO7_DEFAULT_ASSETS_DIR : options.assetsDir);
+bool BootGameWorld(World& world, const RunnerOptions& options, std::string& message) {
     world.GetRandom().Seed(options.seed);
     GameBootOptions boot;
     boot.dataDir = options.dataDir;
     GameBoot::Boot(world, boot);
-    ScriptRunner runner(world, out);
     if (!options.scene.empty() && !world.LoadScene(options.scene)) {
-        err << "shindo7: no scene " << options.scene << "\n";
+        message = "no scene " + options.scene;
+        return false;
+    }
+    return true;
+}
+
+int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+    World world(options.assetsDir.empty() ? SHINDO7_DEFAULT_ASSETS_DIR : options.assetsDir);
+    std::string message;
+    if (!BootGameWorld(world, options, message)) {
+        err << "shindo7: " << message << "\n";
         return 2;
     }
+    ScriptRunner runner(world, out);
     std::string reason;
     if (!runner.RunFrames(options.frames, reason)) {
         err << "shindo7: " << reason << "\n";
@@ -508,6 +517,8 @@ bool ParseRunnerArgs(int argc, char** argv, RunnerOptions& o, bool& headless, st
             if (!value(o.scene)) return false;
         } else if (a == "--script") {
             if (!value(o.script)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return false;
         } else {
             message = "unknown option " + a;
             return false;

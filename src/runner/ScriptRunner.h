@@ -58,7 +58,12 @@ struct RunnerOptions {
     std::string scene;
     std::string script;  // a file, or "-" for standard input
     long frames = 0;
+    std::string screenshot;  // desktop: draw `frames` frames, save a PNG here, exit
 };
+
+// Start-up shared by every program: the game's boot, the seed, the first scene. False (with a
+// message) when the scene does not exist.
+bool BootGameWorld(World& world, const RunnerOptions& options, std::string& message);
 
 // The headless program: boot, optional scene, frames, then the script. Exit code 0 when the
 // script finished, 2 when a command failed (the message names the line).

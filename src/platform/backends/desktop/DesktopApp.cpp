@@ -1,0 +1,203 @@
+#include "platform/backends/desktop/DesktopApp.h"
+
+#define GLFW_INCLUDE_ES3
+#include <GLFW/glfw3.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/backends/desktop/GlRenderer.h"
+#include "platform/engine/World.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace {
+struct AppState {
+    World* world = nullptr;
+    bool mouseDown = false;
+    double cursorX = 0, cursorY = 0;
+    float pixelRatioX = 1, pixelRatioY = 1;  // framebuffer pixels per window coordinate
+    bool fullscreen = false;
+    int windowedX = 100, windowedY = 100, windowedW = 450, windowedH = 800;
+};
+
+AppState& State(GLFWwindow* w) { return *static_cast<AppState*>(glfwGetWindowUserPointer(w)); }
+
+Vec2 CursorPx(AppState& s) {
+    return {static_cast<float>(s.cursorX) * s.pixelRatioX, static_cast<float>(s.cursorY) * s.pixelRatioY};
+}
+
+void OnMouseButton(GLFWwindow* w, int button, int action, int) {
+    if (button != GLFW_MOUSE_BUTTON_LEFT) return;
+    AppState& s = State(w);
+    if (action == GLFW_PRESS) {
+        s.mouseDown = true;
+        s.world->GetInput().QueueTouch(0, Input::Phase::Began, CursorPx(s));
+    } else if (action == GLFW_RELEASE && s.mouseDown) {
+        s.mouseDown = false;
+        s.world->GetInput().QueueTouch(0, Input::Phase::Ended, CursorPx(s));
+    }
+}
+
+void OnCursor(GLFWwindow* w, double x, double y) {
+    AppState& s = State(w);
+    s.cursorX = x;
+    s.cursorY = y;
+    if (s.mouseDown) s.world->GetInput().QueueTouch(0, Input::Phase::Moved, CursorPx(s));
+}
+
+void OnChar(GLFWwindow* w, unsigned int cp) {
+    std::string utf8;
+    if (cp < 0x80) {
+        utf8 += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (cp >> 6));
+        utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        utf8 += static_cast<char>(0xE0 | (cp >> 12));
+        utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x110000) {
+        utf8 += static_cast<char>(0xF0 | (cp >> 18));
+        utf8 += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    State(w).world->GetInput().QueueCommittedText(utf8);
+}
+
+void ToggleFullscreen(GLFWwindow* w) {
+    AppState& s = State(w);
+    if (!s.fullscreen) {
+        glfwGetWindowPos(w, &s.windowedX, &s.windowedY);
+        glfwGetWindowSize(w, &s.windowedW, &s.windowedH);
+        GLFWmonitor* m = glfwGetPrimaryMonitor();
+        const GLFWvidmode* mode = m ? glfwGetVideoMode(m) : nullptr;
+        if (mode == nullptr) return;
+        glfwSetWindowMonitor(w, m, 0, 0, mode->width, mode->height, mode->refreshRate);
+    } else {
+        glfwSetWindowMonitor(w, nullptr, s.windowedX, s.windowedY, s.windowedW, s.windowedH, 0);
+    }
+    s.fullscreen = !s.fullscreen;
+}
+
+void OnKey(GLFWwindow* w, int key, int, int action, int) {
+    if (action == GLFW_REPEAT) return;
+    const bool down = action == GLFW_PRESS;
+    Input& in = State(w).world->GetInput();
+    using K = Input::Key;
+    switch (key) {
+        case GLFW_KEY_ENTER:
+        case GLFW_KEY_KP_ENTER:
+        case GLFW_KEY_SPACE: in.QueueKey(K::Advance, down); break;
+        case GLFW_KEY_LEFT_CONTROL:
+        case GLFW_KEY_RIGHT_CONTROL: in.QueueKey(K::Skip, down); break;
+        case GLFW_KEY_ESCAPE: in.QueueKey(K::Menu, down); break;
+        case GLFW_KEY_UP:
+        case GLFW_KEY_W: in.QueueKey(K::Up, down); break;
+        case GLFW_KEY_DOWN:
+        case GLFW_KEY_S: in.QueueKey(K::Down, down); break;
+        case GLFW_KEY_LEFT:
+        case GLFW_KEY_A: in.QueueKey(K::Left, down); break;
+        case GLFW_KEY_RIGHT:
+        case GLFW_KEY_D: in.QueueKey(K::Right, down); break;
+        case GLFW_KEY_BACKSPACE:
+            if (down) in.QueueBackspace();
+            break;
+        case GLFW_KEY_F11:
+            if (down) ToggleFullscreen(w);
+            break;
+        default: break;
+    }
+}
+}  // namespace
+
+bool WritePng(const std::string& path, int width, int height, const unsigned char* rgba) {
+    return stbi_write_png(path.c_str(), width, height, 4, rgba, width * 4) != 0;
+}
+
+int RunDesktop(World& world, const DesktopOptions& options, std::string& message) {
+    if (!glfwInit()) {
+        message = "no display to open a window on; run the game headless instead: ./play --headless --script FILE";
+        return 1;
+    }
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    GLFWwindow* window = glfwCreateWindow(options.width, options.height, "震度7", nullptr, nullptr);
+    if (window == nullptr) {
+        glfwTerminate();
+        message = "could not open an OpenGL ES 3 window; run the game headless instead: ./play --headless";
+        return 1;
+    }
+    glfwMakeContextCurrent(window);
+    glfwSwapInterval(0);  // the loop paces itself at 60 ticks a second
+
+    AppState state;
+    state.world = &world;
+    glfwSetWindowUserPointer(window, &state);
+    glfwSetMouseButtonCallback(window, OnMouseButton);
+    glfwSetCursorPosCallback(window, OnCursor);
+    glfwSetCharCallback(window, OnChar);
+    glfwSetKeyCallback(window, OnKey);
+
+    GlRenderer renderer;
+    std::string error;
+    if (!renderer.Init(SHINDO7_FONT_PATH, error)) {
+        message = "renderer: " + error;
+        glfwDestroyWindow(window);
+        glfwTerminate();
+        return 1;
+    }
+
+    const bool capture = !options.screenshot.empty() && options.frames > 0;
+    using Clock = std::chrono::steady_clock;
+    const auto tick = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    auto next = Clock::now();
+    long drawn = 0;
+    int result = 0;
+    while (!glfwWindowShouldClose(window)) {
+        glfwPollEvents();
+        int fbW, fbH, winW, winH;
+        glfwGetFramebufferSize(window, &fbW, &fbH);
+        glfwGetWindowSize(window, &winW, &winH);
+        state.pixelRatioX = winW > 0 ? static_cast<float>(fbW) / static_cast<float>(winW) : 1;
+        state.pixelRatioY = winH > 0 ? static_cast<float>(fbH) / static_cast<float>(winH) : 1;
+        Screen& screen = world.GetScreen();
+        if (screen.GetWidth() != static_cast<float>(fbW) || screen.GetHeight() != static_cast<float>(fbH)) {
+            screen.SetSize(static_cast<float>(fbW), static_cast<float>(fbH));
+        }
+        if (capture) {
+            // As fast as possible, every frame drawn: the picture is the same on every machine.
+            world.Tick();
+        } else {
+            // Game time is frames: catch up at most a few ticks after a stall, never skip ahead.
+            int ticks = 0;
+            while (Clock::now() >= next && ticks < 4) {
+                world.Tick();
+                next += tick;
+                ++ticks;
+            }
+            if (ticks == 4) next = Clock::now();
+        }
+        renderer.Render(world, fbW, fbH);
+        ++drawn;
+        if (capture && drawn >= options.frames) {
+            const auto px = renderer.ReadPixels(fbW, fbH);
+            if (!WritePng(options.screenshot, fbW, fbH, px.data())) {
+                message = "cannot write " + options.screenshot;
+                result = 1;
+            }
+            break;
+        }
+        glfwSwapBuffers(window);
+        if (!capture) std::this_thread::sleep_until(next);
+    }
+    renderer.Shutdown();
+    glfwDestroyWindow(window);
+    glfwTerminate();
+    return result;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The desktop program: a resizable portrait window with an OpenGL ES 3 context, the mouse as
+// touch 0, the keyboard conventions of story games, text from the input method, and the frame
+// loop at 60 ticks a second.
+#include <string>
+
+class World;
+
+struct DesktopOptions {
+    std::string screenshot;  // with frames > 0: draw that many frames, save a PNG here, exit
+    long frames = 0;
+    int width = 450, height = 800;
+};
+
+// 0 on a normal exit, 1 when no window can be opened (the message says how to run headless).
+int RunDesktop(World& world, const DesktopOptions& options, std::string& message);
+
+// Writes RGBA pixels (top row first) as a PNG. False when the file cannot be written.
+bool WritePng(const std::string& path, int width, int height, const unsigned char* rgba);

@@ -1,0 +1,45 @@
+#pragma once
+// Glyphs of one TrueType font, rasterised on demand into a single-channel atlas.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct GlyphInfo {
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // atlas coordinates
+    float xOff = 0, yOff = 0;               // from the pen position on the baseline
+    float width = 0, height = 0;            // in pixels
+    float advance = 0;
+};
+
+class FontAtlas {
+public:
+    static constexpr int kSize = 2048;
+
+    // False when the file cannot be read or is not a font.
+    bool Load(const std::string& ttfPath);
+    bool IsLoaded() const { return !fontData_.empty(); }
+
+    // The glyph at a pixel height; rasterised into the atlas the first time.
+    const GlyphInfo& Glyph(uint32_t codepoint, int pixelHeight);
+    float Ascent(int pixelHeight) const;
+    float LineGap(int pixelHeight) const;
+
+    // Pixels written since the last call (the whole atlas after a reset), for the uploader.
+    bool TakeDirty(int& x, int& y, int& w, int& h);
+    const uint8_t* Pixels() const { return pixels_.data(); }
+    // The atlas was cleared because it was full; cached layouts must be rebuilt.
+    int Generation() const { return generation_; }
+
+private:
+    std::vector<unsigned char> fontData_;
+    std::vector<uint8_t> pixels_;
+    std::unordered_map<uint64_t, GlyphInfo> glyphs_;
+    struct FontState;
+    std::shared_ptr<FontState> font_;
+    int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
+    int dirtyX0_ = kSize, dirtyY0_ = kSize, dirtyX1_ = 0, dirtyY1_ = 0;
+    int generation_ = 0;
+    void Reset();
+};

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Opens the game window under a virtual display, draws 120 frames of a scene with Japanese text
+# in known colours, captures it, and checks the picture: not blank, text drawn in each colour.
+BIN="$1"
+ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
+if ! command -v xvfb-run >/dev/null; then
+  echo "SKIP: xvfb-run is missing (Debian package xvfb), so the window cannot be tested here"
+  exit 77
+fi
+OUT=$(mktemp -d)
+trap 'rm -rf "$OUT"' EXIT
+xvfb-run -a -s "-screen 0 720x1280x24" "$BIN" --assets "$ROOT/tests/fixtures/assets" --scene desktop_smoke \
+  --screenshot "$OUT/shot.png" --frames 120 2>"$OUT/err" || { cat "$OUT/err"; echo "FAIL: the game did not capture"; exit 1; }
+[ -s "$OUT/shot.png" ] || { echo "FAIL: no screenshot"; exit 1; }
+python3 "$ROOT/tools/png_stats.py" "$OUT/shot.png" | python3 -c '
+import json, sys
+s = json.load(sys.stdin)
+print(s)
+assert s["width"] > 0 and s["height"] > s["width"], "portrait window expected"
+assert s["colours"] > 20, "the picture is (nearly) blank"
+assert s["red"] > 200, "the red title text was not drawn"
+assert s["blue"] > 200, "the blue rich-text run was not drawn"
+' || { echo "FAIL: the picture is wrong"; exit 1; }
