@@ -1,0 +1,123 @@
+#include "novel/ZnNovelDisp.h"
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Ui.h"
+#include "platform/vn/VnEngine.h"
+
+namespace {
+constexpr const char* kSlots[3] = {"left", "center", "right"};
+}
+
+VnEngine* ZnNovelDisp::Engine() {
+    if (engine_ == nullptr) engine_ = GetObject().GetComponentInParent<VnEngineComponent>();
+    return engine_ ? &engine_->GetEngine() : nullptr;
+}
+
+void ZnNovelDisp::Awake() {
+    Object& self = GetObject();
+    Object* ui = self.RequireChild("NovelUi");
+    bg_ = ui->RequireChildComponent<Image>("Bg");
+    chara_[0] = ui->RequireChildComponent<Image>("Chara/Left");
+    chara_[1] = ui->RequireChildComponent<Image>("Chara/Center");
+    chara_[2] = ui->RequireChildComponent<Image>("Chara/Right");
+    effect_ = ui->RequireChildComponent<Image>("Effect");
+    namePlate_ = ui->RequireChild("TextWindow/NamePlate");
+    nameText_ = ui->RequireChildComponent<Text>("TextWindow/NamePlate/NameText");
+    messageText_ = ui->RequireChildComponent<Text>("TextWindow/MessageText");
+    nextMark_ = ui->RequireChild("TextWindow/NextMark");
+    ui->RequireChildComponent<Button>("TextWindow")->AddOnClick([this] {
+        if (VnEngine* e = Engine()) e->Tap();
+    });
+    choices_ = ui->RequireChild("Choices");
+    for (int32_t i = 0; i < CHOICE_MAX; ++i) {
+        const std::string path = "Choices/Choice" + std::to_string(i);
+        Button* b = ui->RequireChildComponent<Button>(path);
+        choiceBtns_.push_back(b);
+        choiceTexts_.push_back(ui->RequireChildComponent<Text>(path + "/Text"));
+        b->AddOnClick([this, i] {
+            if (VnEngine* e = Engine()) e->Choose(static_cast<size_t>(i));
+        });
+    }
+    ui->RequireChildComponent<Button>("Buttons/AutoBtn")->AddOnClick([this] { OnTouchAutoBtn(); });
+    autoLabel_ = ui->RequireChildComponent<Text>("Buttons/AutoBtn/Text");
+    ui->RequireChildComponent<Button>("Buttons/LogBtn")->AddOnClick([this] { OpenBacklog(true); });
+    backlog_ = ui->RequireChild("Backlog");
+    backlogText_ = ui->RequireChildComponent<Text>("Backlog/Scroll/Content/Text");
+    ui->RequireChildComponent<Button>("Backlog/CloseBtn")->AddOnClick([this] { OpenBacklog(false); });
+    backlog_->SetActive(false);
+}
+
+bool ZnNovelDisp::IsBacklogOpen() const { return backlog_ != nullptr && backlog_->IsActiveSelf(); }
+
+void ZnNovelDisp::OpenBacklog(bool open) {
+    if (backlog_ == nullptr) return;
+    if (open) {
+        backlogText_->SetText(GetBacklogText());
+        if (auto* sv = backlog_->FindChild("Scroll") ? backlog_->FindChild("Scroll")->GetComponent<ScrollView>() : nullptr) {
+            sv->SetVerticalNormalizedPosition(0);  // the newest lines, at the bottom
+        }
+    }
+    backlog_->SetActive(open);
+}
+
+void ZnNovelDisp::OnTouchAutoBtn() {
+    if (VnEngine* e = Engine()) e->GetConfig().m_bAuto = !e->GetConfig().m_bAuto;
+}
+
+std::string ZnNovelDisp::GetBacklogText() const {
+    const VnEngine* e = const_cast<ZnNovelDisp*>(this)->Engine();
+    if (e == nullptr) return "";
+    std::string out;
+    for (const auto& entry : e->GetBacklog()) {
+        if (!out.empty()) out += "\n\n";
+        if (entry.m_isChoice) {
+            out += "▶ " + entry.m_text;
+        } else if (!entry.m_speaker.empty()) {
+            out += "【" + entry.m_speaker + "】\n" + entry.m_text;
+        } else {
+            out += entry.m_text;
+        }
+    }
+    return out;
+}
+
+void ZnNovelDisp::Update() { Refresh(); }
+
+void ZnNovelDisp::Refresh() {
+    const VnEngine* e = Engine();
+    if (e == nullptr) return;
+    auto setImage = [](Image* img, const std::string& sprite) {
+        img->SetSprite(sprite.empty() ? "" : "images/novel/" + sprite);
+        img->m_color.a = sprite.empty() ? 0.0f : 1.0f;
+    };
+    setImage(bg_, e->GetBackground());
+    for (int32_t i = 0; i < 3; ++i) {
+        auto it = e->GetCharacters().find(kSlots[i]);
+        setImage(chara_[i], it == e->GetCharacters().end() ? "" : it->second);
+    }
+    // Flashes are white, the rest black; the effect fades as its frames run out.
+    const std::string& fx = e->GetEffect();
+    const bool white = fx == "flash" || fx == "whiteout";
+    const bool shown = fx == "flash" || fx == "whiteout" || fx == "blackout" || fx == "fadein";
+    effect_->m_color = white ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1};
+    effect_->m_color.a = shown ? (fx == "whiteout" || fx == "blackout" ? 1.0f
+                                                                        : static_cast<float>(e->GetEffectFramesLeft()) / 30.0f)
+                               : 0.0f;
+    if (effect_->m_color.a > 1) effect_->m_color.a = 1;
+
+    const bool message = e->GetState() == VnEngine::STATE::MESSAGE || e->GetState() == VnEngine::STATE::SELECT;
+    namePlate_->SetActive(message && !e->GetSpeaker().empty());
+    nameText_->SetText(e->GetSpeaker());
+    messageText_->SetText(message ? e->GetVisibleText() : "");
+    nextMark_->SetActive(e->GetState() == VnEngine::STATE::MESSAGE && e->IsRevealComplete());
+
+    const auto& choices = e->GetChoices();
+    choices_->SetActive(!choices.empty());
+    for (size_t i = 0; i < choiceBtns_.size(); ++i) {
+        const bool used = i < choices.size();
+        choiceBtns_[i]->GetObject().SetActive(used);
+        choiceTexts_[i]->SetText(used ? choices[i] : "");
+    }
+    autoLabel_->SetText(e->GetConfig().m_bAuto ? "Auto●" : "Auto");
+    if (IsBacklogOpen()) backlogText_->SetText(GetBacklogText());
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The novel display: shows what the scenario engine shows (background, characters, the text
+// window with its name plate, choices, the backlog) and turns the reader's touches into the
+// engine's input: a tap on the text window goes on (completing a line first), a choice button
+// chooses, the auto button switches auto-forward, the log button opens the backlog. The skip
+// buttons belong to the novel player (ZnNovelMain).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+
+class Button;
+class Image;
+class Object;
+class Text;
+class VnEngine;
+class VnEngineComponent;
+
+class ZnNovelDisp : public Component {
+    SHINDO7_COMPONENT(ZnNovelDisp)
+public:
+    static constexpr int32_t CHOICE_MAX = 4;
+
+    bool IsBacklogOpen() const;
+    void OpenBacklog(bool open);
+    void OnTouchAutoBtn();
+    // The text the backlog window shows: every line of the scene, oldest first.
+    std::string GetBacklogText() const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    VnEngineComponent* engine_ = nullptr;
+    Image* bg_ = nullptr;
+    Image* chara_[3]{};
+    Image* effect_ = nullptr;
+    Object* namePlate_ = nullptr;
+    Text* nameText_ = nullptr;
+    Text* messageText_ = nullptr;
+    Object* nextMark_ = nullptr;
+    Object* choices_ = nullptr;
+    std::vector<Button*> choiceBtns_;
+    std::vector<Text*> choiceTexts_;
+    Text* autoLabel_ = nullptr;
+    Object* backlog_ = nullptr;
+    Text* backlogText_ = nullptr;
+    VnEngine* Engine();
+    void Refresh();
+};
