@@ -8,6 +8,9 @@ if ! command -v xvfb-run >/dev/null; then
   exit 77
 fi
 OUT=$(mktemp -d)
+# The GL driver (Mesa under Xvfb) keeps allocations it never frees; leak checking of our own code
+# is done by every other test, so this one run does without it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 trap 'rm -rf "$OUT"' EXIT
 xvfb-run -a -s "-screen 0 720x1280x24" "$BIN" --assets "$ROOT/tests/fixtures/assets" --scene desktop_smoke \
   --screenshot "$OUT/shot.png" --frames 120 2>"$OUT/err" || { cat "$OUT/err"; echo "FAIL: the game did not capture"; exit 1; }
