@@ -94,7 +94,9 @@ void NullAudioBackend::SetLoop(int32_t source, bool loop) {
 bool NullAudioBackend::GetLoop(int32_t source) const { return IsSource(source) && sources_[source].loop; }
 
 void NullAudioBackend::SetVolume(int32_t source, float volume) {
-    if (IsSource(source)) sources_[source].volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+    // Kept as given, so tests see exactly what the game asked for; keeping it in range is the
+    // caller's job (a device would reject a negative gain and keep sounding).
+    if (IsSource(source)) sources_[source].volume = volume;
 }
 
 float NullAudioBackend::GetVolume(int32_t source) const { return IsSource(source) ? sources_[source].volume : 0.0f; }
