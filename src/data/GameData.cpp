@@ -523,11 +523,6 @@ void SavedFields(GameData& g, F&& f) {
     f(kFile10, "m_oldRoomCondition", g.m_oldRoomCondition);
     f(kFile10, "m_nSagyouSintyoku", g.m_nSagyouSintyoku);
 }
-
-template <class T>
-void Extend(std::vector<T>& v, size_t n) {
-    if (v.size() < n) v.resize(n);
-}
 }  // namespace
 
 void GameData::Save(const std::string& slot) {
@@ -552,13 +547,16 @@ void GameData::Load(const std::string& slot) {
 }
 
 void GameData::EnsureArrayLengths() {
-    // A save from an older layout may hold shorter arrays; cells past its end read as 0 / false.
-    Extend(m_PlayerParam, N(PLAYER_PARAM::NUM));
-    Extend(m_PlayerAddMaxParam, N(PLAYER_PARAM::NUM));
-    Extend(m_ActionEnable, N(ACTION_LIST_KIND::NUM));
-    Extend(m_ActionKakuritu, N(ACTION_LIST_KIND::NUM));
-    Extend(m_CharaShinraido, N(CHARA_KIND::NUM));
-    Extend(m_isCharaShinraidoBonus, N(CHARA_KIND::NUM));
-    Extend(m_eventFlag, N(EVENT_FLAG::NUM));
-    Extend(m_nPlayerConditionRecoverNum, N(PLAYER_CONDITION::NUM));
+    // Every array indexed by an enumeration gets exactly its length: a save from an older layout
+    // may hold shorter arrays (cells past its end read as 0 / false), and a damaged one longer
+    // arrays, which would otherwise be carried into every later save.
+    using SaveValue::FitLength;
+    FitLength(m_PlayerParam, N(PLAYER_PARAM::NUM));
+    FitLength(m_PlayerAddMaxParam, N(PLAYER_PARAM::NUM));
+    FitLength(m_ActionEnable, N(ACTION_LIST_KIND::NUM));
+    FitLength(m_ActionKakuritu, N(ACTION_LIST_KIND::NUM));
+    FitLength(m_CharaShinraido, N(CHARA_KIND::NUM));
+    FitLength(m_isCharaShinraidoBonus, N(CHARA_KIND::NUM));
+    FitLength(m_eventFlag, N(EVENT_FLAG::NUM));
+    FitLength(m_nPlayerConditionRecoverNum, N(PLAYER_CONDITION::NUM));
 }

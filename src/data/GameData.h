@@ -381,7 +381,7 @@ public:
     void VisitFields(V& v);
 
 private:
-    // Arrays loaded from a save keep their saved length but are never shorter than their index.
+    // Arrays loaded from a save are padded or cut to exactly the length of their enumeration.
     void EnsureArrayLengths();
 };
 

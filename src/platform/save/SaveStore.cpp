@@ -15,8 +15,18 @@ void SaveStore::Install(std::unique_ptr<SaveStore> store) {
     if (store) Installed() = std::move(store);
 }
 
+void SaveStore::Report(const std::string& message) {
+    if (reporter_) {
+        reporter_(message);
+    } else {
+        std::cerr << "shindo7: " << message << "\n";
+    }
+}
+
 void SaveStore::ReportBadValue(const std::string& file, const std::string& key, const std::string& why) {
-    std::cerr << "shindo7: " << file << ": key \"" << key << "\": " << why << "; using the default\n";
+    // A bad value is read again at every load; saying so once is enough.
+    if (!reportedKeys_.emplace(file, key).second) return;
+    Report(file + ": key \"" + key + "\": " + why);
 }
 
 void MemorySaveStore::Write(const std::string& file, const std::string& key, nlohmann::json value) {
@@ -37,4 +47,14 @@ bool MemorySaveStore::KeyExists(const std::string& file, const std::string& key)
 void MemorySaveStore::DeleteKey(const std::string& file, const std::string& key) {
     auto f = files_.find(file);
     if (f != files_.end() && f->second.is_object()) f->second.erase(key);
+}
+
+bool SaveValue::IsStorable(const nlohmann::json& j) {
+    if (j.is_number_float()) return std::isfinite(j.get<double>());
+    if (j.is_array() || j.is_object()) {
+        for (const auto& e : j) {
+            if (!IsStorable(e)) return false;
+        }
+    }
+    return true;
 }

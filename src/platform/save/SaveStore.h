@@ -2,12 +2,17 @@
 // The key-value save library: typed values under string keys, in named files or the default
 // file. Values are held as JSON; the typed helpers below check every value they read back, so a
 // damaged or foreign value falls back to the caller's default instead of reaching the game.
+#include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "util/EnumNames.h"
@@ -15,20 +20,32 @@
 class SaveStore {
 public:
     static constexpr const char* kDefaultFile = "SaveFile.es3";
+    using Reporter = std::function<void(const std::string& message)>;
+
     virtual ~SaveStore() = default;
     virtual void Write(const std::string& file, const std::string& key, nlohmann::json value) = 0;
-    // nullptr when the key is not in the file.
+    // nullptr when the key is not in the file. The pointer is valid until the next write.
     virtual const nlohmann::json* Read(const std::string& file, const std::string& key) = 0;
     virtual bool KeyExists(const std::string& file, const std::string& key) = 0;
     virtual void DeleteKey(const std::string& file, const std::string& key) = 0;
-    // Writes whatever is pending to lasting storage (a no-op for memory).
-    virtual void Commit() {}
-    // A value of the wrong shape was read; the default was used.
-    virtual void ReportBadValue(const std::string& file, const std::string& key, const std::string& why);
+    // Writes whatever is pending to lasting storage as one save (a no-op for memory). False when
+    // it could not; the pending values are kept and go out with the next commit.
+    virtual bool Commit() { return true; }
+
+    // A value of the wrong shape was read (or could not be written); the default was used.
+    // Each file and key is reported once per store.
+    void ReportBadValue(const std::string& file, const std::string& key, const std::string& why);
+    // Problems of the storage itself (damaged files, failed writes). Standard error by default.
+    void Report(const std::string& message);
+    void SetReporter(Reporter reporter) { reporter_ = std::move(reporter); }
 
     // The store the game saves into. Until one is installed, an in-memory store is used.
     static SaveStore& Get();
     static void Install(std::unique_ptr<SaveStore> store);
+
+private:
+    Reporter reporter_;
+    std::set<std::pair<std::string, std::string>> reportedKeys_;
 };
 
 // Keeps everything in memory: the store of tests and of runs without a data folder.
@@ -46,6 +63,8 @@ private:
 
 namespace SaveValue {
 
+// Every stored type has a codec: Encode gives its JSON, Decode gives false for a stored value
+// of the wrong shape or range (and leaves `out` alone then).
 template <class T>
 struct Codec;
 
@@ -53,6 +72,13 @@ template <>
 struct Codec<int32_t> {
     static nlohmann::json Encode(int32_t v) { return v; }
     static bool Decode(const nlohmann::json& j, int32_t& out) {
+        // Positive numbers parse as unsigned; a huge one must not wrap round to a small value.
+        if (j.is_number_unsigned()) {
+            const auto v = j.get<uint64_t>();
+            if (v > static_cast<uint64_t>(INT32_MAX)) return false;
+            out = static_cast<int32_t>(v);
+            return true;
+        }
         if (!j.is_number_integer()) return false;
         const auto v = j.get<int64_t>();
         if (v < INT32_MIN || v > INT32_MAX) return false;
@@ -62,10 +88,16 @@ struct Codec<int32_t> {
 };
 template <>
 struct Codec<float> {
+    // JSON has no infinity or NaN, and a game value never needs one: Save refuses them and a
+    // number beyond a float's range is not read back.
     static nlohmann::json Encode(float v) { return v; }
     static bool Decode(const nlohmann::json& j, float& out) {
         if (!j.is_number()) return false;
-        out = j.get<float>();
+        const double d = j.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+            return false;
+        }
+        out = static_cast<float>(d);
         return true;
     }
 };
@@ -131,6 +163,7 @@ struct Codec<std::vector<bool>> {
     static bool Decode(const nlohmann::json& j, std::vector<bool>& out) {
         if (!j.is_array() || j.size() > kMaxListLength) return false;
         std::vector<bool> tmp;
+        tmp.reserve(j.size());
         for (const auto& e : j) {
             if (!e.is_boolean()) return false;
             tmp.push_back(e.get<bool>());
@@ -140,20 +173,73 @@ struct Codec<std::vector<bool>> {
     }
 };
 
+// False for JSON holding an infinite or NaN number, which a JSON file cannot hold (it would
+// be written as null and read back as a damaged value).
+bool IsStorable(const nlohmann::json& j);
+
+namespace detail {
+struct RecordEncoder {
+    nlohmann::json out = nlohmann::json::object();
+    template <class F>
+    void operator()(const char* name, F& field) {
+        out[name] = Codec<F>::Encode(field);
+    }
+};
+struct RecordDecoder {
+    const nlohmann::json& in;
+    bool ok = true;
+    template <class F>
+    void operator()(const char* name, F& field) {
+        const auto it = in.find(name);
+        if (it == in.end()) return;  // a field added since the save keeps its default
+        if (!Codec<F>::Decode(*it, field)) ok = false;
+    }
+};
+}  // namespace detail
+
+// Small records (a struct with VisitFields) are stored as an object of their fields, each with
+// its own codec, so a record may hold arrays or lists.
 template <class T>
-void Save(SaveStore& store, const std::string& key, const T& value, const std::string& file) {
-    store.Write(file, key, Codec<T>::Encode(value));
+    requires(std::is_class_v<T> && requires(T& t, detail::RecordEncoder& e) { t.VisitFields(e); })
+struct Codec<T> {
+    static nlohmann::json Encode(const T& v) {
+        detail::RecordEncoder e;
+        const_cast<T&>(v).VisitFields(e);
+        return std::move(e.out);
+    }
+    static bool Decode(const nlohmann::json& j, T& out) {
+        if (!j.is_object()) return false;
+        T tmp = out;
+        detail::RecordDecoder d{j};
+        tmp.VisitFields(d);
+        if (!d.ok) return false;
+        out = std::move(tmp);
+        return true;
+    }
+};
+
+// Stores a value. A value that cannot be stored (a non-finite number) is refused and reported;
+// the key keeps what it held.
+template <class T>
+bool Save(SaveStore& store, const std::string& key, const T& value, const std::string& file) {
+    nlohmann::json j = Codec<T>::Encode(value);
+    if (!IsStorable(j)) {
+        store.ReportBadValue(file, key, "not a finite number; not saved");
+        return false;
+    }
+    store.Write(file, key, std::move(j));
+    return true;
 }
 
 // Reads a value; a missing key gives the default, and so does a value of the wrong shape (which
-// is reported).
+// is reported). A record missing some of its fields keeps the default's values for them.
 template <class T>
 T Load(SaveStore& store, const std::string& key, const T& defaultValue, const std::string& file) {
     const nlohmann::json* j = store.Read(file, key);
     if (j == nullptr) return defaultValue;
-    T out{};
+    T out = defaultValue;
     if (!Codec<T>::Decode(*j, out)) {
-        store.ReportBadValue(file, key, "value of the wrong type or out of range");
+        store.ReportBadValue(file, key, "value of the wrong type or out of range; using the default");
         return defaultValue;
     }
     return out;
@@ -163,6 +249,13 @@ T Load(SaveStore& store, const std::string& key, const T& defaultValue, const st
 template <class T>
 void LoadInto(SaveStore& store, const std::string& key, T& field, const std::string& file) {
     field = Load<T>(store, key, field, file);
+}
+
+// A stored array indexed by an enumeration must have exactly the enumeration's length before the
+// game indexes it: a short one is padded with value-initialised cells, a long one is cut.
+template <class T>
+void FitLength(std::vector<T>& v, size_t n) {
+    if (v.size() != n) v.resize(n);
 }
 
 }  // namespace SaveValue

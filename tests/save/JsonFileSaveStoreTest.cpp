@@ -1,0 +1,339 @@
+// The file store: keys in the named files of the data folder, one save per commit, and loads
+// that always find one whole save, whatever a crash or a damaged file left behind.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "SaveTestSupport.h"
+#include "platform/save/JsonFileSaveStore.h"
+
+namespace {
+using nlohmann::json;
+using savetest::ReadText;
+using savetest::WriteText;
+
+constexpr const char* kFiles[] = {"SaveFile.es3", "savedata.es3", "savedata2.es3", "savedata9.es3"};
+
+// Thrown by the step hook: the commit stops where a crash would have stopped it.
+struct Cut {};
+
+class JsonFileSaveStoreTest : public ::testing::Test {
+protected:
+    savetest::TempDir dir;
+
+    std::unique_ptr<JsonFileSaveStore> Open(savetest::Reports* reports = nullptr) {
+        auto s = std::make_unique<JsonFileSaveStore>(dir.Path());
+        if (reports != nullptr) reports->Attach(*s);
+        return s;
+    }
+    // Writes the value n under "v" in every file of kFiles, and a key of its own in each.
+    static void WriteAll(JsonFileSaveStore& s, int32_t n) {
+        for (const char* f : kFiles) {
+            s.Write(f, "v", n);
+            s.Write(f, std::string("own_") + f, std::string(f));
+        }
+    }
+    // The value of "v" in each file; nullopt where it is missing.
+    static std::vector<std::optional<int32_t>> Values(JsonFileSaveStore& s) {
+        std::vector<std::optional<int32_t>> out;
+        for (const char* f : kFiles) {
+            const json* j = s.Read(f, "v");
+            out.push_back(j ? std::optional<int32_t>(j->get<int32_t>()) : std::nullopt);
+        }
+        return out;
+    }
+    static std::vector<std::optional<int32_t>> All(int32_t n) {
+        return std::vector<std::optional<int32_t>>(std::size(kFiles), n);
+    }
+};
+
+TEST_F(JsonFileSaveStoreTest, KeysLiveInTheNamedFilesOfTheDataFolder) {
+    const std::string name = "\"吉澤\"\\　健\\\"\n\t\x7f";
+    {
+        auto s = Open();
+        SaveValue::Save(*s, "m_nNowDay_GAME_SLOT_00", 3, "savedata.es3");
+        SaveValue::Save(*s, "m_PlayerName_GAME_SLOT_00", name, "savedata.es3");
+        SaveValue::Save(*s, "m_BrightressNum", 4, SaveStore::kDefaultFile);
+        // One document per file: a second writer sees the first one's key before any commit.
+        EXPECT_TRUE(s->KeyExists("savedata.es3", "m_nNowDay_GAME_SLOT_00"));
+        EXPECT_FALSE(std::filesystem::exists(dir.File("savedata.es3")));
+        ASSERT_TRUE(s->Commit());
+    }
+    EXPECT_EQ(savetest::ListDir(dir.Path()), (std::vector<std::string>{"SaveFile.es3", "savedata.es3"}));
+    const json onDisk = json::parse(ReadText(dir.File("savedata.es3")));
+    EXPECT_EQ(onDisk["keys"]["m_nNowDay_GAME_SLOT_00"], 3);
+    EXPECT_EQ(onDisk["keys"]["m_PlayerName_GAME_SLOT_00"], name);
+    EXPECT_EQ(json::parse(ReadText(dir.File("SaveFile.es3")))["keys"]["m_BrightressNum"], 4);
+
+    savetest::Reports r;
+    auto again = Open(&r);
+    EXPECT_EQ(SaveValue::Load<std::string>(*again, "m_PlayerName_GAME_SLOT_00", "", "savedata.es3"), name);
+    EXPECT_EQ(SaveValue::Load<int32_t>(*again, "m_nNowDay_GAME_SLOT_00", 0, "savedata.es3"), 3);
+    EXPECT_TRUE(r.messages.empty()) << r.All();
+}
+
+TEST_F(JsonFileSaveStoreTest, TextThatIsNotUtf8IsStoredWithReplacementsInsteadOfFailingTheSave) {
+    {
+        auto s = Open();
+        s->Write("savedata.es3", "name", std::string("ab\xff\xfe") + "c");
+        s->Write("savedata.es3", "day", 5);
+        ASSERT_TRUE(s->Commit());
+    }
+    auto s = Open();
+    EXPECT_EQ(s->Read("savedata.es3", "name")->get<std::string>(), "ab\xEF\xBF\xBD\xEF\xBF\xBD" "c");
+    EXPECT_EQ(s->Read("savedata.es3", "day")->get<int32_t>(), 5);
+}
+
+TEST_F(JsonFileSaveStoreTest, RefusesFileNamesThatCouldLeaveTheFolder) {
+    savetest::Reports r;
+    auto s = Open(&r);
+    const char* bad[] = {"../outside.es3", "sub/dir.es3", "", ".es3", "savedata.es3.bak", "savedata.txt", "a b.es3"};
+    for (const char* name : bad) s->Write(name, "k", 1);
+    ASSERT_TRUE(s->Commit());
+    EXPECT_TRUE(savetest::ListDir(dir.Path()).empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/../outside.es3"));
+    EXPECT_EQ(r.messages.size(), std::size(bad)) << r.All();
+    EXPECT_FALSE(s->KeyExists("../outside.es3", "k"));
+}
+
+TEST_F(JsonFileSaveStoreTest, ACommitRewritesOnlyTheFilesThatChanged) {
+    auto s = Open();
+    WriteAll(*s, 1);
+    ASSERT_TRUE(s->Commit());
+    const int64_t first = s->GetGeneration();
+    const std::string untouched = ReadText(dir.File("savedata9.es3"));
+    // Writing back the same values is no new save.
+    WriteAll(*s, 1);
+    ASSERT_TRUE(s->Commit());
+    EXPECT_EQ(s->GetGeneration(), first);
+    s->Write("savedata2.es3", "v", 2);
+    ASSERT_TRUE(s->Commit());
+    EXPECT_EQ(s->GetGeneration(), first + 1);
+    EXPECT_EQ(ReadText(dir.File("savedata9.es3")), untouched);
+    EXPECT_EQ(json::parse(ReadText(dir.File("savedata2.es3")))["generation"], first + 1);
+
+    auto again = Open();
+    EXPECT_EQ(Values(*again), (std::vector<std::optional<int32_t>>{1, 1, 2, 1}));
+    EXPECT_EQ(again->GetGeneration(), first + 1);
+}
+
+// Stops a commit after each of its file operations in turn, then loads what is on disk the way
+// the next start of the game would.
+TEST_F(JsonFileSaveStoreTest, ACommitCutShortAtAnyStepLoadsOneWholeSave) {
+    {
+        auto s = Open();
+        WriteAll(*s, 1);
+        ASSERT_TRUE(s->Commit());
+        WriteAll(*s, 2);  // a second save, so every file has a backup copy to rotate
+        ASSERT_TRUE(s->Commit());
+    }
+    const auto base = savetest::ListDir(dir.Path());
+    std::map<std::string, std::string> baseText;
+    for (const auto& n : base) baseText[n] = ReadText(dir.File(n));
+
+    int32_t steps = 0;
+    for (int32_t cutAt = 1;; ++cutAt) {
+        for (const auto& [n, t] : baseText) WriteText(dir.File(n), t);
+        bool finished = false;
+        {
+            auto s = Open();
+            WriteAll(*s, 3);
+            s->Write("savedata9.es3", "v", 2);  // one file of the new save keeps its value
+            s->SetStepHook([&](int32_t step) {
+                steps = std::max(steps, step);
+                if (step == cutAt) throw Cut{};
+            });
+            try {
+                finished = s->Commit();
+            } catch (const Cut&) {
+            }
+        }
+        savetest::Reports r;
+        auto loaded = Open(&r);
+        const auto values = Values(*loaded);
+        const bool old = values == (std::vector<std::optional<int32_t>>{2, 2, 2, 2});
+        const bool now = values == (std::vector<std::optional<int32_t>>{3, 3, 3, 2});
+        EXPECT_TRUE(old || now) << "cut at step " << cutAt;
+        for (const char* f : kFiles) {
+            EXPECT_EQ(loaded->Read(f, std::string("own_") + f)->get<std::string>(), f) << "cut at step " << cutAt;
+        }
+        // Nothing that a cut commit leaves is taken for a save, and nothing is reported as damaged.
+        EXPECT_FALSE(r.AnyContains("not readable")) << r.All();
+        for (const auto& n : savetest::ListDir(dir.Path())) EXPECT_EQ(n.find(".tmp"), std::string::npos) << n;
+        if (finished) {
+            EXPECT_TRUE(now);
+            break;
+        }
+        // The next save of the restarted game is whole, and wins over the one that was cut.
+        WriteAll(*loaded, 4);
+        ASSERT_TRUE(loaded->Commit());
+        auto after = Open();
+        EXPECT_EQ(Values(*after), All(4)) << "cut at step " << cutAt;
+        ASSERT_LT(cutAt, 100) << "the commit never finished";
+    }
+    // Three changed files: three temporary files, then a move to the backup and a rename each.
+    EXPECT_EQ(steps, 9);
+}
+
+TEST_F(JsonFileSaveStoreTest, ThePreviousSaveIsKeptUntilTheNewOneIsWhole) {
+    {
+        auto s = Open();
+        WriteAll(*s, 1);
+        ASSERT_TRUE(s->Commit());
+        WriteAll(*s, 2);
+        s->SetStepHook([](int32_t step) {
+            // The four temporary files, then the first file moved into place and the second
+            // one's old copy moved aside.
+            if (step == static_cast<int32_t>(std::size(kFiles)) + 3) throw Cut{};
+        });
+        EXPECT_THROW(s->Commit(), Cut);
+    }
+    int32_t newer = 0;
+    for (const char* f : kFiles) {
+        const std::string path = dir.File(f);
+        if (!std::filesystem::exists(path)) {
+            EXPECT_EQ(json::parse(ReadText(path + ".bak"))["keys"]["v"], 1) << f;
+            continue;
+        }
+        if (json::parse(ReadText(path))["keys"]["v"] == 2) {
+            ++newer;
+            EXPECT_EQ(json::parse(ReadText(path + ".bak"))["keys"]["v"], 1) << f;
+        }
+    }
+    EXPECT_EQ(newer, 1);
+    savetest::Reports r;
+    auto s = Open(&r);
+    EXPECT_EQ(Values(*s), All(1));
+    EXPECT_TRUE(r.AnyContains("was cut short")) << r.All();
+}
+
+// One file of a whole save replaced by something that is not a save file.
+struct Damage {
+    const char* what;
+    std::function<void(const std::string& path)> apply;
+    const char* reason;  // part of the report
+};
+
+TEST_F(JsonFileSaveStoreTest, ADamagedFileIsReportedOnceAndReadAsEmpty) {
+    const auto replaceWith = [](std::string text) {
+        return [text](const std::string& p) { WriteText(p, text); };
+    };
+    const Damage cases[] = {
+        {"truncated", [](const std::string& p) { WriteText(p, ReadText(p).substr(0, 40)); }, "not readable JSON"},
+        {"garbage", replaceWith(std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11)), "not readable JSON"},
+        {"empty", replaceWith(""), "not readable JSON"},
+        {"not an object", replaceWith("[1,2,3]"), "not a JSON object"},
+        {"unknown format", replaceWith(R"({"shindo7_save":2,"generation":1})"), "unknown save format"},
+        {"bad generation", replaceWith(R"({"shindo7_save":1,"file":"savedata2.es3","generation":"x"})"),
+         "\"generation\""},
+        {"keys not an object",
+         replaceWith(R"({"shindo7_save":1,"file":"savedata2.es3","generation":1,"files":{"savedata2.es3":1},"keys":[]})"),
+         "\"keys\""},
+        {"copied from another file",
+         [&](const std::string& p) { WriteText(p, ReadText(dir.File("savedata.es3"))); }, "written as another file"},
+        {"deep nesting", replaceWith(std::string(100000, '[') + std::string(100000, ']')), "nested deeper"},
+        {"huge", replaceWith(std::string(SaveFileFormat::kMaxFileBytes + 1, ' ')), "larger than"},
+        {"a folder", [](const std::string& p) {
+             std::filesystem::remove(p);
+             std::filesystem::create_directory(p);
+         }, "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directories(dir.Path());
+        {
+            auto s = Open();
+            WriteAll(*s, 1);
+            ASSERT_TRUE(s->Commit());
+        }
+        const std::string victim = dir.File("savedata2.es3");
+        c.apply(victim);
+        savetest::Reports r;
+        auto s = Open(&r);
+        EXPECT_EQ(Values(*s), (std::vector<std::optional<int32_t>>{1, 1, std::nullopt, 1})) << c.what;
+        ASSERT_EQ(r.messages.size(), 1u) << c.what << "\n" << r.All();
+        EXPECT_NE(r.messages[0].find(victim), std::string::npos) << r.messages[0];
+        EXPECT_NE(r.messages[0].find(c.reason), std::string::npos) << c.what << ": " << r.messages[0];
+        EXPECT_NE(r.messages[0].find("reading it as empty"), std::string::npos) << r.messages[0];
+
+        // The next save writes the file anew, and the load after it is clean.
+        if (std::filesystem::is_directory(victim)) std::filesystem::remove(victim);
+        WriteAll(*s, 2);
+        ASSERT_TRUE(s->Commit()) << c.what;
+        savetest::Reports r2;
+        auto healed = Open(&r2);
+        EXPECT_EQ(Values(*healed), All(2)) << c.what;
+        EXPECT_TRUE(r2.messages.empty()) << c.what << "\n" << r2.All();
+    }
+}
+
+TEST_F(JsonFileSaveStoreTest, AHandMadeFileWithoutGenerationsLoads) {
+    WriteText(dir.File("SaveFile.es3"), R"({"m_BrightressNum": 5, "zn_novel_readed": [1, 2]})");
+    savetest::Reports r;
+    {
+        auto s = Open(&r);
+        EXPECT_EQ(s->Read("SaveFile.es3", "m_BrightressNum")->get<int32_t>(), 5);
+        s->Write("savedata.es3", "v", 1);
+        ASSERT_TRUE(s->Commit());
+    }
+    auto s = Open(&r);
+    EXPECT_EQ(s->Read("SaveFile.es3", "m_BrightressNum")->get<int32_t>(), 5);
+    EXPECT_EQ(s->Read("savedata.es3", "v")->get<int32_t>(), 1);
+    EXPECT_TRUE(r.messages.empty()) << r.All();
+    EXPECT_TRUE(json::parse(ReadText(dir.File("SaveFile.es3"))).contains("shindo7_save"));
+}
+
+TEST_F(JsonFileSaveStoreTest, AFailedCommitKeepsTheValuesAndWritesThemNextTime) {
+    // A file where the folder should be: nothing can be created under it.
+    const std::string blocker = dir.File("blocked");
+    WriteText(blocker, "x");
+    savetest::Reports r;
+    JsonFileSaveStore s(blocker + "/saves");
+    r.Attach(s);
+    s.Write("savedata.es3", "v", 7);
+    EXPECT_FALSE(s.Commit());
+    s.Write("savedata.es3", "w", 8);
+    EXPECT_FALSE(s.Commit());
+    // The folder that cannot be listed, and the failing save once, not at every try.
+    ASSERT_EQ(r.messages.size(), 2u) << r.All();
+    EXPECT_NE(r.messages[0].find("cannot list the save folder"), std::string::npos) << r.All();
+    EXPECT_NE(r.messages[1].find("kept in memory"), std::string::npos) << r.All();
+    EXPECT_EQ(s.Read("savedata.es3", "v")->get<int32_t>(), 7);
+
+    std::filesystem::remove(blocker);
+    EXPECT_TRUE(s.Commit());
+    JsonFileSaveStore reopened(blocker + "/saves");
+    EXPECT_EQ(reopened.Read("savedata.es3", "v")->get<int32_t>(), 7);
+    EXPECT_EQ(reopened.Read("savedata.es3", "w")->get<int32_t>(), 8);
+}
+
+TEST_F(JsonFileSaveStoreTest, TheDesktopDataFolderFollowsXdgDataHome) {
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const char* oldHome = std::getenv("HOME");
+    const std::string keepXdg = oldXdg ? oldXdg : "";
+    const std::string keepHome = oldHome ? oldHome : "";
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"/data", "/home/p", "/data/shindo7"},
+        {"relative/dir", "/home/p", "/home/p/.local/share/shindo7"},
+        {"", "/home/p", "/home/p/.local/share/shindo7"},
+        {nullptr, "/home/p", "/home/p/.local/share/shindo7"},
+        {nullptr, nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        if (c.xdg) ::setenv("XDG_DATA_HOME", c.xdg, 1); else ::unsetenv("XDG_DATA_HOME");
+        if (c.home) ::setenv("HOME", c.home, 1); else ::unsetenv("HOME");
+        EXPECT_EQ(JsonFileSaveStore::DefaultDataDirectory(), c.want) << (c.xdg ? c.xdg : "(unset)");
+    }
+    if (oldXdg) ::setenv("XDG_DATA_HOME", keepXdg.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+    if (oldHome) ::setenv("HOME", keepHome.c_str(), 1); else ::unsetenv("HOME");
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+// Shared by the save tests: a scratch folder that is removed afterwards, whole-file reads and a
+// collector for what a store reports.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/save/SaveStore.h"
+
+namespace savetest {
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "shindo7-save-XXXXXX").string();
+        char* made = ::mkdtemp(pattern.data());
+        if (made != nullptr) path_ = made;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+inline std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// The names in a folder, sorted.
+inline std::vector<std::string> ListDir(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Collects the reports of a store instead of printing them.
+struct Reports {
+    std::vector<std::string> messages;
+    void Attach(SaveStore& store) {
+        store.SetReporter([this](const std::string& m) { messages.push_back(m); });
+    }
+    bool AnyContains(const std::string& part) const {
+        for (const auto& m : messages) {
+            if (m.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::string All() const {
+        std::string s;
+        for (const auto& m : messages) s += m + "\n";
+        return s;
+    }
+};
+
+}  // namespace savetest
