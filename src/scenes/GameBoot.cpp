@@ -1,11 +1,14 @@
 #include "scenes/GameBoot.h"
 
+#include "data/EtcSaveData.h"
 #include "data/GameData.h"
 #include "data/ItemData.h"
+#include "data/SettingData.h"
 #include "data/SkillGameData.h"
 #include "data/TmpData.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
+#include "platform/save/JsonFileSaveStore.h"
 #include "sound/SoundManager.h"
 #include "util/UtilDebugCalls.h"
 #include "widgets/WidgetComponents.h"
@@ -17,6 +20,8 @@ void GameBoot::RegisterComponents() {
     ComponentRegistry::Register<ItemData>();
     ComponentRegistry::Register<SkillGameData>();
     ComponentRegistry::Register<TmpData>();
+    ComponentRegistry::Register<SettingData>();
+    ComponentRegistry::Register<EtcSaveData>();
     RegisterWidgetComponents();
 }
 
@@ -28,12 +33,16 @@ Object* GameBoot::CreateGameDataObject(World& world) {
     o->AddComponent<ItemData>();
     o->AddComponent<SkillGameData>();
     o->AddComponent<TmpData>();
+    o->AddComponent<SettingData>();
+    o->AddComponent<EtcSaveData>();
     world.DontDestroyOnLoad(o);
     return o;
 }
 
 void GameBoot::Boot(World& world, const GameBootOptions& options) {
-    (void)options;
+    // Saves go to files in the data folder; without one (tests, throwaway runs) they stay in
+    // memory. The files are read when the game first asks for a key.
+    if (!options.dataDir.empty()) SaveStore::Install(std::make_unique<JsonFileSaveStore>(options.dataDir));
     RegisterComponents();
     RegisterFoundationDebugCalls();
     RegisterWidgetDebugCalls();
