@@ -249,3 +249,21 @@ TEST_F(SoundManagerTest, PlayingMusicClearsItsFadeAndLoops) {
     EXPECT_EQ(audio->GetClipName(0), "audio/bgm/loop1");
 }
 }  // namespace
+
+namespace {
+// Sound control must survive a missing or broken layout: the manager is then built by hand.
+TEST(SoundManagerFallbackTest, AWorldWithoutTheLayoutStillGetsAManager) {
+    SaveStore::Install(std::make_unique<MemorySaveStore>());
+    const std::string empty = ::testing::TempDir() + "/shindo7_no_assets";
+    World w(empty);
+    GameBoot::RegisterComponents();
+    SoundManager* s = SoundManager::Get();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetObject().GetTag(), "SoundManager");
+    EXPECT_TRUE(s->GetObject().IsPersistent());
+    EXPECT_EQ(SoundManager::Get(), s);
+    EXPECT_FALSE(w.GetErrors().empty());  // the missing layout was reported
+    s->PlayBGM("anything");               // silent, and no crash
+    EXPECT_TRUE(s->IsEndBGM());
+}
+}  // namespace
