@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "platform/backends/desktop/GlRenderer.h"
+#include "platform/backends/desktop/OpenAlAudioBackend.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/World.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -144,6 +146,11 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
     glfwSetCharCallback(window, OnChar);
     glfwSetKeyCallback(window, OnKey);
 
+    // Sound on a real device when there is one; otherwise the silent backend keeps the timings.
+    if (auto audio = OpenAlAudioBackend::Create(world.GetResources().GetAssetsDir())) {
+        AudioBackend::Install(std::move(audio));
+    }
+
     GlRenderer renderer;
     std::string error;
     if (!renderer.Init(SHINDO7_FONT_PATH, error)) {
@@ -197,6 +204,8 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
         if (!capture) std::this_thread::sleep_until(next);
     }
     renderer.Shutdown();
+    // The device closes now, not during the program's static destruction.
+    AudioBackend::Install(std::make_unique<NullAudioBackend>());
     glfwDestroyWindow(window);
     glfwTerminate();
     return result;

@@ -1,0 +1,229 @@
+#include "platform/backends/desktop/OpenAlAudioBackend.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "platform/audio/AudioClipInfo.h"
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+namespace {
+constexpr int kVoices = 12;
+
+// 8- or 16-bit PCM WAV into an OpenAL buffer; false for anything else.
+bool LoadWav(const std::string& path, ALuint buffer) {
+    std::ifstream in(path, std::ios::binary);
+    std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return false;
+    auto u16 = [&](size_t at) { return static_cast<uint32_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8); };
+    auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
+    uint32_t channels = 0, rate = 0, bits = 0, format = 0;
+    for (size_t at = 12; at + 8 <= b.size();) {
+        const uint32_t len = u32(at + 4);
+        const size_t body = at + 8;
+        if (len > b.size() - body) return false;
+        if (b.compare(at, 4, "fmt ") == 0 && len >= 16) {
+            format = u16(body);
+            channels = u16(body + 2);
+            rate = u32(body + 4);
+            bits = u16(body + 14);
+        } else if (b.compare(at, 4, "data") == 0) {
+            if (format != 1 || rate == 0 || (channels != 1 && channels != 2) || (bits != 8 && bits != 16)) return false;
+            const ALenum fmt = channels == 1 ? (bits == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16)
+                                             : (bits == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16);
+            alBufferData(buffer, fmt, b.data() + body, static_cast<ALsizei>(len), static_cast<ALsizei>(rate));
+            return alGetError() == AL_NO_ERROR;
+        }
+        at = body + len + (len & 1);
+    }
+    return false;
+}
+
+bool LoadOgg(const std::string& path, ALuint buffer) {
+    int channels = 0, rate = 0;
+    short* samples = nullptr;
+    const int frames = stb_vorbis_decode_filename(path.c_str(), &channels, &rate, &samples);
+    if (frames <= 0 || samples == nullptr || (channels != 1 && channels != 2) || rate <= 0) {
+        std::free(samples);
+        return false;
+    }
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples,
+                 static_cast<ALsizei>(frames * channels * static_cast<int>(sizeof(short))), rate);
+    std::free(samples);
+    return alGetError() == AL_NO_ERROR;
+}
+}  // namespace
+
+std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Create(const std::string& assetsDir) {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (device == nullptr) return nullptr;
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (context == nullptr || !alcMakeContextCurrent(context)) {
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    std::unique_ptr<OpenAlAudioBackend> b(new OpenAlAudioBackend());
+    b->device_ = device;
+    b->context_ = context;
+    b->assetsDir_ = assetsDir;
+    for (auto& c : b->channels_) alGenSources(1, &c.id);
+    b->voices_.resize(kVoices);
+    for (auto& v : b->voices_) alGenSources(1, &v.id);
+    return b;
+}
+
+OpenAlAudioBackend::~OpenAlAudioBackend() {
+    for (auto& c : channels_) {
+        alSourceStop(c.id);
+        alDeleteSources(1, &c.id);
+    }
+    for (auto& v : voices_) {
+        alSourceStop(v.id);
+        alDeleteSources(1, &v.id);
+    }
+    for (auto& [file, id] : buffers_) {
+        if (id) alDeleteBuffers(1, &id);
+    }
+    alcMakeContextCurrent(nullptr);
+    if (context_) alcDestroyContext(context_);
+    if (device_) alcCloseDevice(device_);
+}
+
+std::shared_ptr<const AudioClip> OpenAlAudioBackend::LoadClip(const std::string& resource) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->resource = resource;
+    if (IsSafeResourceName(resource)) {
+        const std::string base = assetsDir_ + "/" + resource;
+        for (const char* ext : {".ogg", ".wav"}) {
+            if (auto len = AudioClipInfo::FileLengthSeconds(base + ext)) {
+                clip->file = base + ext;
+                clip->lengthSeconds = std::max(0.0, *len);
+                Buffer(*clip);
+                return clip;
+            }
+        }
+    }
+    if (!reported_[resource]) {
+        reported_[resource] = true;
+        std::cerr << "shindo7: audio: no clip \"" << resource << "\" (.ogg or .wav); it plays silently\n";
+    }
+    return clip;
+}
+
+ALuint OpenAlAudioBackend::Buffer(const AudioClip& clip) {
+    if (!clip.IsFound()) return 0;
+    auto it = buffers_.find(clip.file);
+    if (it != buffers_.end()) return it->second;
+    ALuint id = 0;
+    alGenBuffers(1, &id);
+    const bool ok = clip.file.ends_with(".ogg") ? LoadOgg(clip.file, id) : LoadWav(clip.file, id);
+    if (!ok) {
+        alDeleteBuffers(1, &id);
+        id = 0;
+        std::cerr << "shindo7: audio: " << clip.file << " cannot be decoded; it plays silently\n";
+    }
+    buffers_[clip.file] = id;
+    return id;
+}
+
+void OpenAlAudioBackend::SetClip(int32_t source, std::shared_ptr<const AudioClip> clip) {
+    if (!IsSource(source)) return;
+    Channel& c = channels_[source];
+    alSourceStop(c.id);
+    alSourcei(c.id, AL_BUFFER, 0);
+    c.clip = std::move(clip);
+    if (c.clip) alSourcei(c.id, AL_BUFFER, static_cast<ALint>(Buffer(*c.clip)));
+}
+
+void OpenAlAudioBackend::Play(int32_t source) {
+    if (!IsSource(source) || !channels_[source].clip) return;
+    alSourceRewind(channels_[source].id);
+    alSourcePlay(channels_[source].id);
+}
+
+void OpenAlAudioBackend::Stop(int32_t source) {
+    if (!IsSource(source)) return;
+    alSourceStop(channels_[source].id);
+    for (auto& v : voices_) {
+        if (v.channel == source) {
+            alSourceStop(v.id);
+            v.channel = -1;
+        }
+    }
+}
+
+void OpenAlAudioBackend::PlayOneShot(int32_t source, std::shared_ptr<const AudioClip> clip, float volumeScale) {
+    if (!IsSource(source) || !clip) return;
+    const ALuint buffer = Buffer(*clip);
+    if (buffer == 0) return;
+    // A free voice, or the one that started longest ago when all are busy.
+    Voice* pick = nullptr;
+    for (auto& v : voices_) {
+        ALint state = 0;
+        alGetSourcei(v.id, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING) {
+            pick = &v;
+            break;
+        }
+    }
+    if (pick == nullptr) {
+        pick = &voices_.front();
+        std::rotate(voices_.begin(), voices_.begin() + 1, voices_.end());
+        pick = &voices_.back();
+    }
+    alSourceStop(pick->id);
+    alSourcei(pick->id, AL_BUFFER, static_cast<ALint>(buffer));
+    pick->channel = source;
+    pick->scale = std::clamp(volumeScale, 0.0f, 1.0f);
+    alSourcef(pick->id, AL_GAIN, channels_[source].volume * pick->scale);
+    alSourcePlay(pick->id);
+}
+
+void OpenAlAudioBackend::SetLoop(int32_t source, bool loop) {
+    if (!IsSource(source)) return;
+    channels_[source].loop = loop;
+    alSourcei(channels_[source].id, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+}
+
+bool OpenAlAudioBackend::GetLoop(int32_t source) const { return IsSource(source) && channels_[source].loop; }
+
+void OpenAlAudioBackend::SetVolume(int32_t source, float volume) {
+    if (!IsSource(source)) return;
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    channels_[source].volume = volume;
+    alSourcef(channels_[source].id, AL_GAIN, volume);
+    for (auto& v : voices_) {
+        if (v.channel == source) alSourcef(v.id, AL_GAIN, volume * v.scale);
+    }
+}
+
+float OpenAlAudioBackend::GetVolume(int32_t source) const { return IsSource(source) ? channels_[source].volume : 0; }
+
+bool OpenAlAudioBackend::IsPlaying(int32_t source) const {
+    if (!IsSource(source)) return false;
+    ALint state = 0;
+    alGetSourcei(channels_[source].id, AL_SOURCE_STATE, &state);
+    if (state == AL_PLAYING) return true;
+    for (const auto& v : voices_) {
+        if (v.channel != source) continue;
+        alGetSourcei(v.id, AL_SOURCE_STATE, &state);
+        if (state == AL_PLAYING) return true;
+    }
+    return false;
+}
+
+double OpenAlAudioBackend::GetPlayPosition(int32_t source) const {
+    if (!IsSource(source)) return 0;
+    ALint state = 0;
+    alGetSourcei(channels_[source].id, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING && state != AL_PAUSED) return 0;
+    ALfloat seconds = 0;
+    alGetSourcef(channels_[source].id, AL_SEC_OFFSET, &seconds);
+    return seconds;
+}

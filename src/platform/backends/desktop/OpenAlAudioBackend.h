@@ -1,0 +1,54 @@
+#pragma once
+// Sound through OpenAL: the four sources of the game, plus a small pool of voices for one-shots
+// played over them. Clips are decoded whole when first loaded (Ogg Vorbis through stb_vorbis,
+// WAV as PCM), so looping music restarts without a gap.
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioBackend.h"
+
+class OpenAlAudioBackend : public AudioBackend {
+public:
+    // nullptr when no audio device can be opened (the game then keeps the null backend).
+    static std::unique_ptr<OpenAlAudioBackend> Create(const std::string& assetsDir);
+    ~OpenAlAudioBackend() override;
+
+    std::shared_ptr<const AudioClip> LoadClip(const std::string& resource) override;
+    void SetClip(int32_t source, std::shared_ptr<const AudioClip> clip) override;
+    void Play(int32_t source) override;
+    void Stop(int32_t source) override;
+    void PlayOneShot(int32_t source, std::shared_ptr<const AudioClip> clip, float volumeScale) override;
+    void SetLoop(int32_t source, bool loop) override;
+    bool GetLoop(int32_t source) const override;
+    void SetVolume(int32_t source, float volume) override;
+    float GetVolume(int32_t source) const override;
+    bool IsPlaying(int32_t source) const override;
+    double GetPlayPosition(int32_t source) const override;
+
+private:
+    struct Voice {
+        ALuint id = 0;
+        int32_t channel = -1;
+        float scale = 1;
+    };
+    struct Channel {
+        ALuint id = 0;
+        std::shared_ptr<const AudioClip> clip;
+        float volume = 1;
+        bool loop = false;
+    };
+    ALCdevice* device_ = nullptr;
+    ALCcontext* context_ = nullptr;
+    std::string assetsDir_;
+    Channel channels_[kSourceCount];
+    std::vector<Voice> voices_;
+    std::map<std::string, ALuint> buffers_;  // by file; 0 when it could not be decoded
+    std::map<std::string, bool> reported_;
+
+    ALuint Buffer(const AudioClip& clip);
+};

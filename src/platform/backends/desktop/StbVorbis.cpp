@@ -1,0 +1,9 @@
+// The one translation unit that holds stb_vorbis's implementation.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-value"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#include <stb/stb_vorbis.h>
+#pragma GCC diagnostic pop
