@@ -1,7 +1,9 @@
 // The game's entry point: the desktop window, or with --headless the runner.
 #include <iostream>
+#include <string>
 
 #include "platform/engine/World.h"
+#include "novel/ScenarioChecker.h"
 #include "runner/ScriptRunner.h"
 
 #ifdef SHINDO7_HAVE_DESKTOP
@@ -9,6 +11,10 @@
 #endif
 
 int main(int argc, char** argv) {
+    // The scenario check reads the sheets and exits; it needs no window and no world.
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--check-scenarios") return ScenarioChecker::Run(argc, argv, std::cout, std::cerr);
+    }
     RunnerOptions options;
     bool headless = false;
     std::string message;
@@ -28,6 +34,7 @@ int main(int argc, char** argv) {
         DesktopOptions desktop;
         desktop.screenshot = options.screenshot;
         desktop.frames = options.frames;
+        desktop.dataDir = options.dataDir;
         const int code = RunDesktop(world, desktop, message);
         if (!message.empty()) std::cerr << "shindo7: " << message << "\n";
         return code;

@@ -115,6 +115,7 @@ public:
         const char* default4;
         bool arg3Numeric;  // the argument must be a decimal number
         bool arg4Numeric;
+        int32_t maxArgs;   // how many of the two arguments it reads
     };
     static const std::vector<CommandInfo>& GetCommandTable();
     // A strict decimal number ("12", "-3"); false for anything else.
