@@ -4,10 +4,13 @@
 #include <GLFW/glfw3.h>
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include "platform/backends/desktop/GlRenderer.h"
 #include "platform/backends/desktop/OpenAlAudioBackend.h"
+#include "platform/backends/desktop/CurlHttpClient.h"
+#include "platform/backends/desktop/DesktopSystemServices.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/World.h"
 
@@ -151,6 +154,11 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
         AudioBackend::Install(std::move(audio));
     }
 
+    HttpClient::Install(std::make_unique<CurlHttpClient>());
+    auto services = std::make_unique<DesktopSystemServices>(window, options.dataDir);
+    DesktopSystemServices* system = services.get();
+    SystemServices::Install(std::move(services));
+
     GlRenderer renderer;
     std::string error;
     if (!renderer.Init(SHINDO7_FONT_PATH, error)) {
@@ -192,6 +200,10 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
         }
         renderer.Render(world, fbW, fbH);
         ++drawn;
+        if (const std::string shot = system->TakePendingCapture(); !shot.empty()) {
+            const auto px = renderer.ReadPixels(fbW, fbH);
+            if (!WritePng(shot, fbW, fbH, px.data())) std::cerr << "shindo7: cannot write " << shot << "\n";
+        }
         if (capture && drawn >= options.frames) {
             const auto px = renderer.ReadPixels(fbW, fbH);
             if (!WritePng(options.screenshot, fbW, fbH, px.data())) {
@@ -206,6 +218,8 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
     renderer.Shutdown();
     // The device closes now, not during the program's static destruction.
     AudioBackend::Install(std::make_unique<NullAudioBackend>());
+    SystemServices::Install(std::make_unique<RecordingSystemServices>());
+    HttpClient::Install(std::make_unique<TableHttpClient>());
     glfwDestroyWindow(window);
     glfwTerminate();
     return result;

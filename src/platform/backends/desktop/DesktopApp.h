@@ -9,6 +9,7 @@ class World;
 struct DesktopOptions {
     std::string screenshot;  // with frames > 0: draw that many frames, save a PNG here, exit
     long frames = 0;
+    std::string dataDir;  // where shared texts and captures go
     int width = 450, height = 800;
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+// GETs through libcurl's multi interface, driven by Poll() from the frame loop: no threads.
+// https only (redirects too), 10 seconds at most, 4 KB at most.
+#include <curl/curl.h>
+
+#include <map>
+#include <memory>
+
+#include "platform/http/HttpClient.h"
+
+class CurlHttpClient : public HttpClient {
+public:
+    CurlHttpClient();
+    ~CurlHttpClient() override;
+    int32_t StartGet(const std::string& url) override;
+    Result Poll(int32_t request) override;
+
+private:
+    struct Transfer {
+        CURL* easy = nullptr;
+        std::string body;
+        bool tooLarge = false;
+        Result result;
+    };
+    CURLM* multi_ = nullptr;
+    std::map<int32_t, std::unique_ptr<Transfer>> transfers_;
+    int32_t next_ = 1;
+    static size_t OnData(char* data, size_t size, size_t count, void* user);
+    void Pump();
+};

@@ -1,0 +1,48 @@
+#include "platform/http/HttpClient.h"
+
+namespace {
+std::unique_ptr<HttpClient>& Installed() {
+    static std::unique_ptr<HttpClient> client = std::make_unique<TableHttpClient>();
+    return client;
+}
+}  // namespace
+
+HttpClient& HttpClient::Get() { return *Installed(); }
+
+void HttpClient::Install(std::unique_ptr<HttpClient> client) {
+    if (client) Installed() = std::move(client);
+}
+
+bool HttpClient::IsHttpsUrl(const std::string& url) {
+    if (url.rfind("https://", 0) != 0 || url.size() <= 8) return false;
+    for (unsigned char c : url) {
+        if (c <= 0x20 || c == 0x7F) return false;
+    }
+    return true;
+}
+
+int32_t TableHttpClient::StartGet(const std::string& url) {
+    const int32_t id = next_++;
+    Result r;
+    auto it = answers_.find(url);
+    if (!IsHttpsUrl(url) || it == answers_.end()) {
+        r.state = State::NETWORK_ERROR;
+    } else if (it->second.first >= 400) {
+        r.state = State::HTTP_ERROR;
+        r.status = it->second.first;
+    } else {
+        r.state = State::DONE;
+        r.status = it->second.first;
+        r.body = it->second.second.substr(0, kMaxBodyBytes);
+    }
+    pending_[id] = r;
+    return id;
+}
+
+HttpClient::Result TableHttpClient::Poll(int32_t request) {
+    auto it = pending_.find(request);
+    if (it == pending_.end()) return {State::NETWORK_ERROR, 0, {}};
+    Result r = it->second;
+    pending_.erase(it);
+    return r;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What the game asks of the system: open an address, share a text and link (and an image), and
+// capture the screen into a PNG. Nothing is awaited or reported back. The desktop opens
+// addresses with the desktop's opener and shares through a file and the clipboard; headless runs
+// record the requests so tests can read them.
+#include <memory>
+#include <string>
+#include <vector>
+
+class SystemServices {
+public:
+    virtual ~SystemServices() = default;
+    virtual void OpenAddress(const std::string& url) = 0;
+    virtual void Share(const std::string& text, const std::string& link, const std::string& imagePath) = 0;
+    // Captures the next drawn frame into the file.
+    virtual void CaptureScreen(const std::string& pngPath) = 0;
+
+    static SystemServices& Get();
+    static void Install(std::unique_ptr<SystemServices> services);
+};
+
+class RecordingSystemServices : public SystemServices {
+public:
+    struct Request {
+        std::string kind;  // "open", "share" or "capture"
+        std::string a, b, c;
+    };
+    void OpenAddress(const std::string& url) override { requests_.push_back({"open", url, {}, {}}); }
+    void Share(const std::string& text, const std::string& link, const std::string& image) override {
+        requests_.push_back({"share", text, link, image});
+    }
+    void CaptureScreen(const std::string& path) override { requests_.push_back({"capture", path, {}, {}}); }
+    const std::vector<Request>& GetRequests() const { return requests_; }
+    void Clear() { requests_.clear(); }
+
+private:
+    std::vector<Request> requests_;
+};
