@@ -3,8 +3,13 @@
 #include "data/EtcSaveData.h"
 #include "data/GameData.h"
 #include "data/ItemData.h"
+#include "data/ParamInputData.h"
+#include "data/PeopleData.h"
+#include "data/ScenarioData.h"
 #include "data/SettingData.h"
 #include "data/SkillGameData.h"
+#include "data/StoryDataBoot.h"
+#include "data/TetyouData.h"
 #include "data/TmpData.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
@@ -19,6 +24,10 @@ void GameBoot::RegisterComponents() {
     ComponentRegistry::Register<GameData>();
     ComponentRegistry::Register<ItemData>();
     ComponentRegistry::Register<SkillGameData>();
+    ComponentRegistry::Register<TetyouData>();
+    ComponentRegistry::Register<PeopleData>();
+    ComponentRegistry::Register<ScenarioData>();
+    ComponentRegistry::Register<ParamInputData>();
     ComponentRegistry::Register<TmpData>();
     ComponentRegistry::Register<SettingData>();
     ComponentRegistry::Register<EtcSaveData>();
@@ -32,6 +41,9 @@ Object* GameBoot::CreateGameDataObject(World& world) {
     o->AddComponent<GameData>();
     o->AddComponent<ItemData>();
     o->AddComponent<SkillGameData>();
+    o->AddComponent<TetyouData>();
+    o->AddComponent<PeopleData>();
+    o->AddComponent<ScenarioData>();
     o->AddComponent<TmpData>();
     o->AddComponent<SettingData>();
     o->AddComponent<EtcSaveData>();
@@ -45,6 +57,15 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
     if (!options.dataDir.empty()) SaveStore::Install(std::make_unique<JsonFileSaveStore>(options.dataDir));
     RegisterComponents();
     RegisterFoundationDebugCalls();
+    RegisterStoryDataDebugCalls();
+    // A broken story table is reported with its file and record; the game then runs with no
+    // notebook, co-worker or quiz rows rather than with half-checked ones.
+    {
+        std::vector<std::string> storyErrors;
+        if (!LoadStoryMasterTables(world.GetResources().GetAssetsDir(), storyErrors)) {
+            for (const std::string& e : storyErrors) world.ReportError(e);
+        }
+    }
     RegisterWidgetDebugCalls();
     CreateGameDataObject(world);
     SoundManager::InstallButtonSound(world);

@@ -5,7 +5,10 @@
 
 #include "data/GameData.h"
 #include "data/ItemData.h"
+#include "data/PeopleData.h"
+#include "data/ScenarioData.h"
 #include "data/SkillGameData.h"
+#include "data/TetyouData.h"
 #include "data/TmpData.h"
 #include "platform/engine/World.h"
 
@@ -30,6 +33,9 @@ GameData* Util::GetGameData() { return FromGameDataObject<GameData>(); }
 ItemData* Util::GetItemData() { return FromGameDataObject<ItemData>(); }
 SkillGameData* Util::GetSkillData() { return FromGameDataObject<SkillGameData>(); }
 TmpData* Util::GetTmpData() { return FromGameDataObject<TmpData>(); }
+TetyouData* Util::GetTetyouData() { return FromGameDataObject<TetyouData>(); }
+PeopleData* Util::GetPeopleData() { return FromGameDataObject<PeopleData>(); }
+ScenarioData* Util::GetScenarioData() { return FromGameDataObject<ScenarioData>(); }
 
 Object* Util::GetElevatorObject() { return ByTag("ElevatorObj"); }
 Object* Util::GetPlayerObject() { return ByTag("PlayerObj"); }

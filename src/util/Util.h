@@ -13,6 +13,9 @@ class GameData;
 class ItemData;
 class SkillGameData;
 class TmpData;
+class TetyouData;
+class PeopleData;
+class ScenarioData;
 class Object;
 class World;
 class WhiteFlashDisp;
@@ -30,6 +33,9 @@ public:
     static ItemData* GetItemData();
     static SkillGameData* GetSkillData();
     static TmpData* GetTmpData();
+    static TetyouData* GetTetyouData();
+    static PeopleData* GetPeopleData();
+    static ScenarioData* GetScenarioData();
 
     static Object* GetElevatorObject();
     static Object* GetPlayerObject();
