@@ -11,9 +11,16 @@
 #include "data/StoryDataBoot.h"
 #include "data/TetyouData.h"
 #include "data/TmpData.h"
+#include "novel/NovelSettingCanvas.h"
+#include "novel/TutorialDispProc.h"
+#include "novel/ZnNovelDisp.h"
+#include "novel/ZnNovelMain.h"
+#include "novel/ZnNovelReadedData.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "platform/save/JsonFileSaveStore.h"
+#include "platform/vn/VnEngine.h"
+#include "platform/vn/VnLibrary.h"
 #include "sound/SoundManager.h"
 #include "util/UtilDebugCalls.h"
 #include "widgets/WidgetComponents.h"
@@ -32,6 +39,12 @@ void GameBoot::RegisterComponents() {
     ComponentRegistry::Register<SettingData>();
     ComponentRegistry::Register<EtcSaveData>();
     RegisterWidgetComponents();
+    ComponentRegistry::Register<ZnNovelReadedData>();
+    ComponentRegistry::Register<VnEngineComponent>();
+    ComponentRegistry::Register<ZnNovelMain>();
+    ComponentRegistry::Register<ZnNovelDisp>();
+    ComponentRegistry::Register<NovelSettingCanvas>();
+    ComponentRegistry::Register<TutorialDispProc>();
 }
 
 Object* GameBoot::CreateGameDataObject(World& world) {
@@ -47,6 +60,7 @@ Object* GameBoot::CreateGameDataObject(World& world) {
     o->AddComponent<TmpData>();
     o->AddComponent<SettingData>();
     o->AddComponent<EtcSaveData>();
+    o->AddComponent<ZnNovelReadedData>();
     world.DontDestroyOnLoad(o);
     return o;
 }
@@ -67,6 +81,10 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
         }
     }
     RegisterWidgetDebugCalls();
+    // Every scenario sheet is parsed now; faults are reported with file and line and the sound
+    // scenes still play.
+    VnLibrary::LoadShared(world.GetResources().GetAssetsDir());
+    RegisterNovelDebugCalls();
     CreateGameDataObject(world);
     SoundManager::InstallButtonSound(world);
 }
