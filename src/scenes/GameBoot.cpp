@@ -5,12 +5,24 @@
 #include "data/ItemData.h"
 #include "data/ItemSkillDebugCalls.h"
 #include "data/ItemSkillMaster.h"
+#include "data/ParamInputData.h"
+#include "data/PeopleData.h"
+#include "data/ScenarioData.h"
 #include "data/SettingData.h"
 #include "data/SkillGameData.h"
+#include "data/StoryDataBoot.h"
+#include "data/TetyouData.h"
 #include "data/TmpData.h"
+#include "novel/NovelSettingCanvas.h"
+#include "novel/TutorialDispProc.h"
+#include "novel/ZnNovelDisp.h"
+#include "novel/ZnNovelMain.h"
+#include "novel/ZnNovelReadedData.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "platform/save/JsonFileSaveStore.h"
+#include "platform/vn/VnEngine.h"
+#include "platform/vn/VnLibrary.h"
 #include "sound/SoundManager.h"
 #include "util/UtilDebugCalls.h"
 #include "widgets/WidgetComponents.h"
@@ -21,10 +33,20 @@ void GameBoot::RegisterComponents() {
     ComponentRegistry::Register<GameData>();
     ComponentRegistry::Register<ItemData>();
     ComponentRegistry::Register<SkillGameData>();
+    ComponentRegistry::Register<TetyouData>();
+    ComponentRegistry::Register<PeopleData>();
+    ComponentRegistry::Register<ScenarioData>();
+    ComponentRegistry::Register<ParamInputData>();
     ComponentRegistry::Register<TmpData>();
     ComponentRegistry::Register<SettingData>();
     ComponentRegistry::Register<EtcSaveData>();
     RegisterWidgetComponents();
+    ComponentRegistry::Register<ZnNovelReadedData>();
+    ComponentRegistry::Register<VnEngineComponent>();
+    ComponentRegistry::Register<ZnNovelMain>();
+    ComponentRegistry::Register<ZnNovelDisp>();
+    ComponentRegistry::Register<NovelSettingCanvas>();
+    ComponentRegistry::Register<TutorialDispProc>();
 }
 
 Object* GameBoot::CreateGameDataObject(World& world) {
@@ -34,9 +56,13 @@ Object* GameBoot::CreateGameDataObject(World& world) {
     o->AddComponent<GameData>();
     o->AddComponent<ItemData>();
     o->AddComponent<SkillGameData>();
+    o->AddComponent<TetyouData>();
+    o->AddComponent<PeopleData>();
+    o->AddComponent<ScenarioData>();
     o->AddComponent<TmpData>();
     o->AddComponent<SettingData>();
     o->AddComponent<EtcSaveData>();
+    o->AddComponent<ZnNovelReadedData>();
     world.DontDestroyOnLoad(o);
     return o;
 }
@@ -48,7 +74,20 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
     RegisterComponents();
     RegisterFoundationDebugCalls();
     RegisterItemSkillDebugCalls();
+    RegisterStoryDataDebugCalls();
+    // A broken story table is reported with its file and record; the game then runs with no
+    // notebook, co-worker or quiz rows rather than with half-checked ones.
+    {
+        std::vector<std::string> storyErrors;
+        if (!LoadStoryMasterTables(world.GetResources().GetAssetsDir(), storyErrors)) {
+            for (const std::string& e : storyErrors) world.ReportError(e);
+        }
+    }
     RegisterWidgetDebugCalls();
+    // Every scenario sheet is parsed now; faults are reported with file and line and the sound
+    // scenes still play.
+    VnLibrary::LoadShared(world.GetResources().GetAssetsDir());
+    RegisterNovelDebugCalls();
     // Item and skill tables come before the data object, whose components start with them; a
     // broken one is reported with its file, record and field, and nothing of it is used.
     {
