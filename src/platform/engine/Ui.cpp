@@ -5,6 +5,7 @@
 
 #include "platform/engine/Layout.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Scene3d.h"
 #include "platform/engine/World.h"
 
 // ---- components' layout fields
@@ -575,4 +576,5 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<Slider>();
     ComponentRegistry::Register<ScrollView>();
     ComponentRegistry::Register<TextInput>();
+    RegisterScene3dComponents();
 }

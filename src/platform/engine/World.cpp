@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/engine/Scene3d.h"
 #include "platform/engine/Ui.h"
 
 namespace {
@@ -177,6 +178,7 @@ void World::Tick() {
     }
     walk_.clear();
 
+    Physics::UpdateTriggers(*this);
     for (size_t i = 0; i < lateHooks_.size(); ++i) lateHooks_[i]();
     FlushDestroyed();
     ticking_ = false;

@@ -23,7 +23,8 @@ class UiSystem;
 //      order, each object before its children, components in the order they were added). A
 //      component's Start runs just before its first Update. Objects and components created
 //      during this pass are first updated on the next tick;
-//   3. late hooks: callbacks registered by systems that run after the update (trigger checks);
+//   3. triggers, then late hooks: box-collider trigger callbacks (bodies entering or leaving a
+//      trigger), then callbacks registered by systems that run after the update;
 //   4. destruction: objects and components destroyed during the tick get OnDisable/OnDestroy and
 //      are freed;
 //   5. scene change: a scene requested during the tick is loaded;
@@ -78,6 +79,9 @@ public:
     Resources& GetResources() { return resources_; }
     UiSystem& GetUi() { return *ui_; }
 
+    // Trigger and body pairs that overlapped at the last trigger check (kept by the physics).
+    std::vector<std::pair<Ref<Component>, Ref<Component>>>& GetTriggerOverlaps() { return triggerOverlaps_; }
+
     // Faults found while running (layouts, bindings); also printed to standard error once.
     void ReportError(const std::string& message);
     const std::vector<std::string>& GetErrors() const { return errors_; }
@@ -95,6 +99,7 @@ private:
     bool hasDestroyed_ = false;
     std::vector<Hook> lateHooks_;
     std::vector<std::string> errors_;
+    std::vector<std::pair<Ref<Component>, Ref<Component>>> triggerOverlaps_;
     std::vector<std::pair<Component*, std::weak_ptr<const int>>> walk_;
 
     Time time_;

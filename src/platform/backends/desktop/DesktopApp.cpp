@@ -132,6 +132,7 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
     glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
     GLFWwindow* window = glfwCreateWindow(options.width, options.height, "震度7", nullptr, nullptr);
     if (window == nullptr) {
         glfwTerminate();

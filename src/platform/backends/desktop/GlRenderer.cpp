@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Scene3d.h"
 #include "platform/engine/World.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -21,6 +22,60 @@ void main() {
     vUv = aUv;
     vColor = aColor;
     gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+const char* kVertex3d = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uMvp;
+uniform mat4 uModel;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = mat3(uModel) * aNormal;
+    vUv = aUv;
+    gl_Position = uMvp * vec4(aPos, 1.0);
+}
+)";
+const char* kFragment3d = R"(#version 300 es
+precision mediump float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec3 uLightPos[8];
+uniform vec3 uLightColor[8];
+uniform vec3 uLightDir[8];
+uniform vec3 uLightParams[8];  // range, cos(half angle) (-2 for a point light), intensity
+uniform int uUnlit;
+uniform sampler2D uTex;
+out vec4 outColor;
+void main() {
+    vec4 base = uColor * texture(uTex, vUv);
+    if (uUnlit == 1) { outColor = base; return; }
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient;
+    for (int i = 0; i < 8; ++i) {
+        if (i >= uLightCount) break;
+        vec3 toLight = uLightPos[i] - vWorld;
+        float dist = length(toLight);
+        vec3 l = toLight / max(dist, 0.0001);
+        float fall = clamp(1.0 - dist / uLightParams[i].x, 0.0, 1.0);
+        float cone = 1.0;
+        if (uLightParams[i].y > -1.5) {
+            float c = dot(-l, normalize(uLightDir[i]));
+            cone = smoothstep(uLightParams[i].y, uLightParams[i].y + 0.1, c);
+        }
+        // Both faces of thin panels are lit, so the cabin reads from inside and outside.
+        light += uLightColor[i] * uLightParams[i].z * abs(dot(n, l)) * fall * fall * cone;
+    }
+    outColor = vec4(base.rgb * light, base.a);
 }
 )";
 const char* kFragment = R"(#version 300 es
@@ -123,6 +178,7 @@ bool GlRenderer::Init(const std::string& fontPath, std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
+    if (!Init3d(error)) return false;
     if (!font_.Load(fontPath)) {
         error = "cannot read the font " + fontPath;
         return false;
@@ -138,6 +194,144 @@ bool GlRenderer::Init(const std::string& fontPath, std::string& error) {
     return true;
 }
 
+bool GlRenderer::Init3d(std::string& error) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, kVertex3d, error);
+    if (!vs) return false;
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment3d, error);
+    if (!fs) return false;
+    program3d_ = glCreateProgram();
+    glAttachShader(program3d_, vs);
+    glAttachShader(program3d_, fs);
+    glLinkProgram(program3d_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program3d_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        error = "the 3D shader did not link";
+        return false;
+    }
+    u3dMvp_ = glGetUniformLocation(program3d_, "uMvp");
+    u3dModel_ = glGetUniformLocation(program3d_, "uModel");
+    u3dColor_ = glGetUniformLocation(program3d_, "uColor");
+    u3dAmbient_ = glGetUniformLocation(program3d_, "uAmbient");
+    u3dLightCount_ = glGetUniformLocation(program3d_, "uLightCount");
+    u3dLightPos_ = glGetUniformLocation(program3d_, "uLightPos");
+    u3dLightColor_ = glGetUniformLocation(program3d_, "uLightColor");
+    u3dLightDir_ = glGetUniformLocation(program3d_, "uLightDir");
+    u3dLightParams_ = glGetUniformLocation(program3d_, "uLightParams");
+    u3dUnlit_ = glGetUniformLocation(program3d_, "uUnlit");
+    u3dTex_ = glGetUniformLocation(program3d_, "uTex");
+
+    // Unit shapes centred on the origin: position, normal, uv.
+    std::vector<float> v;
+    auto face = [&](Vec3 c, Vec3 u, Vec3 w, Vec3 n) {
+        const Vec3 p[4] = {c - u - w, c + u - w, c + u + w, c - u + w};
+        const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        for (int i : {0, 1, 2, 0, 2, 3}) v.insert(v.end(), {p[i].x, p[i].y, p[i].z, n.x, n.y, n.z, uv[i][0], uv[i][1]});
+    };
+    boxFirst_ = 0;
+    face({0, 0, 0.5f}, {0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, 1});
+    face({0, 0, -0.5f}, {-0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, -1});
+    face({0.5f, 0, 0}, {0, 0, -0.5f}, {0, 0.5f, 0}, {1, 0, 0});
+    face({-0.5f, 0, 0}, {0, 0, 0.5f}, {0, 0.5f, 0}, {-1, 0, 0});
+    face({0, 0.5f, 0}, {0.5f, 0, 0}, {0, 0, -0.5f}, {0, 1, 0});
+    face({0, -0.5f, 0}, {0.5f, 0, 0}, {0, 0, 0.5f}, {0, -1, 0});
+    boxCount_ = static_cast<int>(v.size() / 8);
+    planeFirst_ = boxCount_;
+    face({0, 0, 0}, {0.5f, 0, 0}, {0, 0, -0.5f}, {0, 1, 0});
+    planeCount_ = static_cast<int>(v.size() / 8) - planeFirst_;
+    quadFirst_ = planeFirst_ + planeCount_;
+    face({0, 0, 0}, {-0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, -1});
+    quadCount_ = static_cast<int>(v.size() / 8) - quadFirst_;
+
+    glGenVertexArrays(1, &vao3d_);
+    glGenBuffers(1, &vbo3d_);
+    glBindVertexArray(vao3d_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo3d_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(6 * sizeof(float)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlRenderer::Render3d(World& world, int fbW, int fbH) {
+    meshesDrawn_ = 0;
+    const Scene3dDraw scene = DrawScene3d(world);
+    if (scene.camera == nullptr) return;
+    // The 3D view fills the layout area, letterboxed like the UI.
+    const GLint vx = static_cast<GLint>(offX_), vw = static_cast<GLint>(Screen::kLayoutWidth * scale_);
+    const GLint vh = static_cast<GLint>(Screen::kLayoutHeight * scale_);
+    const GLint vy = static_cast<GLint>(static_cast<float>(fbH) - offY_ - static_cast<float>(vh));
+    glViewport(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
+    const Color& bg = scene.camera->m_background;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glUseProgram(program3d_);
+    glBindVertexArray(vao3d_);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(u3dTex_, 0);
+    glUniform3f(u3dAmbient_, scene.ambient.r, scene.ambient.g, scene.ambient.b);
+    float pos[24] = {}, col[24] = {}, dir[24] = {}, par[24] = {};
+    int n = 0;
+    for (const LightDraw& l : scene.lights) {
+        if (n >= 8) break;
+        const size_t i = static_cast<size_t>(n) * 3;
+        pos[i] = l.position.x, pos[i + 1] = l.position.y, pos[i + 2] = l.position.z;
+        col[i] = l.light->m_color.r, col[i + 1] = l.light->m_color.g, col[i + 2] = l.light->m_color.b;
+        dir[i] = l.direction.x, dir[i + 1] = l.direction.y, dir[i + 2] = l.direction.z;
+        par[i] = std::max(0.01f, l.light->m_range);
+        par[i + 1] = l.light->m_type == Light::Type::Spot
+                         ? std::cos(l.light->m_spotAngle * 3.14159265f / 360.0f)
+                         : -2.0f;
+        par[i + 2] = l.light->m_intensity;
+        ++n;
+    }
+    glUniform1i(u3dLightCount_, n);
+    glUniform3fv(u3dLightPos_, 8, pos);
+    glUniform3fv(u3dLightColor_, 8, col);
+    glUniform3fv(u3dLightDir_, 8, dir);
+    glUniform3fv(u3dLightParams_, 8, par);
+    const Mat4 vp = scene.camera->Projection(Screen::kLayoutWidth / Screen::kLayoutHeight) * scene.view;
+    auto draw = [&](const MeshDraw& m) {
+        const Mat4 mvp = vp * m.world;
+        glUniformMatrix4fv(u3dMvp_, 1, GL_FALSE, mvp.m.data());
+        glUniformMatrix4fv(u3dModel_, 1, GL_FALSE, m.world.m.data());
+        const Color& c = m.mesh->m_color;
+        glUniform4f(u3dColor_, c.r, c.g, c.b, m.alpha);
+        glUniform1i(u3dUnlit_, m.mesh->m_unlit ? 1 : 0);
+        const Texture* t = m.mesh->m_texture.empty() ? nullptr : Sprite(m.mesh->m_texture);
+        glBindTexture(GL_TEXTURE_2D, t ? t->id : white_.id);
+        switch (m.mesh->m_shape) {
+            case MeshRenderer::Shape::Box: glDrawArrays(GL_TRIANGLES, boxFirst_, boxCount_); break;
+            case MeshRenderer::Shape::Plane: glDrawArrays(GL_TRIANGLES, planeFirst_, planeCount_); break;
+            case MeshRenderer::Shape::Quad: glDrawArrays(GL_TRIANGLES, quadFirst_, quadCount_); break;
+        }
+        ++meshesDrawn_;
+    };
+    glDisable(GL_BLEND);
+    for (const MeshDraw& m : scene.opaque) draw(m);
+    // Water and smoke: blended, drawn far to near, without writing depth.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const MeshDraw& m : scene.transparent) draw(m);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    glViewport(0, 0, fbW, fbH);
+}
+
 void GlRenderer::Shutdown() {
     for (auto& [name, t] : sprites_) glDeleteTextures(1, &t.id);
     sprites_.clear();
@@ -146,6 +340,10 @@ void GlRenderer::Shutdown() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
+    if (vbo3d_) glDeleteBuffers(1, &vbo3d_);
+    if (vao3d_) glDeleteVertexArrays(1, &vao3d_);
+    if (program3d_) glDeleteProgram(program3d_);
+    vbo3d_ = vao3d_ = program3d_ = 0;
     white_ = atlas_ = {};
     vbo_ = vao_ = program_ = 0;
 }
@@ -316,7 +514,8 @@ void GlRenderer::Render(World& world, int fbW, int fbH) {
     glViewport(0, 0, fbW, fbH);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Render3d(world, fbW, fbH);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);

@@ -52,4 +52,16 @@ private:
     void DrawText(const DrawItem& item, const Text& text);
     void SetClip(const std::optional<Rect>& clip);
     std::optional<Rect> clip_;
+
+    // The 3D pass: the active camera's view of meshes lit by ambient, point and spot lights.
+    GLuint program3d_ = 0, vao3d_ = 0, vbo3d_ = 0;
+    GLint u3dMvp_ = -1, u3dModel_ = -1, u3dColor_ = -1, u3dAmbient_ = -1, u3dLightCount_ = -1, u3dLightPos_ = -1,
+          u3dLightColor_ = -1, u3dLightDir_ = -1, u3dLightParams_ = -1, u3dUnlit_ = -1, u3dTex_ = -1;
+    int boxFirst_ = 0, boxCount_ = 0, planeFirst_ = 0, planeCount_ = 0, quadFirst_ = 0, quadCount_ = 0;
+    bool Init3d(std::string& error);
+    void Render3d(World& world, int fbW, int fbH);
+    int meshesDrawn_ = 0;
+
+public:
+    int GetMeshesDrawn() const { return meshesDrawn_; }
 };
