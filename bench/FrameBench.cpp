@@ -1,0 +1,64 @@
+// The CPU work of one frame: update, layout and draw-list building, headless.
+#include <benchmark/benchmark.h>
+
+#include "platform/engine/Scene3d.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/World.h"
+#include "scenes/GameBoot.h"
+
+namespace {
+// A busy screen: the cabin in 3D, and on top of it a phone-like column of 40 plates with
+// texts, a scroll view and a stack of windows.
+void BuildBusyScene(World& world) {
+    world.LoadScene("cabin_smoke");
+    Object* ui = world.CreateObject("Phone");
+    auto* canvas = ui->AddComponent<Canvas>();
+    canvas->m_sortOrder = 20;
+    Object* list = world.CreateObject("List", ui);
+    auto* lrt = list->AddComponent<RectTransform>();
+    lrt->m_size = {640, 900};
+    list->AddComponent<Image>();
+    list->AddComponent<RectMask>();
+    Object* content = world.CreateObject("Content", list);
+    auto* crt = content->AddComponent<RectTransform>();
+    crt->m_anchorMin = crt->m_anchorMax = crt->m_pivot = {0, 0};
+    crt->m_size = {640, 40 * 120};
+    list->AddComponent<ScrollView>();
+    for (int i = 0; i < 40; ++i) {
+        Object* plate = world.CreateObject("Plate" + std::to_string(i), content);
+        auto* rt = plate->AddComponent<RectTransform>();
+        rt->m_anchorMin = rt->m_anchorMax = rt->m_pivot = {0, 0};
+        rt->m_pos = {10, 120.0f * static_cast<float>(i)};
+        rt->m_size = {620, 110};
+        plate->AddComponent<Image>();
+        plate->AddComponent<Button>();
+        for (int t = 0; t < 3; ++t) {
+            Object* label = world.CreateObject("Text" + std::to_string(t), plate);
+            label->AddComponent<RectTransform>()->SetStretch();
+            label->AddComponent<Text>()->SetText("妹に電話する　応答確率：80%");
+        }
+    }
+}
+
+void BM_FrameHeadless(benchmark::State& state) {
+    World world(SHINDO7_TEST_FIXTURES "/assets");
+    GameBoot::RegisterComponents();
+    BuildBusyScene(world);
+    for (auto _ : state) {
+        world.Tick();
+        auto ui = world.GetUi().BuildDrawList();
+        auto scene = DrawScene3d(world);
+        benchmark::DoNotOptimize(ui.data());
+        benchmark::DoNotOptimize(scene.opaque.data());
+    }
+}
+BENCHMARK(BM_FrameHeadless)->Unit(benchmark::kMicrosecond);
+
+void BM_HitTest(benchmark::State& state) {
+    World world(SHINDO7_TEST_FIXTURES "/assets");
+    GameBoot::RegisterComponents();
+    BuildBusyScene(world);
+    for (auto _ : state) benchmark::DoNotOptimize(world.GetUi().HitTest({360, 640}));
+}
+BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);
+}  // namespace
