@@ -3,8 +3,11 @@
 #include "data/EtcSaveData.h"
 #include "data/GameData.h"
 #include "data/ItemData.h"
+#include "data/PeopleData.h"
+#include "data/ScenarioData.h"
 #include "data/SettingData.h"
 #include "data/SkillGameData.h"
+#include "data/TetyouData.h"
 #include "novel/ZnNovelReadedData.h"
 #include "platform/engine/World.h"
 #include "platform/save/JsonFileSaveStore.h"
@@ -64,9 +67,9 @@ const SlotRecord& Record(RECORD r) {
         PlugSlotRecord<GameData>(SAVE_KIND::GAME),
         PlugSlotRecord<ItemData>(SAVE_KIND::ITEM),
         PlugSlotRecord<SkillGameData>(SAVE_KIND::SKILL),
-        NoSlotRecord(SAVE_KIND::TETYOU),
-        NoSlotRecord(SAVE_KIND::PEOPLE),
-        NoSlotRecord(SAVE_KIND::SCENARIO),
+        PlugSlotRecord<TetyouData>(SAVE_KIND::TETYOU),
+        PlugSlotRecord<PeopleData>(SAVE_KIND::PEOPLE),
+        PlugSlotRecord<ScenarioData>(SAVE_KIND::SCENARIO),
         // The progress markers share the scenario suffix; they live in another file and never
         // share a key name with ScenarioData.
         PlugSlotRecord<EtcSaveData>(SAVE_KIND::SCENARIO),
