@@ -1,6 +1,7 @@
 #include "scenes/GameBoot.h"
 
 #include "data/EtcSaveData.h"
+#include "definitions/WordStrings.h"
 #include "data/GameData.h"
 #include "data/ItemData.h"
 #include "data/ItemSkillDebugCalls.h"
@@ -73,6 +74,7 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
     if (!options.dataDir.empty()) SaveStore::Install(std::make_unique<JsonFileSaveStore>(options.dataDir));
     RegisterComponents();
     RegisterFoundationDebugCalls();
+    RegisterWordStringsDebugCalls();
     RegisterItemSkillDebugCalls();
     RegisterStoryDataDebugCalls();
     // A broken story table is reported with its file and record; the game then runs with no
