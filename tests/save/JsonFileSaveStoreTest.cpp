@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "SaveTestSupport.h"
 #include "platform/save/JsonFileSaveStore.h"
@@ -174,8 +175,9 @@ TEST_F(JsonFileSaveStoreTest, ACommitCutShortAtAnyStepLoadsOneWholeSave) {
         EXPECT_EQ(Values(*after), All(4)) << "cut at step " << cutAt;
         ASSERT_LT(cutAt, 100) << "the commit never finished";
     }
-    // Three changed files: three temporary files, then a move to the backup and a rename each.
-    EXPECT_EQ(steps, 9);
+    // Three changed files: three temporary files, then for each the old backup removed, the file
+    // moved aside and the new one renamed into place.
+    EXPECT_EQ(steps, 12);
 }
 
 TEST_F(JsonFileSaveStoreTest, ThePreviousSaveIsKeptUntilTheNewOneIsWhole) {
@@ -185,9 +187,9 @@ TEST_F(JsonFileSaveStoreTest, ThePreviousSaveIsKeptUntilTheNewOneIsWhole) {
         ASSERT_TRUE(s->Commit());
         WriteAll(*s, 2);
         s->SetStepHook([](int32_t step) {
-            // The four temporary files, then the first file moved into place and the second
-            // one's old copy moved aside.
-            if (step == static_cast<int32_t>(std::size(kFiles)) + 3) throw Cut{};
+            // The four temporary files, the first file moved aside and replaced, then the
+            // second one moved aside.
+            if (step == static_cast<int32_t>(std::size(kFiles)) + 5) throw Cut{};
         });
         EXPECT_THROW(s->Commit(), Cut);
     }
@@ -207,7 +209,7 @@ TEST_F(JsonFileSaveStoreTest, ThePreviousSaveIsKeptUntilTheNewOneIsWhole) {
     savetest::Reports r;
     auto s = Open(&r);
     EXPECT_EQ(Values(*s), All(1));
-    EXPECT_TRUE(r.AnyContains("was cut short")) << r.All();
+    EXPECT_TRUE(r.AnyContains("is not whole on disk")) << r.All();
 }
 
 // One file of a whole save replaced by something that is not a save file.
@@ -268,6 +270,73 @@ TEST_F(JsonFileSaveStoreTest, ADamagedFileIsReportedOnceAndReadAsEmpty) {
         EXPECT_EQ(Values(*healed), All(2)) << c.what;
         EXPECT_TRUE(r2.messages.empty()) << c.what << "\n" << r2.All();
     }
+}
+
+TEST_F(JsonFileSaveStoreTest, ADamagedFileGivesWayToTheWholeSaveBeforeItWhenThereIsOne) {
+    {
+        auto s = Open();
+        WriteAll(*s, 1);
+        ASSERT_TRUE(s->Commit());
+        WriteAll(*s, 2);
+        ASSERT_TRUE(s->Commit());
+    }
+    WriteText(dir.File("savedata2.es3"), "{\"shindo7_save\":1,\"file\":\"savedata2.es3\",\"gen");
+    savetest::Reports r;
+    auto s = Open(&r);
+    EXPECT_EQ(Values(*s), All(1));
+    EXPECT_TRUE(r.AnyContains("savedata2.es3: not readable JSON")) << r.All();
+    EXPECT_TRUE(r.AnyContains("using savedata2.es3.bak")) << r.All();
+    EXPECT_TRUE(r.AnyContains("is not whole on disk")) << r.All();
+}
+
+// The data of files written since the last flush is lost, as in a power cut before the disk's
+// cache was written; what loads must still be one whole save, and no older than the flushed one.
+TEST_F(JsonFileSaveStoreTest, APowerCutCostsAtMostTheSavesSinceTheLastFlush) {
+    struct Case {
+        int32_t commits;
+        std::set<int32_t> flushAfter;
+    };
+    const Case cases[] = {{1, {}},     {1, {1}},       {2, {1}},       {2, {2}},         {3, {1}},
+                          {3, {2}},    {4, {1, 3}},    {5, {}},        {6, {2, 5}},      {7, {1, 2, 3}}};
+    int32_t lostSomething = 0;
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directories(dir.Path());
+        // The states a load may come back with: nothing yet, or one of the saves.
+        std::vector<std::pair<int64_t, std::vector<std::optional<int32_t>>>> states{
+            {0, std::vector<std::optional<int32_t>>(std::size(kFiles))}};
+        int64_t durable = 0;
+        {
+            auto s = Open();
+            for (int32_t i = 1; i <= c.commits; ++i) {
+                // Odd saves change every file, even ones two of them, so files age differently.
+                if (i % 2 == 1) {
+                    WriteAll(*s, i);
+                } else {
+                    s->Write("savedata2.es3", "v", i);
+                    s->Write("SaveFile.es3", "v", i);
+                }
+                ASSERT_TRUE(s->Commit());
+                if (c.flushAfter.count(i)) {
+                    ASSERT_TRUE(s->Flush());
+                }
+                states.emplace_back(s->GetGeneration(), Values(*s));
+            }
+            durable = s->GetDurableGeneration();
+            if (!s->GetUnflushedFiles().empty()) ++lostSomething;
+            s->LoseUnflushedData();
+        }
+        savetest::Reports r;
+        auto loaded = Open(&r);
+        const auto got = Values(*loaded);
+        const bool ok = std::any_of(states.begin(), states.end(),
+                                    [&](const auto& st) { return st.first >= durable && st.second == got; });
+        std::string seen;
+        for (const auto& v : got) seen += v ? std::to_string(*v) + " " : "- ";
+        EXPECT_TRUE(ok) << c.commits << " saves, flushed " << c.flushAfter.size() << " times; loaded " << seen
+                        << "(durable generation " << durable << ")\n" << r.All();
+    }
+    EXPECT_GT(lostSomething, 5);  // the cut did take unflushed saves in most cases
 }
 
 TEST_F(JsonFileSaveStoreTest, AHandMadeFileWithoutGenerationsLoads) {

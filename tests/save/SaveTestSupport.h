@@ -15,8 +15,13 @@ namespace savetest {
 
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "shindo7-save-XXXXXX").string();
+    // Under `root` when given (a memory file system, where flushing costs nothing), else in the
+    // system's temporary folder.
+    explicit TempDir(const std::string& root = "") {
+        std::error_code ec;
+        const bool useRoot = !root.empty() && std::filesystem::is_directory(root, ec);
+        const std::filesystem::path base = useRoot ? std::filesystem::path(root) : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "shindo7-save-XXXXXX").string();
         char* made = ::mkdtemp(pattern.data());
         if (made != nullptr) path_ = made;
     }

@@ -61,9 +61,9 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string& reaso
     return true;
 }
 
-// Writes the text and flushes it to the disk before the caller renames it into place, so the
-// name never points at a half-written file.
-bool WriteFileSynced(const std::string& path, const std::string& text, std::string& reason) {
+// Writes the text to a new file and leaves it open, so that a later flush reaches it wherever it
+// has been renamed to by then.
+bool WriteFile(const std::string& path, const std::string& text, int& fdOut, std::string& reason) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         reason = "cannot create " + path + " (" + ErrnoText(errno) + ")";
@@ -80,25 +80,18 @@ bool WriteFileSynced(const std::string& path, const std::string& text, std::stri
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        reason = "cannot flush " + path + " (" + ErrnoText(errno) + ")";
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        reason = "cannot close " + path + " (" + ErrnoText(errno) + ")";
-        return false;
-    }
+    fdOut = fd;
     return true;
 }
 
-// Makes the renames of a commit lasting. Some file systems cannot flush a folder; the renames
-// are still atomic there.
-void SyncDirectory(const std::string& dir) {
+// Makes the renames lasting. Some file systems cannot flush a folder (EINVAL); the renames are
+// still atomic there.
+bool SyncDirectory(const std::string& dir) {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    (void)::fsync(fd);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
     ::close(fd);
+    return ok;
 }
 
 struct Copy {
@@ -124,6 +117,11 @@ struct Found {
 
 JsonFileSaveStore::JsonFileSaveStore(std::string directory) : directory_(std::move(directory)) {
     if (directory_.empty()) directory_ = ".";
+}
+
+JsonFileSaveStore::~JsonFileSaveStore() {
+    if (!unflushed_.empty()) Flush();
+    for (const Unflushed& u : unflushed_) ::close(u.fd);
 }
 
 std::string JsonFileSaveStore::DefaultDataDirectory() {
@@ -178,8 +176,6 @@ void JsonFileSaveStore::LoadFromDisk() {
     ::closedir(dir);
     for (const auto& name : leftovers) (void)::unlink(PathOf(name).c_str());
 
-    // The newest generation whose files are all present. A file that is damaged cannot say which
-    // generation it held; it does not hold a save back, it is read as empty.
     std::set<int64_t, std::greater<>> generations;
     bool anyManaged = false;
     for (const auto& [name, f] : found) {
@@ -190,36 +186,44 @@ void JsonFileSaveStore::LoadFromDisk() {
             maxSeenGen_ = std::max(maxSeenGen_, c->version.generation);
         }
     }
+    // The newest generation whose files are all there. First strictly, so a file lost to damage
+    // or to a power cut gives way to the whole save before it; then, when no save is whole that
+    // way, counting a damaged file as present (it is read as empty).
     std::map<std::string, const Copy*> chosen;
     bool whole = false;
-    for (const int64_t g : generations) {
-        const SaveFileVersion* manifest = nullptr;
-        for (const auto& [name, f] : found) {
-            if (const Copy* c = f.WithGeneration(g); c != nullptr && c->version.managed) {
-                manifest = &c->version;
-                break;
+    for (const bool strict : {true, false}) {
+        for (const int64_t g : generations) {
+            const SaveFileVersion* manifest = nullptr;
+            for (const auto& [name, f] : found) {
+                if (const Copy* c = f.WithGeneration(g); c != nullptr && c->version.managed) {
+                    manifest = &c->version;
+                    break;
+                }
             }
-        }
-        if (manifest == nullptr) continue;
-        bool complete = true;
-        for (const auto& [name, fileGen] : manifest->files) {
-            const auto it = found.find(name);
-            if (it == found.end() || (it->second.WithGeneration(fileGen) == nullptr && !it->second.HasDamage())) {
-                complete = false;
-                break;
+            if (manifest == nullptr) continue;
+            bool complete = true;
+            for (const auto& [name, fileGen] : manifest->files) {
+                const auto it = found.find(name);
+                const bool there = it != found.end() && (it->second.WithGeneration(fileGen) != nullptr ||
+                                                         (!strict && it->second.HasDamage()));
+                if (!there) {
+                    complete = false;
+                    break;
+                }
             }
+            if (!complete) continue;
+            for (const auto& [name, fileGen] : manifest->files) {
+                chosen[name] = found[name].WithGeneration(fileGen);  // nullptr for a damaged file
+            }
+            generation_ = g;
+            whole = true;
+            if (g < maxSeenGen_) {
+                Report(directory_ + ": the newest save (generation " + std::to_string(maxSeenGen_) +
+                       ") is not whole on disk; using the newest whole one (generation " + std::to_string(g) + ")");
+            }
+            break;
         }
-        if (!complete) continue;
-        for (const auto& [name, fileGen] : manifest->files) {
-            chosen[name] = found[name].WithGeneration(fileGen);  // nullptr for a damaged file
-        }
-        generation_ = g;
-        whole = true;
-        if (g < maxSeenGen_) {
-            Report(directory_ + ": the save of generation " + std::to_string(maxSeenGen_) +
-                   " was cut short; using the whole save before it (generation " + std::to_string(g) + ")");
-        }
-        break;
+        if (whole) break;
     }
     if (!whole) {
         // No save is whole: hand-made files, or files deleted from a save. Take each file's plain
@@ -257,12 +261,15 @@ void JsonFileSaveStore::LoadFromDisk() {
             st.keys = use->version.keys;
             st.refAt = use == &f.primary ? FileState::REF_AT::PRIMARY : FileState::REF_AT::BACKUP;
             st.refGen = use->version.generation;
+            st.durableGen = st.refGen;
             // After a load that found no whole save, the next commit writes every file again,
             // so from then on the files make one whole save.
             st.committedText = whole ? SaveFileFormat::DumpKeys(st.keys) : std::string();
             st.dirty = !whole;
         }
     }
+    durableGeneration_ = generation_;
+    loadedUnflushed_ = !found.empty();
 }
 
 JsonFileSaveStore::FileState* JsonFileSaveStore::FindFile(const std::string& file) {
@@ -315,6 +322,14 @@ const nlohmann::json& JsonFileSaveStore::GetDocument(const std::string& file) {
     return st == nullptr ? kEmpty : st->keys;
 }
 
+bool JsonFileSaveStore::CommitFailed(const std::string& why) {
+    if (!failureReported_) {
+        Report(why + "; the save is kept in memory and written at the next save");
+        failureReported_ = true;
+    }
+    return false;
+}
+
 bool JsonFileSaveStore::Commit() {
     EnsureLoaded();
     step_ = 0;
@@ -322,6 +337,8 @@ bool JsonFileSaveStore::Commit() {
         std::string name;
         FileState* st;
         std::string keysText;
+        int fd = -1;  // of the temporary file, open until it is flushed
+        bool rotate = false;
     };
     std::vector<Change> changes;
     for (auto& [name, st] : files_) {
@@ -331,25 +348,25 @@ bool JsonFileSaveStore::Commit() {
             st.dirty = false;  // written back unchanged: nothing to do for this file
             continue;
         }
-        changes.push_back({name, &st, std::move(text)});
+        Change c{name, &st, std::move(text)};
+        c.rotate = st.refAt == FileState::REF_AT::PRIMARY;
+        changes.push_back(std::move(c));
     }
     if (changes.empty()) return true;
 
-    auto fail = [&](const std::string& why, size_t tempsFrom) {
-        for (size_t i = tempsFrom; i < changes.size(); ++i) {
+    // Temporary files not moved into place are removed; their descriptors closed.
+    auto dropTemps = [&](size_t from) {
+        for (size_t i = from; i < changes.size(); ++i) {
+            if (changes[i].fd >= 0) ::close(changes[i].fd);
+            changes[i].fd = -1;
             (void)::unlink(PathOf(changes[i].name + std::string(kTempExt)).c_str());
         }
-        if (!failureReported_) {
-            Report(why + "; the save is kept in memory and written at the next save");
-            failureReported_ = true;
-        }
-        return false;
     };
 
     std::error_code ec;
     std::filesystem::create_directories(directory_, ec);
-    if (ec) return fail("cannot create the save folder " + directory_ + " (" + ec.message() + ")", changes.size());
-    if (maxSeenGen_ >= SaveFileFormat::kMaxGeneration) return fail(directory_ + ": out of generation numbers", 0);
+    if (ec) return CommitFailed("cannot create the save folder " + directory_ + " (" + ec.message() + ")");
+    if (maxSeenGen_ >= SaveFileFormat::kMaxGeneration) return CommitFailed(directory_ + ": out of generation numbers");
 
     const int64_t gen = maxSeenGen_ + 1;
     // Even a commit that fails part way may leave files of this generation behind: never reuse it.
@@ -363,29 +380,63 @@ bool JsonFileSaveStore::Commit() {
     for (size_t i = 0; i < changes.size(); ++i) {
         std::string reason;
         const std::string text = SaveFileFormat::Compose(changes[i].name, gen, manifest, changes[i].keysText);
-        if (!WriteFileSynced(PathOf(changes[i].name + std::string(kTempExt)), text, reason)) return fail(reason, 0);
+        if (!WriteFile(PathOf(changes[i].name + std::string(kTempExt)), text, changes[i].fd, reason)) {
+            dropTemps(0);
+            return CommitFailed(reason);
+        }
         Step();
     }
+
+    // Moving a file aside removes the old backup, and replacing a file that belongs to no whole
+    // save removes it: if either is the copy of the last flushed save, flush first, so a power cut
+    // can never take both the new save and the one before it.
+    bool removesDurable = false;
+    for (const auto& c : changes) {
+        const FileState& st = *c.st;
+        const int64_t removed = c.rotate ? st.backupGen : st.primaryGen;
+        if (removed >= 0 && removed == st.durableGen) removesDurable = true;
+    }
+    if ((removesDurable || loadedUnflushed_) && !Flush()) {
+        dropTemps(0);
+        return CommitFailed(directory_ + ": cannot flush the previous save to the disk");
+    }
+
+    // Renames never replace an existing name: some file systems flush the whole file at once
+    // when a rename replaces one, which costs as much as the flush this order makes unneeded.
     for (size_t i = 0; i < changes.size(); ++i) {
-        FileState& st = *changes[i].st;
-        const std::string path = PathOf(changes[i].name);
-        // The file of the last whole save is kept as the backup until this save is whole.
-        if (st.refAt == FileState::REF_AT::PRIMARY) {
-            if (::rename(path.c_str(), (path + std::string(kBackupExt)).c_str()) != 0) {
-                return fail("cannot keep the previous copy of " + path + " (" + ErrnoText(errno) + ")", i);
+        Change& c = changes[i];
+        FileState& st = *c.st;
+        const std::string path = PathOf(c.name);
+        const std::string backup = path + std::string(kBackupExt);
+        if (c.rotate) {
+            // The file of the last whole save is kept as the backup until this save is whole.
+            (void)::unlink(backup.c_str());
+            st.backupGen = -1;
+            Step();
+            if (::rename(path.c_str(), backup.c_str()) != 0) {
+                const std::string why = "cannot keep the previous copy of " + path + " (" + ErrnoText(errno) + ")";
+                dropTemps(i);
+                return CommitFailed(why);
             }
             st.backupGen = st.primaryGen;
             st.primaryGen = -1;
             st.refAt = FileState::REF_AT::BACKUP;
             Step();
+        } else {
+            (void)::unlink(path.c_str());  // nothing of a whole save: missing, damaged or cut short
+            st.primaryGen = -1;
+            Step();
         }
         if (::rename((path + std::string(kTempExt)).c_str(), path.c_str()) != 0) {
-            return fail("cannot put " + path + " in place (" + ErrnoText(errno) + ")", i);
+            const std::string why = "cannot put " + path + " in place (" + ErrnoText(errno) + ")";
+            dropTemps(i);
+            return CommitFailed(why);
         }
         st.primaryGen = gen;
+        unflushed_.push_back({c.name, c.fd});
+        c.fd = -1;
         Step();
     }
-    SyncDirectory(directory_);
     for (auto& c : changes) {
         c.st->refAt = FileState::REF_AT::PRIMARY;
         c.st->refGen = gen;
@@ -394,6 +445,53 @@ bool JsonFileSaveStore::Commit() {
     }
     generation_ = gen;
     failureReported_ = false;
-    if (afterCommit_) afterCommit_();
     return true;
+}
+
+bool JsonFileSaveStore::Flush() {
+    if (unflushed_.empty() && !loadedUnflushed_) return true;
+    bool ok = true;
+    for (const Unflushed& u : unflushed_) {
+        if (::fsync(u.fd) != 0) ok = false;
+        ::close(u.fd);
+    }
+    unflushed_.clear();
+    if (loadedUnflushed_) {
+        // The copies the load took, which the game before may have left in the disk's cache only.
+        for (const auto& [name, st] : files_) {
+            if (st.refAt == FileState::REF_AT::NONE) continue;
+            const std::string path =
+                PathOf(st.refAt == FileState::REF_AT::PRIMARY ? name : name + std::string(kBackupExt));
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) continue;
+            if (::fsync(fd) != 0) ok = false;
+            ::close(fd);
+        }
+    }
+    if (!SyncDirectory(directory_)) ok = false;
+    if (!ok) {
+        Report(directory_ + ": flushing the saves to the disk failed; they may not survive a power cut");
+        return false;
+    }
+    loadedUnflushed_ = false;
+    for (auto& [name, st] : files_) {
+        if (st.refAt != FileState::REF_AT::NONE) st.durableGen = st.refGen;
+    }
+    durableGeneration_ = generation_;
+    if (afterFlush_) afterFlush_();
+    return true;
+}
+
+std::vector<std::string> JsonFileSaveStore::GetUnflushedFiles() const {
+    std::vector<std::string> names;
+    for (const Unflushed& u : unflushed_) names.push_back(u.name);
+    return names;
+}
+
+void JsonFileSaveStore::LoseUnflushedData() {
+    for (const Unflushed& u : unflushed_) {
+        (void)::ftruncate(u.fd, 0);
+        ::close(u.fd);
+    }
+    unflushed_.clear();
 }

@@ -28,9 +28,13 @@ public:
     virtual const nlohmann::json* Read(const std::string& file, const std::string& key) = 0;
     virtual bool KeyExists(const std::string& file, const std::string& key) = 0;
     virtual void DeleteKey(const std::string& file, const std::string& key) = 0;
-    // Writes whatever is pending to lasting storage as one save (a no-op for memory). False when
-    // it could not; the pending values are kept and go out with the next commit.
+    // Writes whatever is pending to storage as one save (a no-op for memory). A commit is atomic:
+    // after a crash or a kill the store loads either all of it or none of it. False when it could
+    // not; the pending values are kept and go out with the next commit.
     virtual bool Commit() { return true; }
+    // Makes the commits so far survive a power cut too (the disk's cache flushed). The game calls
+    // it at the end of every frame; it costs nothing when there is nothing to flush.
+    virtual bool Flush() { return true; }
 
     // A value of the wrong shape was read (or could not be written); the default was used.
     // Each file and key is reported once per store.
