@@ -8,6 +8,7 @@
 #include "data/ItemSkillMaster.h"
 #include "data/ParamInputData.h"
 #include "data/PeopleData.h"
+#include "data/SaveManager.h"
 #include "data/ScenarioData.h"
 #include "data/SettingData.h"
 #include "data/SkillGameData.h"
@@ -100,4 +101,7 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
     }
     CreateGameDataObject(world);
     SoundManager::InstallButtonSound(world);
+    // Saves reach the disk itself (not only its cache) at the end of the frame that made them.
+    world.AddLateHook([] { SaveStore::Get().Flush(); });
+    RegisterSaveDebugCalls();
 }
