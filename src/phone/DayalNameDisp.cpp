@@ -1,0 +1,25 @@
+#include "phone/DayalNameDisp.h"
+
+#include "definitions/WordStrings.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Ui.h"
+
+void DayalNameDisp::Awake() {
+    m_NameText = GetObject().RequireChildComponent<Text>("NameText");
+    m_Img = GetObject().RequireChildComponent<Image>("Img");
+}
+
+std::string DayalNameDisp::GetDenwaPeopleSprite(CharaDefine::CHARA_KIND chara) {
+    using C = CharaDefine::CHARA_KIND;
+    switch (chara) {
+        case C::SISTER: return "images/denwa_people_icon/icon_chara_imouto_denwa";
+        case C::BANDO_TUYOSHI: return "images/denwa_people_icon/icon_chara_bandou_denwa";
+        case C::AMANO_SHINNICHI: return "images/denwa_people_icon/icon_chara_amano_denwa";
+        default: return {};
+    }
+}
+
+void DayalNameDisp::SetUp(CharaDefine::CHARA_KIND chara) {
+    m_NameText->SetText(WordStrings::GetCharaName(chara));
+    if (const std::string s = GetDenwaPeopleSprite(chara); !s.empty()) m_Img->SetSprite(s);
+}

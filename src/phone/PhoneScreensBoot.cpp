@@ -1,0 +1,18 @@
+#include "phone/PhoneScreensBoot.h"
+
+#include "items/PushSliderProc.h"
+#include "phone/ActionListPlate.h"
+#include "phone/ActionListProc.h"
+#include "phone/CommonActionSoloWindow.h"
+#include "phone/DayalInput.h"
+#include "phone/DayalNameDisp.h"
+#include "platform/engine/Layout.h"
+
+void RegisterPhoneScreensComponents() {
+    ComponentRegistry::Register<ActionListPlate>();
+    ComponentRegistry::Register<ActionListProc>();
+    ComponentRegistry::Register<DayalInput>();
+    ComponentRegistry::Register<DayalNameDisp>();
+    ComponentRegistry::Register<CommonActionSoloWindow>();
+    ComponentRegistry::Register<PushSliderProc>();
+}
