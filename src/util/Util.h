@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/GameData.h"
 #include "definitions/CharaDef.h"
 #include "widgets/CommonPopUpWindow.h"
 
@@ -23,6 +24,7 @@ class CommonBlackTextWindow;
 class CommonBlackMask;
 class CommonBlackLargeTitleCanvas;
 class TouchStateManager;
+class TutorialDispProc;
 
 class Util {
 public:
@@ -64,6 +66,10 @@ public:
     static TouchStateManager* GetTouchStateManager();
     // Lowers (or restores) the music for a voice line.
     static void SoundDucking(bool flag);
+    // Opens one of the game's own addresses with the system (anything else is refused).
+    static void OpenWeb(const std::string& url);
+    // The first-time tutorial for a flag; it ends at once when the flag is already set.
+    static TutorialDispProc* CreateTutorial(GameData::EVENT_FLAG flag);
 
     // A uniform integer from min to max, both included.
     static int32_t GetRandom(int32_t min, int32_t max);
