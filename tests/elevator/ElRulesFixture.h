@@ -95,6 +95,7 @@ protected:
     ScenarioData* scenario = nullptr;
 
     void SetUp() override {
+        GameBoot::RegisterComponents();
         GameBoot::CreateGameDataObject(world);
         g = Util::GetGameData();
         items = Util::GetItemData();
