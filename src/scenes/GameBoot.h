@@ -2,6 +2,7 @@
 // Start-up of the game, shared by every program (desktop, browser, headless): registers the
 // component classes for layouts and creates the persistent object that carries the run's data.
 #include <string>
+#include <vector>
 
 class World;
 class Object;
@@ -18,4 +19,7 @@ public:
     static Object* CreateGameDataObject(World& world);
     // Everything above, in order.
     static void Boot(World& world, const GameBootOptions& options);
+    // The faults of the last boot's master tables (items, skills, notebook, co-workers, quiz),
+    // each naming its file and record. The game does not start on broken tables.
+    static const std::vector<std::string>& GetMasterTableErrors();
 };
