@@ -69,7 +69,17 @@ Object* GameBoot::CreateGameDataObject(World& world) {
     return o;
 }
 
+namespace {
+std::vector<std::string>& MasterTableErrors() {
+    static std::vector<std::string> errors;
+    return errors;
+}
+}  // namespace
+
+const std::vector<std::string>& GameBoot::GetMasterTableErrors() { return MasterTableErrors(); }
+
 void GameBoot::Boot(World& world, const GameBootOptions& options) {
+    MasterTableErrors().clear();
     // Saves go to files in the data folder; without one (tests, throwaway runs) they stay in
     // memory. The files are read when the game first asks for a key.
     if (!options.dataDir.empty()) SaveStore::Install(std::make_unique<JsonFileSaveStore>(options.dataDir));
@@ -84,6 +94,7 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
         std::vector<std::string> storyErrors;
         if (!LoadStoryMasterTables(world.GetResources().GetAssetsDir(), storyErrors)) {
             for (const std::string& e : storyErrors) world.ReportError(e);
+            MasterTableErrors().insert(MasterTableErrors().end(), storyErrors.begin(), storyErrors.end());
         }
     }
     RegisterWidgetDebugCalls();
@@ -97,6 +108,7 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
         std::vector<std::string> itemSkillErrors;
         if (!ItemSkillMaster::LoadMasterTables(world.GetResources().GetAssetsDir(), itemSkillErrors)) {
             for (const std::string& e : itemSkillErrors) world.ReportError(e);
+            MasterTableErrors().insert(MasterTableErrors().end(), itemSkillErrors.begin(), itemSkillErrors.end());
         }
     }
     CreateGameDataObject(world);
