@@ -441,6 +441,12 @@ bool BootGameWorld(World& world, const RunnerOptions& options, std::string& mess
     GameBootOptions boot;
     boot.dataDir = options.dataDir;
     GameBoot::Boot(world, boot);
+    // A game whose item, skill or story tables are broken would play wrong: it does not start.
+    if (const auto& bad = GameBoot::GetMasterTableErrors(); !bad.empty()) {
+        message = "the game's data tables are broken (" + std::to_string(bad.size()) + " faults, the first: " +
+                  bad.front() + ")";
+        return false;
+    }
     if (!options.scene.empty() && !world.LoadScene(options.scene)) {
         message = "no scene " + options.scene;
         return false;
