@@ -309,46 +309,47 @@ void GameData::UpdateKehai() {
     }
 }
 
+namespace {
+// The story counters: +1 with an 85% chance on each turn their condition holds. The chance is
+// drawn only then, so a turn's draws do not depend on counters that are not running.
+void CountWithChance(bool running, int32_t& counter) {
+    if (running && Util::GetKakurituResult(85)) ++counter;
+}
+}  // namespace
+
 void GameData::AddKakogawaCount() {
-    if (!IsEventFlag(EVENT_FLAG::SYOKAI_KAKOGAWA_KAIWA) && IsEventFlag(EVENT_FLAG::SHIKANO_TE_TUNAGU_NOVEL) &&
-        Util::GetKakurituResult(85)) {
-        ++m_KakogawaCount;
-    }
+    CountWithChance(!IsEventFlag(EVENT_FLAG::SYOKAI_KAKOGAWA_KAIWA) &&
+                        IsEventFlag(EVENT_FLAG::SHIKANO_TE_TUNAGU_NOVEL),
+                    m_KakogawaCount);
 }
 
 void GameData::AddTaihuuSyokaiCount() {
-    if (!IsEventFlag(EVENT_FLAG::TAIHUU_00_NOVEL) && IsEventFlag(EVENT_FLAG::SYOKAI_KAKOGAWA_KAIWA) &&
-        Util::GetKakurituResult(85)) {
-        ++m_TaihuuSyokaiCount;
-    }
+    CountWithChance(
+        !IsEventFlag(EVENT_FLAG::TAIHUU_00_NOVEL) && IsEventFlag(EVENT_FLAG::SYOKAI_KAKOGAWA_KAIWA),
+        m_TaihuuSyokaiCount);
 }
 
 void GameData::AddMotherDeathCallCount() {
-    if (IsEventFlag(EVENT_FLAG::KAJI_END) && !IsEventFlag(EVENT_FLAG::MOTHER_DEATH_CALL) &&
-        Util::GetKakurituResult(85)) {
-        ++m_MotherDeathCallCount;
-    }
+    CountWithChance(
+        IsEventFlag(EVENT_FLAG::KAJI_END) && !IsEventFlag(EVENT_FLAG::MOTHER_DEATH_CALL),
+        m_MotherDeathCallCount);
 }
 
 void GameData::AddKakogawaZatudanCount() {
-    if (IsEventFlag(EVENT_FLAG::AMANO_ZATUDAN) && !IsEventFlag(EVENT_FLAG::KAKOGAWA_ZATUDAN_END) &&
-        Util::GetKakurituResult(85)) {
-        ++m_KakogawaZatudanCount;
-    }
+    CountWithChance(
+        IsEventFlag(EVENT_FLAG::AMANO_ZATUDAN) && !IsEventFlag(EVENT_FLAG::KAKOGAWA_ZATUDAN_END),
+        m_KakogawaZatudanCount);
 }
 
 void GameData::AddAmanoZatudanCount() {
-    if (IsEventFlag(EVENT_FLAG::TAIHUU_END) && !IsEventFlag(EVENT_FLAG::AMANO_ZATUDAN) &&
-        Util::GetKakurituResult(85)) {
-        ++m_AmanoZatudanCount;
-    }
+    CountWithChance(IsEventFlag(EVENT_FLAG::TAIHUU_END) && !IsEventFlag(EVENT_FLAG::AMANO_ZATUDAN),
+                    m_AmanoZatudanCount);
 }
 
 void GameData::AddKakogawaRidatuCount() {
-    if (IsEventFlag(EVENT_FLAG::MOTHER_DEATH_CALL) && !IsEventFlag(EVENT_FLAG::KAKOGAWA_RIDATU) &&
-        Util::GetKakurituResult(85)) {
-        ++m_KakogawaRidatuCount;
-    }
+    CountWithChance(
+        IsEventFlag(EVENT_FLAG::MOTHER_DEATH_CALL) && !IsEventFlag(EVENT_FLAG::KAKOGAWA_RIDATU),
+        m_KakogawaRidatuCount);
 }
 
 bool GameData::IsKakogawaRidatu() const {
@@ -357,10 +358,9 @@ bool GameData::IsKakogawaRidatu() const {
 }
 
 void GameData::AddShikanoDeathCount() {
-    if (IsEventFlag(EVENT_FLAG::KAKOGAWA_RIDATU) && !IsEventFlag(EVENT_FLAG::SHIKANO_DEATH) &&
-        Util::GetKakurituResult(85)) {
-        ++m_ShikanoDeathCount;
-    }
+    CountWithChance(
+        IsEventFlag(EVENT_FLAG::KAKOGAWA_RIDATU) && !IsEventFlag(EVENT_FLAG::SHIKANO_DEATH),
+        m_ShikanoDeathCount);
 }
 
 bool GameData::IsBatteryDown() {
