@@ -5,6 +5,18 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 
+namespace {
+// Every live object whose whole chain is active, parents first.
+void ForEachActive(World& world, const std::function<void(Object&)>& fn) {
+    std::function<void(Object*)> walk = [&](Object* o) {
+        if (!o->IsActiveSelf() || !o->IsAlive()) return;
+        fn(*o);
+        for (size_t i = 0; i < o->GetChildCount(); ++i) walk(o->GetChild(i));
+    };
+    for (size_t i = 0; i < world.GetRootCount(); ++i) walk(world.GetRoot(i));
+}
+}  // namespace
+
 namespace Transform3d {
 Mat4 WorldMatrix(const Object& o) {
     const Transform& t = o.GetTransform();
@@ -52,12 +64,9 @@ void Camera::ScreenRay(float sx, float sy, float aspect, Vec3& origin, Vec3& dir
 
 Camera* Camera::GetActive(World& world) {
     Camera* best = nullptr;
-    std::function<void(Object*)> walk = [&](Object* o) {
-        if (!o->IsActiveSelf() || !o->IsAlive()) return;
-        if (auto* c = o->GetComponent<Camera>(); c && c->IsEnabled() && (!best || c->m_depth > best->m_depth)) best = c;
-        for (size_t i = 0; i < o->GetChildCount(); ++i) walk(o->GetChild(i));
-    };
-    for (size_t i = 0; i < world.GetRootCount(); ++i) walk(world.GetRoot(i));
+    ForEachActive(world, [&](Object& o) {
+        if (auto* c = o.GetComponent<Camera>(); c && c->IsEnabled() && (!best || c->m_depth > best->m_depth)) best = c;
+    });
     return best;
 }
 
@@ -112,14 +121,11 @@ void BoxCollider::Bounds(Vec3& lo, Vec3& hi) const {
 
 namespace {
 void Colliders(World& world, std::vector<BoxCollider*>& out) {
-    std::function<void(Object*)> walk = [&](Object* o) {
-        if (!o->IsActiveSelf() || !o->IsAlive()) return;
-        for (const auto& c : o->GetComponents()) {
+    ForEachActive(world, [&](Object& o) {
+        for (const auto& c : o.GetComponents()) {
             if (auto* b = dynamic_cast<BoxCollider*>(c.get()); b && b->IsEnabled() && b->IsAlive()) out.push_back(b);
         }
-        for (size_t i = 0; i < o->GetChildCount(); ++i) walk(o->GetChild(i));
-    };
-    for (size_t i = 0; i < world.GetRootCount(); ++i) walk(world.GetRoot(i));
+    });
 }
 
 // Slab test; the distance along a unit direction, or nothing.
@@ -307,12 +313,11 @@ Scene3dDraw DrawScene3d(World& world) {
     d.view = cam->View();
     d.cameraPosition = Transform3d::WorldPosition(cam->GetObject());
     bool ambientSet = false;
-    std::function<void(Object*)> walk = [&](Object* o) {
-        if (!o->IsActiveSelf() || !o->IsAlive()) return;
-        for (const auto& c : o->GetComponents()) {
+    ForEachActive(world, [&](Object& o) {
+        for (const auto& c : o.GetComponents()) {
             if (!c->IsEnabled()) continue;
             if (auto* m = dynamic_cast<MeshRenderer*>(c.get())) {
-                MeshDraw md{m, Transform3d::WorldMatrix(*o), m->m_color.a};
+                MeshDraw md{m, Transform3d::WorldMatrix(o), m->m_color.a};
                 (md.alpha < 1 ? d.transparent : d.opaque).push_back(md);
             } else if (auto* l = dynamic_cast<Light*>(c.get())) {
                 if (l->m_type == Light::Type::Ambient) {
@@ -321,14 +326,12 @@ Scene3dDraw DrawScene3d(World& world) {
                                  base.b + l->m_color.b * l->m_intensity, 1};
                     ambientSet = true;
                 } else {
-                    const Mat4 w = Transform3d::WorldMatrix(*o);
+                    const Mat4 w = Transform3d::WorldMatrix(o);
                     d.lights.push_back({l, w.TransformPoint({0, 0, 0}), Normalize(w.TransformDirection({0, -1, 0}))});
                 }
             }
         }
-        for (size_t i = 0; i < o->GetChildCount(); ++i) walk(o->GetChild(i));
-    };
-    for (size_t i = 0; i < world.GetRootCount(); ++i) walk(world.GetRoot(i));
+    });
     const Vec3 eye = d.cameraPosition;
     std::stable_sort(d.transparent.begin(), d.transparent.end(), [&](const MeshDraw& a, const MeshDraw& b) {
         return Length(a.world.TransformPoint({0, 0, 0}) - eye) > Length(b.world.TransformPoint({0, 0, 0}) - eye);
