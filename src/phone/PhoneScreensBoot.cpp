@@ -1,6 +1,10 @@
 #include "phone/PhoneScreensBoot.h"
 
 #include "items/PushSliderProc.h"
+#include "notebook/TetyouAttIconView.h"
+#include "notebook/TetyouCanvasProc.h"
+#include "notebook/TetyouJinbutuAnpiIcon.h"
+#include "notebook/TetyouWordPlate.h"
 #include "phone/ActionListPlate.h"
 #include "phone/ActionListProc.h"
 #include "phone/CommonActionSoloWindow.h"
@@ -15,4 +19,8 @@ void RegisterPhoneScreensComponents() {
     ComponentRegistry::Register<DayalNameDisp>();
     ComponentRegistry::Register<CommonActionSoloWindow>();
     ComponentRegistry::Register<PushSliderProc>();
+    ComponentRegistry::Register<TetyouCanvasProc>();
+    ComponentRegistry::Register<TetyouWordPlate>();
+    ComponentRegistry::Register<TetyouJinbutuAnpiIcon>();
+    ComponentRegistry::Register<TetyouAttIconView>();
 }
