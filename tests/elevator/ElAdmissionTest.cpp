@@ -129,6 +129,7 @@ TEST_F(AdmissionTest, TrustConditionsSkillPointsAndWork) {
         {"trust 95 with 12 and skill 15 is cut to 5", trust(95, {15}), Trust(C::SISTER, 12), {},
          {Trust(C::SISTER, 5)}},
         {"trust below the top keeps its gain", trust(40, {}), Trust(C::SISTER, 12), {}, {Trust(C::SISTER, 12)}},
+        {"skill 15 adds 10 to a gain", trust(40, {15}), Trust(C::SISTER, 12), {}, {Trust(C::SISTER, 22)}},
         {"trust at 100 gains nothing", trust(100, {}), Trust(C::SISTER, 5), {}, {}},
         {"a trust loss stops at 0", trust(5, {}), Trust(C::SISTER, -8), {}, {Trust(C::SISTER, -5)}},
         {"no trust left to lose", trust(0, {}), Trust(C::SISTER, -3), {}, {}},

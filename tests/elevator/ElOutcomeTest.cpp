@@ -342,6 +342,10 @@ TEST_F(OutcomeTest, RottenFoodAndTheMedicineCountdown) {
     EXPECT_LINES(OwnItem(medicine, true, {}),
                  (std::vector<Line>{Text("下痢止め薬を使用したことで、これから5ターンは腐ったものを飲食しても平気になった。")}));
     EXPECT_EQ(g->GetGeridomeRemain(), 5);
+    EXPECT_EQ(std::count_if(lastAll.begin(), lastAll.end(),
+                            [](const Line& l) { return l.text.starts_with("下痢止め薬の効果"); }),
+              0)
+        << "no countdown on the turn it is taken";
     const std::vector<std::string> counts{"下痢止め薬の効果は残り4ターンだ。", "下痢止め薬の効果は残り3ターンだ。",
                                           "下痢止め薬の効果は残り2ターンだ。", "下痢止め薬の効果は残り1ターンだ。",
                                           "下痢止め薬の効果が切れた。"};

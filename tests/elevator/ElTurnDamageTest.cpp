@@ -34,6 +34,8 @@ TEST_F(TurnDamageTest, TheTurnsLossesAndTheirGuards) {
         {"lines of the action spare those parameters", AT::ITEM_USE,
          {Param(P::HUNGER, 5), Param(P::ENERGY, -1), Param(P::CLEAN, 1)}, flag12, {1, 31},
          {kTurn, Param(P::WATER, -1), Param(P::SPIRIT, -1)}},
+        {"and the others", AT::ITEM_USE, {Param(P::WATER, 2), Param(P::SPIRIT, 1)}, flag12, {1, 1, 70},
+         {kTurn, Param(P::HUNGER, -1), Param(P::ENERGY, -1)}},
         {"a rest loses no stamina to the turn", AT::REST, {}, none, {2, 2, 30, 70},
          {kTurn, Param(P::HUNGER, -2), Param(P::WATER, -2)}},
         {"the battery drops on the fifth counted turn: 1 on a check at 90", AT::SAKEBU, {},
