@@ -11,6 +11,10 @@
 #include "phone/DayalInput.h"
 #include "phone/DayalNameDisp.h"
 #include "platform/engine/Layout.h"
+#include "skills/SkillDispProc.h"
+#include "skills/SkillGetWindowDisp.h"
+#include "skills/SkillPlateDisp.h"
+#include "skills/SkillSortProc.h"
 
 void RegisterPhoneScreensComponents() {
     ComponentRegistry::Register<ActionListPlate>();
@@ -23,4 +27,9 @@ void RegisterPhoneScreensComponents() {
     ComponentRegistry::Register<TetyouWordPlate>();
     ComponentRegistry::Register<TetyouJinbutuAnpiIcon>();
     ComponentRegistry::Register<TetyouAttIconView>();
+    ComponentRegistry::Register<SkillDispProc>();
+    ComponentRegistry::Register<SkillPlateDisp>();
+    ComponentRegistry::Register<SkillOkiniiriBtn>();
+    ComponentRegistry::Register<SkillSortProc>();
+    ComponentRegistry::Register<SkillGetWindowDisp>();
 }
