@@ -15,6 +15,7 @@
 
 #include "data/ScenarioData.h"
 #include "novel/NovelDef.h"
+#include "novel/ZnNovelMain.h"
 #include "platform/vn/VnEngine.h"
 #include "platform/vn/VnLibrary.h"
 
@@ -106,23 +107,6 @@ struct RecordingAudio : VnAudioSink {
     void PlayVoice(const std::string& n, float) override { log->push_back("voice " + n); }
 };
 
-// The commands the novel player offers a scene, with the defaults it gives empty arguments.
-const std::vector<Call>& GameCommands() {
-    static const std::vector<Call> commands = {
-        {"SetSelectKind", "error", ""},      {"SetSelectAnswer", "error", ""},
-        {"SetLastMessage", "", ""},          {"PlayBGM", "error", ""},
-        {"DenpaDispOn", "", ""},             {"StatusBarUpdate", "", ""},
-        {"StatusBarMask", "on", "0"},        {"CameraChange", "0", ""},
-        {"MainProcDestroyBlackMask", "", ""}, {"SetKajiEff", "off", ""},
-        {"DisibleKajiEffSoon", "", ""},      {"SetRoomCondition", "null", "null"},
-        {"CreateBlackMask", "", ""},         {"DestroyBlackMask", "", ""},
-        {"PlayerLightOnOff", "off", ""},     {"SetElevatorCollider", "", ""},
-        {"SetTaihuuSisterCall", "", ""},     {"SetKajiBandouCall", "", ""},
-        {"SetShikanoBouhanbuzerKaiwa", "", ""}, {"SetPushSlide", "", ""},
-    };
-    return commands;
-}
-
 class MainStoryTest : public ::testing::Test {
 protected:
     static VnLibrary& Library() {
@@ -144,7 +128,8 @@ protected:
         audio.log = &p.sounds;
         eng.SetAudioSink(&audio);
         eng.SetErrorSink([&p](const std::string& m) { p.errors.push_back(m); });
-        for (const Call& c : GameCommands()) {
+        // The novel player's own table of commands, with the defaults it gives empty arguments.
+        for (const auto& c : ZnNovelMain::GetCommandTable()) {
             const std::string name = c.name;
             eng.RegisterCommand(
                 name,
@@ -152,7 +137,7 @@ protected:
                     p.calls.push_back({name, a3, a4});
                     p.events.push_back("call " + Call{name, a3, a4}.ToString());
                 },
-                c.arg3, c.arg4);
+                c.default3, c.default4);
         }
         eng.GetConfig().m_nTextSpeed = 0;
         eng.SetParam("PlayerName", VnValue::Text("吉澤　健"));
