@@ -2,6 +2,7 @@
 
 #include "data/EtcSaveData.h"
 #include "definitions/WordStrings.h"
+#include "elevator/ElevatorViewBoot.h"
 #include "data/GameData.h"
 #include "data/ItemData.h"
 #include "data/ItemSkillDebugCalls.h"
@@ -49,6 +50,7 @@ void GameBoot::RegisterComponents() {
     ComponentRegistry::Register<ZnNovelDisp>();
     ComponentRegistry::Register<NovelSettingCanvas>();
     ComponentRegistry::Register<TutorialDispProc>();
+    RegisterElevatorViewComponents();
 }
 
 Object* GameBoot::CreateGameDataObject(World& world) {
@@ -87,6 +89,7 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
     RegisterFoundationDebugCalls();
     RegisterWordStringsDebugCalls();
     RegisterItemSkillDebugCalls();
+    RegisterWidgetDebugCalls();
     RegisterStoryDataDebugCalls();
     // A broken story table is reported with its file and record; the game then runs with no
     // notebook, co-worker or quiz rows rather than with half-checked ones.
@@ -97,7 +100,6 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
             MasterTableErrors().insert(MasterTableErrors().end(), storyErrors.begin(), storyErrors.end());
         }
     }
-    RegisterWidgetDebugCalls();
     // Every scenario sheet is parsed now; faults are reported with file and line and the sound
     // scenes still play.
     VnLibrary::LoadShared(world.GetResources().GetAssetsDir());

@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""Draws the elevator cabin's textures and on-screen button pictures as RGBA PNGs with only the
+standard library, into assets/images/elevator/: the floor indicator's eight numbers, the arrow
+marker, the cross keys, the stand and squat pictures, the phone shortcut, the wood panel, the
+floor mat, the smoke and the dust overlays. Flat, readable shapes until the art replaces them."""
+import math
+import os
+import random
+import struct
+import zlib
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "images", "elevator")
+
+
+def png(name, w, h, px):
+    raw = b"".join(b"\x00" + bytes(v for p in row for v in p) for row in px)
+
+    def chunk(t, d):
+        c = struct.pack(">I", len(d)) + t + d
+        return c + struct.pack(">I", zlib.crc32(t + d) & 0xFFFFFFFF)
+
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    with open(os.path.join(OUT, name + ".png"), "wb") as f:
+        f.write(data)
+
+
+def canvas(w, h, c=(0, 0, 0, 0)):
+    return [[c for _ in range(w)] for _ in range(h)]
+
+
+def rect(px, x0, y0, x1, y1, c):
+    for y in range(max(0, int(y0)), min(len(px), int(y1))):
+        for x in range(max(0, int(x0)), min(len(px[0]), int(x1))):
+            px[y][x] = c
+
+
+def poly(px, pts, c):
+    h, w = len(px), len(px[0])
+    for y in range(h):
+        for x in range(w):
+            inside = False
+            j = len(pts) - 1
+            for i in range(len(pts)):
+                xi, yi = pts[i]
+                xj, yj = pts[j]
+                if (yi > y + 0.5) != (yj > y + 0.5) and x + 0.5 < (xj - xi) * (y + 0.5 - yi) / (yj - yi) + xi:
+                    inside = not inside
+                j = i
+            if inside:
+                px[y][x] = c
+
+
+def disc(px, cx, cy, r, c):
+    for y in range(len(px)):
+        for x in range(len(px[0])):
+            if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
+                px[y][x] = c
+
+
+# Seven segments: a top, b upper right, c lower right, d bottom, e lower left, f upper left, g middle.
+SEGMENTS = {1: "bc", 2: "abged", 3: "abgcd", 4: "fgbc", 5: "afgcd", 6: "afgedc", 7: "abc", 8: "abcdefg"}
+
+
+def led(n):
+    w, h = 64, 64
+    px = canvas(w, h, (12, 8, 6, 255))
+    on = (255, 150, 40, 255)
+    off = (40, 24, 14, 255)
+    x0, x1, y0, ym, y1, t = 20, 44, 10, 32, 54, 5
+    segs = {
+        "a": (x0, y0, x1, y0 + t), "d": (x0, y1 - t, x1, y1), "g": (x0, ym - t // 2, x1, ym + t // 2 + 1),
+        "f": (x0 - t, y0, x0, ym), "e": (x0 - t, ym, x0, y1), "b": (x1, y0, x1 + t, ym), "c": (x1, ym, x1 + t, y1),
+    }
+    for s, r in segs.items():
+        rect(px, *r, on if s in SEGMENTS[n] else off)
+    png("led_%d" % n, w, h, px)
+
+
+def arrow3d():
+    w, h = 64, 64
+    px = canvas(w, h)
+    poly(px, [(32, 60), (6, 30), (20, 30), (20, 4), (44, 4), (44, 30), (58, 30)], (20, 20, 20, 255))
+    poly(px, [(32, 54), (12, 33), (24, 33), (24, 8), (40, 8), (40, 33), (52, 33)], (255, 214, 40, 255))
+    png("arrow3d", w, h, px)
+
+
+def juuji(name, angle):
+    w, h = 96, 96
+    px = canvas(w, h)
+    disc(px, 48, 48, 46, (0, 0, 0, 110))
+    disc(px, 48, 48, 42, (255, 255, 255, 60))
+    pts = [(48, 18), (76, 58), (20, 58)]  # pointing up
+    a = math.radians(angle)
+    rot = [(48 + (x - 48) * math.cos(a) - (y - 48) * math.sin(a), 48 + (x - 48) * math.sin(a) + (y - 48) * math.cos(a))
+           for x, y in pts]
+    poly(px, rot, (255, 255, 255, 230))
+    png(name, w, h, px)
+
+
+def figure(name, squat):
+    w, h = 96, 96
+    px = canvas(w, h)
+    disc(px, 48, 48, 46, (0, 0, 0, 110))
+    white = (255, 255, 255, 235)
+    if squat:
+        disc(px, 44, 30, 9, white)
+        poly(px, [(36, 40), (54, 40), (60, 62), (40, 62)], white)
+        poly(px, [(40, 60), (66, 60), (66, 68), (40, 68)], white)
+        poly(px, [(58, 60), (66, 60), (70, 80), (62, 80)], white)
+    else:
+        disc(px, 48, 20, 9, white)
+        rect(px, 40, 31, 56, 60, white)
+        rect(px, 41, 60, 47, 86, white)
+        rect(px, 49, 60, 55, 86, white)
+    png(name, w, h, px)
+
+
+def sumaho():
+    w, h = 96, 96
+    px = canvas(w, h)
+    disc(px, 48, 48, 46, (0, 0, 0, 110))
+    rect(px, 32, 16, 64, 80, (240, 240, 240, 240))
+    rect(px, 35, 22, 61, 70, (40, 90, 160, 255))
+    disc(px, 48, 75, 3, (60, 60, 60, 255))
+    png("btn_sumaho", w, h, px)
+
+
+def wood():
+    w, h = 64, 64
+    rnd = random.Random(7)
+    px = canvas(w, h)
+    for y in range(h):
+        for x in range(w):
+            g = math.sin((x * 0.35) + math.sin(y * 0.12) * 2.5) * 0.5 + 0.5
+            n = rnd.random() * 0.12
+            r, gg, b = 150 + 50 * g - 30 * n, 100 + 35 * g - 20 * n, 55 + 20 * g
+            px[y][x] = (int(r), int(gg), int(b), 255)
+    png("wood_panel", w, h, px)
+
+
+def floor_mat():
+    w, h = 64, 64
+    px = canvas(w, h)
+    for y in range(h):
+        for x in range(w):
+            check = ((x // 8) + (y // 8)) % 2
+            v = 70 if check else 58
+            px[y][x] = (v, v - 6, v - 12, 255)
+    png("floor", w, h, px)
+
+
+def clouds(name, seed, tint, alpha_scale):
+    w, h = 128, 128
+    rnd = random.Random(seed)
+    blobs = [(rnd.uniform(0, w), rnd.uniform(0, h), rnd.uniform(14, 40), rnd.uniform(0.3, 1.0)) for _ in range(40)]
+    px = canvas(w, h)
+    for y in range(h):
+        for x in range(w):
+            v = 0.0
+            for bx, by, br, bs in blobs:
+                # Wrap around so the image tiles while it drifts.
+                dx = min(abs(x - bx), w - abs(x - bx))
+                dy = min(abs(y - by), h - abs(y - by))
+                d2 = (dx * dx + dy * dy) / (br * br)
+                if d2 < 1:
+                    v += bs * (1 - d2)
+            a = max(0.0, min(1.0, v * 0.6)) * alpha_scale
+            px[y][x] = (tint[0], tint[1], tint[2], int(a * 255))
+    png(name, w, h, px)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for n in range(1, 9):
+        led(n)
+    arrow3d()
+    juuji("btn_up", 0)
+    juuji("btn_right", 90)
+    juuji("btn_down", 180)
+    juuji("btn_left", 270)
+    figure("btn_tati", False)
+    figure("btn_suwari", True)
+    sumaho()
+    wood()
+    floor_mat()
+    clouds("smoke", 3, (120, 120, 120), 0.85)
+    clouds("dust", 5, (190, 170, 140), 0.55)
+
+
+if __name__ == "__main__":
+    main()

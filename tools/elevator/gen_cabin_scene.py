@@ -1,0 +1,313 @@
+#!/usr/bin/env python3
+"""Writes the elevator scene's layout, assets/scenes/ZN_Novel.json: the cabin (walls, floor,
+ceiling with its wood panel, the two sliding door leaves, the control panel with the floor
+indicator and the intercom, the hand rails, the lights), the building and the rubble seen
+through the doors, the flood's water planes, the dream corridor and its trigger zones, the
+player's body with its cameras, the arrow markers with their zones and the on-screen buttons.
+
+Positions are written here in the game's coordinates (x right, y up, z towards the doors, turns
+clockwise seen from above) and turned into the engine's (whose depth axis points the other way)
+in one place, `E`, so the numbers below read like the cabin's own measurements in metres."""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes", "ZN_Novel.json")
+
+# The cabin's inside: x -0.8..0.8, z -0.85..0.8 (the door wall), y 0..2.3.
+W, BACK, FRONT, H = 0.8, -0.85, 0.8, 2.3
+
+
+def E(p):
+    return [round(p[0], 6), round(p[1], 6), round(-p[2], 6)]
+
+
+def turn(yaw, pitch=0.0, roll=0.0):
+    return [round(-pitch, 6), round(-yaw, 6), roll]
+
+
+def obj(name, pos=None, rot=None, scale=None, comps=None, children=None, tag=None, active=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if active is not None:
+        o["active"] = active
+    if pos is not None:
+        o["position"] = E(pos)
+    if rot is not None:
+        o["rotation"] = rot
+    if scale is not None:
+        o["scale"] = scale
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
+
+
+def box(name, pos, size, color, collider=True, texture=None, unlit=False, active=None):
+    mesh = {"type": "MeshRenderer", "shape": "box", "color": color}
+    if texture:
+        mesh["texture"] = texture
+    if unlit:
+        mesh["unlit"] = True
+    comps = [mesh]
+    if collider:
+        comps.append({"type": "BoxCollider"})
+    return obj(name, pos, None, [round(s, 6) for s in size], comps, active=active)
+
+
+def quad(name, pos, yaw, size, color, texture=None, unlit=False, pitch=0.0):
+    # A quad faces the engine's -z; turned half round it faces the game's -z (into the cabin
+    # from the door wall).
+    mesh = {"type": "MeshRenderer", "shape": "quad", "color": color}
+    if texture:
+        mesh["texture"] = texture
+    if unlit:
+        mesh["unlit"] = True
+    return obj(name, pos, turn(yaw, pitch), [size[0], size[1], 1], [mesh])
+
+
+def plane(name, pos, size, color, texture=None, flip=False, comps=None):
+    mesh = {"type": "MeshRenderer", "shape": "plane", "color": color}
+    if texture:
+        mesh["texture"] = texture
+    c = [mesh] + (comps or [])
+    return obj(name, pos, [180, 0, 0] if flip else None, [size[0], 1, size[1]], c)
+
+
+STEEL = "#7d838c"
+STEEL_DARK = "#6f757d"
+DOOR = "#8f949b"
+
+
+def cabin():
+    depth = FRONT - BACK
+    mid_z = (FRONT + BACK) / 2
+    walls = [
+        plane("Floor", (0, 0, mid_z), (2 * W, depth), "#ffffff", texture="images/elevator/floor"),
+        box("FloorCollider", (0, -0.05, mid_z), (2 * W, 0.1, depth), "#3a3633"),
+        box("WallBack", (0, H / 2, BACK - 0.02), (2 * W, H, 0.04), STEEL),
+        box("WallLeft", (-W - 0.02, H / 2, mid_z), (0.04, H, depth), STEEL),
+        box("WallRight", (W + 0.02, H / 2, mid_z), (0.04, H, depth), STEEL),
+        # The door wall: two jambs and the header above the opening.
+        box("WallFrontLeft", (-(W + 0.58) / 2, H / 2, FRONT + 0.01), (W - 0.58, H, 0.02), STEEL_DARK),
+        box("WallFrontRight", ((W + 0.58) / 2, H / 2, FRONT + 0.01), (W - 0.58, H, 0.02), STEEL_DARK),
+        box("WallFrontTop", (0, 2.2, FRONT + 0.01), (1.16, 0.2, 0.02), STEEL_DARK),
+        box("Ceiling", (0, H + 0.02, mid_z), (2 * W, 0.04, depth), "#d8d4cc", collider=False),
+        box("CeilingLamp", (0, H - 0.01, mid_z), (0.9, 0.02, 0.25), "#fff8e8", collider=False, unlit=True),
+        box("Skirting", (0, 0.05, BACK + 0.005), (2 * W, 0.1, 0.01), "#3b3f45", collider=False),
+        # The rails that stay put: on the back and on the left wall.
+        box("RailBack", (0, 0.9, BACK + 0.05), (1.3, 0.04, 0.04), "#d8dce2", collider=False),
+        box("RailLeft", (-W + 0.05, 0.9, mid_z - 0.1), (0.04, 0.04, 1.1), "#d8dce2", collider=False),
+    ]
+    panel = obj("Panel", None, None, None, None, [
+        box("Plate", (0.69, 1.15, FRONT - 0.01), (0.16, 0.5, 0.01), "#2b2e33", collider=False),
+        quad("LED", (0, 2.2, FRONT - 0.005), 180, (0.22, 0.16), "#ffffff", texture="images/elevator/led_1", unlit=True),
+        box("Buttons", (0.69, 1.18, FRONT - 0.02), (0.08, 0.26, 0.01), "#d0c9a0", collider=False),
+        box("Intercom", (0.69, 0.98, FRONT - 0.02), (0.1, 0.06, 0.01), "#c23b2b", collider=False),
+    ])
+    door = obj("Door", (0, 0, 0), None, None, None, [
+        box("Inner", (0.29, 1.05, FRONT + 0.04), (0.58, 2.1, 0.03), DOOR, collider=False),
+        box("Outer", (-0.29, 1.05, FRONT + 0.08), (0.58, 2.1, 0.03), "#868a91", collider=False),
+        # Keeps the player in the cabin while the doors are shut or barely open.
+        box("Collider", (0, 1.05, FRONT + 0.03), (1.16, 2.1, 0.02), "#000000", collider=True),
+    ])
+    door["children"][2]["components"][0]["color"] = "#00000000"
+    rails = obj("HandRail", None, None, None, None, [
+        box("Before", (W - 0.05, 0.9, mid_z - 0.1), (0.04, 0.04, 1.1), "#d8dce2", collider=False),
+        # After the quake the rail hangs loose from its front bracket.
+        obj("After", None, None, None, None, [
+            box("Bar", (W - 0.08, 0.75, mid_z - 0.05), (0.04, 0.04, 1.1), "#c8ccd2", collider=False),
+            box("Bracket", (W - 0.03, 0.9, mid_z + 0.45), (0.06, 0.08, 0.04), "#8d9096", collider=False),
+        ]),
+    ])
+    lights = obj("Lights", None, None, None, None, [
+        obj("Lamp", (0, 2.2, mid_z), None, None, [{"type": "Light", "lightType": "point", "color": "#fff4e0",
+                                                    "intensity": 0.75, "range": 4}]),
+        obj("Glow", (0, 2.28, mid_z), None, [0.9, 0.01, 0.25],
+            [{"type": "MeshRenderer", "shape": "box", "color": "#fffdf0", "unlit": True}]),
+    ])
+    spots = obj("SpotLights", None, None, None, None, [
+        obj("Spot", (0, 2.25, 0.3), None, None, [{"type": "Light", "lightType": "spot", "color": "#ffffff",
+                                                   "intensity": 0.35, "range": 3, "spotAngle": 80}]),
+    ])
+    suimen = obj("Suimen", None, None, None, [{"type": "ElSuimenAnimetion"}], [
+        plane("Plane0", (0, 0.18, mid_z), (2 * W, depth), "#35609a99"),
+        plane("Plane1", (0, 0.181, mid_z - depth), (2 * W, depth), "#3a6aa888"),
+    ], active=False)
+    outside = obj("Outside", None, None, None, None, [
+        obj("Bill", None, None, None, None, [
+            box("HallFloor", (0, -0.05, FRONT + 1.5), (5, 0.1, 3), "#6b665f", collider=False),
+            box("HallWall", (0, 1.4, FRONT + 3.0), (5, 2.8, 0.1), "#c9c3b6", collider=False),
+            box("HallCeilingLamp", (0, 2.75, FRONT + 1.5), (1.2, 0.03, 0.2), "#fffbe8", collider=False, unlit=True),
+            box("Poster", (0.9, 1.5, FRONT + 2.94), (0.5, 0.7, 0.01), "#3f6d8f", collider=False),
+        ]),
+        obj("BillLight", (0, 2.5, FRONT + 1.5), None, None, [{"type": "Light", "lightType": "point",
+                                                              "color": "#fff0d0", "intensity": 1.0, "range": 4}]),
+        obj("Rubble", None, None, None, None, [
+            box("Slab", (0.1, 0.9, FRONT + 0.35), (1.4, 0.25, 0.4), "#6e6a64", collider=False),
+            box("Block0", (-0.3, 0.35, FRONT + 0.3), (0.6, 0.7, 0.3), "#5c5852", collider=False),
+            box("Block1", (0.45, 0.25, FRONT + 0.4), (0.5, 0.5, 0.4), "#757068", collider=False),
+            box("Beam", (0, 1.6, FRONT + 0.45), (1.3, 0.15, 0.15), "#4d4a45", collider=False),
+            box("Dust", (0, 2.0, FRONT + 0.5), (1.2, 0.5, 0.3), "#8a8478", collider=False),
+        ], active=True),
+        obj("SotoLed", None, None, None, None, [
+            quad("Led0", (0, 2.45, FRONT + 0.12), 0, (0.22, 0.16), "#ffffff", texture="images/elevator/led_1", unlit=True),
+        ]),
+        obj("Rouka", None, None, None, None, [
+            box("CorridorFloor", (0, -0.05, FRONT + 4), (1.8, 0.1, 8), "#595550", collider=False),
+            box("CorridorLeft", (-0.9, 1.3, FRONT + 4), (0.05, 2.6, 8), "#b7b1a5", collider=False),
+            box("CorridorRight", (0.9, 1.3, FRONT + 4), (0.05, 2.6, 8), "#b7b1a5", collider=False),
+            box("CorridorEnd", (0, 1.3, FRONT + 8), (1.8, 2.6, 0.05), "#f2efe6", collider=True, unlit=True),
+        ], active=False),
+    ])
+    wood = box("WoodPanel", (0, H - 0.005, -0.05), (0.6, 0.01, 0.6), "#ffffff", collider=False,
+               texture="images/elevator/wood_panel")
+    yume_collider = obj("YumeNoNakaCollider", (0, 1, FRONT + 0.5), None, [1.0, 2.0, 0.6],
+                        [{"type": "BoxCollider", "isTrigger": True}, {"type": "ElYumeNoNakaCollider"}], active=False)
+    cameras = obj("Cameras", None, None, None, None, [
+        obj("RestCamera", (-0.45, 0.85, -0.1), turn(90, 5), None,
+            [{"type": "Camera", "fieldOfView": 70, "background": "#000000"}], active=False),
+        obj("TesuriCamera", (0.0, 1.35, 0.35), turn(115, 20), None,
+            [{"type": "Camera", "fieldOfView": 70, "background": "#000000"}], active=False),
+        obj("DoorCamera", (-0.45, 1.45, 0.0), turn(40, 15), None,
+            [{"type": "Camera", "fieldOfView": 70, "background": "#000000"}], active=False),
+        obj("SukimaCamera", (0.42, 1.25, FRONT - 0.02), turn(0, 5), None,
+            [{"type": "Camera", "fieldOfView": 60, "background": "#000000"}], active=False),
+    ])
+    return obj("ElevatorObj", None, None, None, [{"type": "ElevatorManager"}],
+               [obj("Walls", None, None, None, None, walls), panel, door, rails, lights, spots, suimen, outside, wood,
+                yume_collider, cameras], tag="ElevatorObj")
+
+
+def player():
+    # The body stands in the middle of the cabin facing the doors; the camera sits at eye height.
+    model_states = [
+        {"name": "stop", "param": 0, "loop": True, "keys": [{"time": 0, "position": [0, 0, 0]}]},
+        {"name": "walk", "param": 1, "loop": True, "keys": [{"time": 0, "position": [0, 0, 0]},
+                                                              {"time": 0.25, "position": [0, 0.02, 0]},
+                                                              {"time": 0.5, "position": [0, 0, 0]}]},
+        {"name": "squat_stop", "param": 2, "loop": True, "keys": [{"time": 0, "position": [0, -0.5, 0],
+                                                                    "scale": [1, 0.65, 1]}]},
+        {"name": "squat_walk", "param": 3, "loop": True, "keys": [{"time": 0, "position": [0, -0.5, 0], "scale": [1, 0.65, 1]}]},
+        {"name": "slide_walk", "param": 4, "loop": True, "keys": [{"time": 0, "position": [0, 0, 0]}]},
+        {"name": "slide_squat_walk_left", "param": 5, "loop": True, "keys": [{"time": 0, "position": [0, -0.5, 0], "scale": [1, 0.65, 1]}]},
+        {"name": "slide_squat_walk_right", "param": 6, "loop": True, "keys": [{"time": 0, "position": [0, -0.5, 0], "scale": [1, 0.65, 1]}]},
+        {"name": "rest_start", "param": 7, "loop": False, "keys": [{"time": 0, "position": [0, 0, 0]},
+                                                                     {"time": 1.5, "position": [0, -0.6, 0], "scale": [1, 0.55, 1]}]},
+        {"name": "sagyou_tesuri", "param": 8, "loop": True, "keys": [{"time": 0, "rotation": [0, 0, 0]},
+                                                                       {"time": 0.6, "rotation": [8, 0, 0]},
+                                                                       {"time": 1.2, "rotation": [0, 0, 0]}]},
+        {"name": "sagyou_door", "param": 9, "loop": True, "keys": [{"time": 0, "rotation": [0, 0, 0]},
+                                                                     {"time": 0.5, "rotation": [0, 0, 6]},
+                                                                     {"time": 1.0, "rotation": [0, 0, 0]}]},
+    ]
+    return obj("PlayerObj", (0.0, -0.0033327, -0.45), turn(0), None,
+               [{"type": "BoxCollider", "center": [0, 0.8, 0], "size": [0.3, 1.6, 0.3], "isBody": True}], [
+        obj("ElevatorCamera", (0, 1.55, 0), turn(0, 4), None,
+            [{"type": "Camera", "fieldOfView": 75, "near": 0.03, "far": 40, "background": "#000000", "depth": 1}], [
+            obj("PlayerLight", (0, 0, 0), None, None, [{"type": "Light", "lightType": "spot", "color": "#e8f0ff",
+                                                         "intensity": 1.3, "range": 4, "spotAngle": 50}], active=False),
+        ]),
+        obj("Model", None, None, None, [{"type": "Animator", "states": model_states}], [
+            box("Legs", (0, 0.45, 0), (0.26, 0.9, 0.2), "#2c3340", collider=False),
+        ]),
+        box("HandRailSagyouDoor", (0.15, 1.0, 0.35), (0.04, 0.04, 0.9), "#d8dce2", collider=False, active=False),
+        obj("yajirusiCollider", None, None, None,
+            [{"type": "BoxCollider", "center": [0, 0.8, 0.1], "size": [0.4, 1.6, 0.5], "isBody": True}],
+            tag="PlayerYajirusiCollider"),
+    ])
+
+
+def arrows():
+    def area(name, arrow_type, zone_pos, zone_size, arrow_pos, yaw, pitch=0.0):
+        arrow = obj("Arrow", arrow_pos, turn(yaw, pitch), [0.15, 0.15, 0.15], [
+            {"type": "Arrow3dProc", "arrowType": arrow_type},
+            {"type": "MeshRenderer", "shape": "quad", "color": "#ffffff", "texture": "images/elevator/arrow3d", "unlit": True},
+            {"type": "BoxCollider", "size": [1.6, 1.6, 0.4]},
+        ])
+        # The zone and its arrow are measured in cabin space: the area objects sit at the
+        # origin and the zone is the collider's own box.
+        return obj(name, None, None, None, None, [
+            obj("ArrowArea", None, None, None, [{"type": "BoxCollider", "isTrigger": True, "center": E(zone_pos),
+                                                  "size": zone_size},
+                                                 {"type": "ColliderStatusCheck"}], [arrow]),
+        ])
+    return obj("Arrow3dManager", None, None, None, [{"type": "Arrow3dManager"}], [
+        area("ElevatorPanel", 1, (0.45, 1.0, 0.5), [0.7, 2.0, 0.7], (0.69, 1.55, FRONT - 0.06), 180),
+        area("ElevatorDoor", 2, (0.0, 1.0, 0.5), [1.0, 2.0, 0.7], (0.0, 1.7, FRONT - 0.06), 180),
+        area("HandRail", 3, (0.5, 1.0, -0.05), [0.6, 2.0, 1.2], (W - 0.08, 1.15, -0.05), 270),
+        area("Shikano", 4, (0.3, 1.0, 0.5), [0.6, 2.0, 0.7], (0.42, 0.9, FRONT + 0.2), 180),
+        area("WoodPanel", 5, (0.0, 1.0, -0.05), [0.9, 2.0, 0.9], (0.0, 2.05, -0.05), 0, -90),
+    ])
+
+
+def ui_button(name, pos, size, sprite=None, color="#ffffff", text=None, active=None):
+    comps = [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0.5, 0.5], "pos": pos,
+              "size": size}]
+    img = {"type": "Image", "color": color}
+    if sprite:
+        img["sprite"] = sprite
+    comps.append(img)
+    comps.append({"type": "Button"})
+    children = None
+    if text:
+        children = [obj("Label", None, None, None, [
+            {"type": "RectTransform", "stretch": True},
+            {"type": "Text", "text": text, "fontSize": 30, "align": "center", "valign": "middle", "color": "#ffffff"}])]
+    return obj(name, None, None, None, comps, children, active=active)
+
+
+def input_ui():
+    # Cross keys at the bottom left, the shout and stand/squat buttons at the bottom right, the
+    # phone shortcut above them: where thumbs rest on a phone held upright.
+    keys = obj("Juuji", None, None, None, [{"type": "RectTransform", "stretch": True}], [
+        ui_button("Up", [150, 960], [110, 110], "images/elevator/btn_up"),
+        ui_button("Down", [150, 1180], [110, 110], "images/elevator/btn_down"),
+        ui_button("Left", [40 + 0, 1070], [110, 110], "images/elevator/btn_left"),
+        ui_button("Right", [260, 1070], [110, 110], "images/elevator/btn_right"),
+    ])
+    keys["children"][2]["components"][0]["pos"] = [40, 1070]
+    return obj("Player3DInput", None, None, None, [
+        {"type": "RectTransform", "stretch": True},
+        {"type": "Canvas", "sortOrder": 5},
+        {"type": "Player3DInput"},
+    ], [
+        keys,
+        ui_button("SakebuBtn", [600, 1180], [170, 96], None, "#b3382ccc", "叫ぶ", active=False),
+        ui_button("TatiSuwariBtn", [630, 1060], [110, 110], "images/elevator/btn_tati"),
+        ui_button("SumahoShortCutBtn", [630, 940], [110, 110], "images/elevator/btn_sumaho", active=False),
+    ])
+
+
+def yume_bill():
+    def event_zone(name, z, event):
+        return obj(name, (0, 1, FRONT + z), None, [1.6, 2.0, 0.6],
+                   [{"type": "BoxCollider", "isTrigger": True}, {"type": "ElYumeNoNakaEventCollider", "event": event}])
+    return obj("YumeNoNakaBillObj", None, None, None, [{"type": "ElYumeNoNakaMainProc"}], [
+        event_zone("QwakeZone", 2.0, 1),
+        event_zone("VoiceZone", 4.5, 2),
+        event_zone("FinishZone", 7.2, 3),
+    ])
+
+
+def scene():
+    return {"objects": [
+        obj("GameMainObj", tag="GameObjTop"),
+        obj("Ambient", None, None, None, [{"type": "Light", "lightType": "ambient", "color": "#ffffff", "intensity": 0.22}]),
+        player(),
+        cabin(),
+        arrows(),
+        yume_bill(),
+        input_ui(),
+    ]}
+
+
+def main():
+    with open(OUT, "w", encoding="utf-8") as f:
+        json.dump(scene(), f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
