@@ -342,6 +342,27 @@ void RegisterSaveDebugCalls() {
         }
         throw DebugCallError("this save store cannot list its files");
     });
+    // The settings record's lists, which `set` cannot grow.
+    const auto settingCall = [](auto f) {
+        return [f](DebugArgs& a) -> Result {
+            const int32_t id = a.Int();
+            a.Done();
+            SettingData* s = Find<SettingData>();
+            if (s == nullptr) throw DebugCallError("there is no SettingData now");
+            f(*s, id);
+            return std::nullopt;
+        };
+    };
+    DebugCalls::Register("SettingData.AddGetWord", settingCall([](SettingData& s, int32_t id) { s.AddGetWord(id); }));
+    DebugCalls::Register("SettingData.RemoveNewGetWordId",
+                         settingCall([](SettingData& s, int32_t id) { s.RemoveNewGetWordId(id); }));
+    DebugCalls::Register("SettingData.AddSuperSkill",
+                         settingCall([](SettingData& s, int32_t id) { s.AddSuperSkill(id); }));
+    DebugCalls::Register("SettingData.GetDispBrightnessRatio", PlainCall([]() -> Result {
+                             SettingData* s = Find<SettingData>();
+                             if (s == nullptr) throw DebugCallError("there is no SettingData now");
+                             return s->GetDispBrightnessRatio();
+                         }));
     DebugRecords::RegisterVisitable<SettingData>("SettingData", [] { return Find<SettingData>(); });
     DebugRecords::RegisterVisitable<EtcSaveData>("EtcSaveData", [] { return Find<EtcSaveData>(); });
 }
