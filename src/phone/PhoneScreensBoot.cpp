@@ -1,5 +1,6 @@
 #include "phone/PhoneScreensBoot.h"
 
+#include "items/ItemUseKakuninPopup.h"
 #include "items/PushSliderProc.h"
 #include "notebook/TetyouAttIconView.h"
 #include "notebook/TetyouCanvasProc.h"
@@ -23,6 +24,7 @@ void RegisterPhoneScreensComponents() {
     ComponentRegistry::Register<DayalNameDisp>();
     ComponentRegistry::Register<CommonActionSoloWindow>();
     ComponentRegistry::Register<PushSliderProc>();
+    ComponentRegistry::Register<ItemUseKakuninPopup>();
     ComponentRegistry::Register<TetyouCanvasProc>();
     ComponentRegistry::Register<TetyouWordPlate>();
     ComponentRegistry::Register<TetyouJinbutuAnpiIcon>();
