@@ -21,6 +21,7 @@
 #include "novel/ZnNovelDisp.h"
 #include "novel/ZnNovelMain.h"
 #include "novel/ZnNovelReadedData.h"
+#include "phone/PhoneScreensBoot.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "platform/save/JsonFileSaveStore.h"
@@ -50,6 +51,7 @@ void GameBoot::RegisterComponents() {
     ComponentRegistry::Register<ZnNovelDisp>();
     ComponentRegistry::Register<NovelSettingCanvas>();
     ComponentRegistry::Register<TutorialDispProc>();
+    RegisterPhoneScreensComponents();
     RegisterElevatorViewComponents();
 }
 
@@ -104,6 +106,7 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
     // scenes still play.
     VnLibrary::LoadShared(world.GetResources().GetAssetsDir());
     RegisterNovelDebugCalls();
+    RegisterPhoneScreensDebugCalls();
     // Item and skill tables come before the data object, whose components start with them; a
     // broken one is reported with its file, record and field, and nothing of it is used.
     {
