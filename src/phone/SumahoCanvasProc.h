@@ -73,6 +73,8 @@ public:
         std::function<void()> StatusBarUpdate;
         std::function<void(bool enable)> GageEnable;
         std::function<void()> TetyouAttIconUpdate;
+        // Shows or hides the 3D cabin and rubble (m_ElevatorObj, m_RubbleObj).
+        std::function<void(bool show)> Show3DObj;
     };
     static SubScreenHooks& Hooks();
 

@@ -2,6 +2,7 @@
 
 #include "data/EtcSaveData.h"
 #include "definitions/WordStrings.h"
+#include "elevator/ElMainProc.h"
 #include "elevator/ElevatorViewBoot.h"
 #include "data/GameData.h"
 #include "data/ItemData.h"
@@ -121,4 +122,5 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
     // Saves reach the disk itself (not only its cache) at the end of the frame that made them.
     world.AddLateHook([] { SaveStore::Get().Flush(); });
     RegisterSaveDebugCalls();
+    RegisterElevatorDebugCalls();
 }

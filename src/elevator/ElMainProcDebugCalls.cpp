@@ -1,0 +1,167 @@
+// The runner's reach into the elevator scene: its debug calls, its records, the `idle`
+// condition, and the scene itself when no layout of it is in the build.
+#include <nlohmann/json.hpp>
+
+#include "data/GameData.h"
+#include "data/ItemData.h"
+#include "elevator/Arrow3dManager.h"
+#include "elevator/Arrow3dProc.h"
+#include "elevator/ElActionData.h"
+#include "elevator/ElActionManager.h"
+#include "elevator/ElMainProc.h"
+#include "elevator/ElMainProcHooks.h"
+#include "phone/SumahoCanvasProc.h"
+#include "platform/engine/Layout.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/World.h"
+#include "runner/ScriptRunner.h"
+#include "scenes/CommonSceneLoader.h"
+#include "util/DebugCalls.h"
+#include "util/Util.h"
+
+namespace {
+using Json = std::optional<nlohmann::json>;
+using P = ParamDef::PLAYER_PARAM;
+
+constexpr const char* SCENE_NAME = "ZN_Novel";
+
+ElMainProc& NeedMain() {
+    ElMainProc* m = ElMainProc::Get();
+    if (m == nullptr) throw DebugCallError("no elevator scene is running (no ElMainProc on GameObjTop)");
+    return *m;
+}
+
+ElActionManager& NeedManager() {
+    ElActionManager* m = ElActionManager::Get();
+    if (m == nullptr) throw DebugCallError("no elevator scene is running (no ElActionManager on GameObjTop)");
+    return *m;
+}
+
+// What the room and the office leave behind for the elevator: a NORMAL run with the default
+// name, every parameter at its maximum and the morning's convenience-store bag. Used only when
+// the scene is started directly on a record that never went through them.
+void PrepareDirectStartRunRecord() {
+    GameData* g = Util::GetGameData();
+    if (g == nullptr) return;
+    if (g->LoadNowScene() == CommonSceneLoader::SCENE::ELEVATOR || g->GetNowDay() != 0) return;
+    g->SetGameLavel(ParamDef::GAME_LEVEL::NORMAL);
+    if (g->GetPlayerNameFull().empty()) g->SetPlayerName("吉澤　健");
+    for (int32_t i = 0; i < static_cast<int32_t>(P::BATTERY); ++i) {
+        const P p = static_cast<P>(i);
+        g->SetPlayerParam(p, g->GetPlayerMaxParam(p));
+    }
+    if (ItemData* items = Util::GetItemData()) {
+        if (items->m_itemNowParamData.empty()) {
+            // Rice balls, water, tea, bread, chocolate and a can of tuna: a lunch run for one
+            // and the co-workers' drinks.
+            for (int32_t id : {0, 1, 2, 3, 14, 20, 26, 37}) items->SetBuyItemNowParamData(id);
+        }
+    }
+    g->SaveNowScene(CommonSceneLoader::SCENE::ELEVATOR);
+}
+
+// Puts the driver, the dispatcher, the schedule and the phone on a top object that lacks them.
+void EquipElevatorTop(World& world, Object& top) {
+    if (top.GetComponent<RectTransform>() == nullptr) top.AddComponent<RectTransform>()->SetStretch();
+    if (top.GetComponent<ElActionData>() == nullptr) top.AddComponent<ElActionData>();
+    if (top.GetComponent<ElActionManager>() == nullptr) top.AddComponent<ElActionManager>();
+    if (top.GetComponentInChildren<SumahoCanvasProc>() == nullptr) world.Instantiate(SumahoCanvasProc::RESOURCE, &top);
+    if (top.GetComponent<ElMainProc>() == nullptr) top.AddComponent<ElMainProc>();
+}
+}  // namespace
+
+Object* BuildElevatorSceneTop(World& world) {
+    Object* top = world.CreateObject("GameObjTop");
+    top->SetTag("GameObjTop");
+    EquipElevatorTop(world, *top);
+    return top;
+}
+
+void RegisterElevatorDebugCalls() {
+    ComponentRegistry::Register<ElActionData>();
+    ComponentRegistry::Register<ElActionManager>();
+    ComponentRegistry::Register<ElMainProc>();
+    ComponentRegistry::Register<SumahoCanvasProc>();
+
+    if (World* w = World::Current()) {
+        // The cabin's layout, when it is in the build, is the scene; until then the scene is
+        // its driver, dispatcher and phone alone, which plays the whole turn loop.
+        const bool hasLayout = w->GetResources().Exists(std::string("scenes/") + SCENE_NAME + ".json");
+        if (!hasLayout) {
+            w->RegisterScene(SCENE_NAME, [](World& world) {
+                PrepareDirectStartRunRecord();
+                ElMainProcHooks::Get().ResetStandIn();
+                BuildElevatorSceneTop(world);
+            });
+        } else {
+            // The cabin's layout holds the 3D scene; its top object gets the turn loop on the
+            // first frame of the scene.
+            World* world = w;
+            w->AddLateHook([world] {
+                if (world->GetSceneName() != SCENE_NAME) return;
+                Object* top = world->FindWithTag("GameObjTop");
+                if (top == nullptr || top->GetComponent<ElMainProc>() != nullptr) return;
+                PrepareDirectStartRunRecord();
+                EquipElevatorTop(*world, *top);
+            });
+        }
+    }
+
+    RunnerConditions::Register("idle", [] {
+        const ElMainProc* m = ElMainProc::Get();
+        return m != nullptr && m->IsIdleForRunner();
+    });
+
+    DebugCalls::Register("ElMainProc.SetUpNextTurn", [](DebugArgs& a) -> Json {
+        a.Done();
+        NeedMain().SetUpNextTurn();
+        return std::nullopt;
+    });
+    DebugCalls::Register("ElMainProc.TouchArrow", [](DebugArgs& a) -> Json {
+        const auto type = a.Enum<ElMainProcHooks::ARROW_TYPE>();
+        a.Done();
+        NeedMain();
+        if (!ElMainProcHooks::Get().GetArrowEnable(type)) {
+            throw DebugCallError("arrow " + std::string(EnumToName(type)) + " is switched off now");
+        }
+        if (Arrow3dManager* arrows = Arrow3dManager::Get()) {
+            arrows->SetTouchType(static_cast<Arrow3dProc::ARROW_TYPE>(static_cast<int32_t>(type)));
+        } else {
+            ElMainProcHooks::Get().TouchArrowStandIn(type);
+        }
+        return std::nullopt;
+    });
+    DebugCalls::Register("ElMainProc.Arrows", [](DebugArgs& a) -> Json {
+        a.Done();
+        nlohmann::json j = nlohmann::json::object();
+        for (int32_t i = 1; i < static_cast<int32_t>(ElMainProcHooks::ARROW_TYPE::TYPE_NUM); ++i) {
+            const auto t = static_cast<ElMainProcHooks::ARROW_TYPE>(i);
+            j[std::string(EnumToName(t))] = ElMainProcHooks::Get().GetArrowEnable(t);
+        }
+        return j;
+    });
+    DebugCalls::Register("ElActionManager.SetAction", [](DebugArgs& a) -> Json {
+        const auto kind = a.Enum<ElActionManager::ACTION_KIND>();
+        a.Done();
+        NeedManager().SetAction(kind);
+        return std::nullopt;
+    });
+    DebugCalls::Register("ElActionManager.SetDenwaCallNumberText", [](DebugArgs& a) -> Json {
+        const std::string text = a.String();
+        a.Done();
+        NeedManager().SetDenwaCallNumberText(text);
+        return std::nullopt;
+    });
+    DebugCalls::Register("SumahoCanvasProc.OnTouchOpenButton", [](DebugArgs& a) -> Json {
+        a.Done();
+        SumahoCanvasProc* s = SumahoCanvasProc::Get();
+        if (s == nullptr) throw DebugCallError("no phone screen in this scene");
+        s->OnTouchOpenButton(true);
+        return std::nullopt;
+    });
+
+    DebugRecords::RegisterVisitable<ElMainProc>("ElMainProc", [] { return ElMainProc::Get(); });
+    DebugRecords::RegisterVisitable<ElActionManager>("ElActionManager", [] { return ElActionManager::Get(); });
+    DebugRecords::RegisterVisitable<SumahoCanvasProc>("SumahoCanvasProc", [] { return SumahoCanvasProc::Get(); });
+}
