@@ -270,7 +270,9 @@ void Player3DInput::DragLook() {
     if (m_touchStateManager != nullptr) m_touchStateManager->RefreshTouchState();
     const TouchStateManager::TouchState t =
         m_touchStateManager ? m_touchStateManager->getTouch() : TouchStateManager::TouchState{};
-    if (!t._touch_flag || m_juujiStatus != JUUJI::NONE) {
+    // A finger lifted this frame is no longer a drag: its last place must not start the next one.
+    const bool isDown = t._touch_flag && t._touch_phase != Input::Phase::Ended && t._touch_phase != Input::Phase::Canceled;
+    if (!isDown || m_juujiStatus != JUUJI::NONE) {
         m_isCalcTiming = false;
         return;
     }
