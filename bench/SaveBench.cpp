@@ -29,9 +29,10 @@ T* Record() {
 
 // A save folder on the same disk as the player's data folder, removed afterwards.
 class Folder {
-public:
+  public:
     Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "shindo7-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "shindo7-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
     }
     ~Folder() {
@@ -40,7 +41,7 @@ public:
     }
     const std::string& Path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -50,30 +51,33 @@ void FillRun() {
     g->SetPlayerName("吉澤　健");
     for (size_t i = 0; i < g->m_eventFlag.size(); i += 3) g->m_eventFlag[i] = true;
     ItemData* items = Record<ItemData>();
-    for (int32_t i = 0; i < 40; ++i) items->m_itemNowParamData.push_back({i, 1 + i % 30, 3, i % 7 == 0});
+    for (int32_t i = 0; i < 40; ++i)
+        items->m_itemNowParamData.push_back({i, 1 + i % 30, 3, i % 7 == 0});
     items->m_uniqueIdCounter = 40;
     Record<SkillGameData>()->m_NowParamSkill = {1, 3, 5, 8, 13, 14, 21};
     Record<PeopleData>()->m_MyBuyItemIdList = {1, 2, 3, 29, 33};
     SettingData* s = Record<SettingData>();
     for (int32_t w = 0; w < 60; ++w) s->AddGetWord(w);
-    for (int32_t n = 0; n < 300; ++n) Record<ZnNovelReadedData>()->m_readedLabels.push_back(1000 + n);
+    for (int32_t n = 0; n < 300; ++n)
+        Record<ZnNovelReadedData>()->m_readedLabels.push_back(1000 + n);
 }
 
 // Changes something in every file, as the worst save point does.
 void ChangeEverything(int32_t i) {
     GameData* g = Record<GameData>();
-    g->m_nNowTurn = i;                        // savedata.es3
-    g->m_QwakeTurnCount = i;                  // savedata2.es3
-    g->m_isDaysTitleShow = i % 2 == 1;        // savedata7.es3
-    g->m_eventFlag[1] = i % 2 == 1;           // savedata9.es3
-    g->m_nSagyouSintyoku = i;                 // savedata10.es3
+    g->m_nNowTurn = i;                                      // savedata.es3
+    g->m_QwakeTurnCount = i;                                // savedata2.es3
+    g->m_isDaysTitleShow = i % 2 == 1;                      // savedata7.es3
+    g->m_eventFlag[1] = i % 2 == 1;                         // savedata9.es3
+    g->m_nSagyouSintyoku = i;                               // savedata10.es3
     Record<ScenarioData>()->m_BatteryZeroCommentCount = i;  // savedata3.es3
     Record<TetyouData>()->m_newJinbutuGetIndex = {i};       // savedata4.es3
     Record<ItemData>()->m_uniqueIdCounter = 40 + i;         // savedata5.es3
     Record<SkillGameData>()->m_OkiniiriNo = {i};            // savedata6.es3
-    Record<EtcSaveData>()->SetOfficeSave(static_cast<EtcSaveData::OFFICE_SAVE>(i % 5));  // SaveFile.es3
+    Record<EtcSaveData>()->SetOfficeSave(
+        static_cast<EtcSaveData::OFFICE_SAVE>(i % 5));  // SaveFile.es3
     SettingData* s = Record<SettingData>();
-    s->SetReviewCount(i);             // savedata8.es3
+    s->SetReviewCount(i);              // savedata8.es3
     s->SetCameraXreverse(i % 2 == 1);  // savedata10.es3
 }
 

@@ -21,6 +21,7 @@ bool EtcSaveData::IsExistSaveData(const std::string& slot) {
 void EtcSaveData::Load(const std::string& slot) {
     if (!IsExistSaveData(slot)) return;
     SaveStore& store = SaveStore::Get();
-    SaveValue::LoadInto(store, "m_playerInputSave" + slot, m_playerInputSave, SaveStore::kDefaultFile);
+    SaveValue::LoadInto(store, "m_playerInputSave" + slot, m_playerInputSave,
+                        SaveStore::kDefaultFile);
     SaveValue::LoadInto(store, "m_officeSave" + slot, m_officeSave, SaveStore::kDefaultFile);
 }

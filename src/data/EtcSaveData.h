@@ -9,7 +9,7 @@
 
 class EtcSaveData : public Component {
     SHINDO7_COMPONENT(EtcSaveData)
-public:
+  public:
     enum class PLAYER_INPUT_SAVE : int32_t {
         NONE = 0,
         NOVEL_311_END = 1,     // the first opening story of the room has been seen
@@ -48,5 +48,5 @@ public:
 };
 
 SHINDO7_ENUM_NAMES(EtcSaveData::PLAYER_INPUT_SAVE, "NONE", "NOVEL_311_END", "PLAYER_INPUT_END");
-SHINDO7_ENUM_NAMES(EtcSaveData::OFFICE_SAVE, "NONE", "SYATYOU_NOVEL_END", "SELECT_SYAIN_END", "KONBINI_NOVEL_END",
-                   "KONBINI_ALL_END");
+SHINDO7_ENUM_NAMES(EtcSaveData::OFFICE_SAVE, "NONE", "SYATYOU_NOVEL_END", "SELECT_SYAIN_END",
+                   "KONBINI_NOVEL_END", "KONBINI_ALL_END");

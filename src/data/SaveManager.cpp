@@ -57,7 +57,9 @@ SlotRecord PlugSlotRecord(SAVE_KIND kind) {
 }
 
 // A record whose class is not written yet: nothing to init, save or load.
-constexpr SlotRecord NoSlotRecord(SAVE_KIND kind) { return {kind, nullptr, nullptr, nullptr, nullptr}; }
+constexpr SlotRecord NoSlotRecord(SAVE_KIND kind) {
+    return {kind, nullptr, nullptr, nullptr, nullptr};
+}
 
 // In the order of SaveAll, LoadAll and DataInit.
 enum class RECORD : int32_t { GAME = 0, ITEM, SKILL, TETYOU, PEOPLE, SCENARIO, ETC, NUM };
@@ -141,7 +143,9 @@ const CommonRecord& ReadLineRecord() {
     return r;
 }
 
-void Commit() { SaveStore::Get().Commit(); }
+void Commit() {
+    SaveStore::Get().Commit();
+}
 
 void SaveCommon(const CommonRecord& r) {
     if (r.save) r.save();
@@ -202,21 +206,49 @@ void SaveManager::SaveEtcSaveData(SAVE_SLOT slot) {
     Commit();
 }
 
-void SaveManager::LoadGameData(SAVE_SLOT slot) { LoadRecord(RECORD::GAME, slot); }
-void SaveManager::LoadItemData(SAVE_SLOT slot) { LoadRecord(RECORD::ITEM, slot); }
-void SaveManager::LoadSkillData(SAVE_SLOT slot) { LoadRecord(RECORD::SKILL, slot); }
-void SaveManager::LoadTetyouData(SAVE_SLOT slot) { LoadRecord(RECORD::TETYOU, slot); }
-void SaveManager::LoadPeopleData(SAVE_SLOT slot) { LoadRecord(RECORD::PEOPLE, slot); }
-void SaveManager::LoadScenarioData(SAVE_SLOT slot) { LoadRecord(RECORD::SCENARIO, slot); }
-void SaveManager::LoadEtcSaveData(SAVE_SLOT slot) { LoadRecord(RECORD::ETC, slot); }
+void SaveManager::LoadGameData(SAVE_SLOT slot) {
+    LoadRecord(RECORD::GAME, slot);
+}
+void SaveManager::LoadItemData(SAVE_SLOT slot) {
+    LoadRecord(RECORD::ITEM, slot);
+}
+void SaveManager::LoadSkillData(SAVE_SLOT slot) {
+    LoadRecord(RECORD::SKILL, slot);
+}
+void SaveManager::LoadTetyouData(SAVE_SLOT slot) {
+    LoadRecord(RECORD::TETYOU, slot);
+}
+void SaveManager::LoadPeopleData(SAVE_SLOT slot) {
+    LoadRecord(RECORD::PEOPLE, slot);
+}
+void SaveManager::LoadScenarioData(SAVE_SLOT slot) {
+    LoadRecord(RECORD::SCENARIO, slot);
+}
+void SaveManager::LoadEtcSaveData(SAVE_SLOT slot) {
+    LoadRecord(RECORD::ETC, slot);
+}
 
-bool SaveManager::IsExistSaveGameData(SAVE_SLOT slot) { return ExistsRecord(RECORD::GAME, slot); }
-bool SaveManager::IsExistSaveItemData(SAVE_SLOT slot) { return ExistsRecord(RECORD::ITEM, slot); }
-bool SaveManager::IsExistSaveSkillData(SAVE_SLOT slot) { return ExistsRecord(RECORD::SKILL, slot); }
-bool SaveManager::IsExistSaveTetyouData(SAVE_SLOT slot) { return ExistsRecord(RECORD::TETYOU, slot); }
-bool SaveManager::IsExistSavePeopleData(SAVE_SLOT slot) { return ExistsRecord(RECORD::PEOPLE, slot); }
-bool SaveManager::IsExistSaveScenarioData(SAVE_SLOT slot) { return ExistsRecord(RECORD::SCENARIO, slot); }
-bool SaveManager::IsExisteEtcSaveData(SAVE_SLOT slot) { return ExistsRecord(RECORD::ETC, slot); }
+bool SaveManager::IsExistSaveGameData(SAVE_SLOT slot) {
+    return ExistsRecord(RECORD::GAME, slot);
+}
+bool SaveManager::IsExistSaveItemData(SAVE_SLOT slot) {
+    return ExistsRecord(RECORD::ITEM, slot);
+}
+bool SaveManager::IsExistSaveSkillData(SAVE_SLOT slot) {
+    return ExistsRecord(RECORD::SKILL, slot);
+}
+bool SaveManager::IsExistSaveTetyouData(SAVE_SLOT slot) {
+    return ExistsRecord(RECORD::TETYOU, slot);
+}
+bool SaveManager::IsExistSavePeopleData(SAVE_SLOT slot) {
+    return ExistsRecord(RECORD::PEOPLE, slot);
+}
+bool SaveManager::IsExistSaveScenarioData(SAVE_SLOT slot) {
+    return ExistsRecord(RECORD::SCENARIO, slot);
+}
+bool SaveManager::IsExisteEtcSaveData(SAVE_SLOT slot) {
+    return ExistsRecord(RECORD::ETC, slot);
+}
 
 void SaveManager::CommonSaveAll() {
     SaveCommon(SettingRecord());
@@ -306,8 +338,9 @@ void RegisterSaveDebugCalls() {
                              SaveManager::LoadAll(s);
                              return std::nullopt;
                          }));
-    DebugCalls::Register("SaveManager.IsExistSaveGameData",
-                         SlotCall([](SAVE_SLOT s) -> Result { return SaveManager::IsExistSaveGameData(s); }));
+    DebugCalls::Register("SaveManager.IsExistSaveGameData", SlotCall([](SAVE_SLOT s) -> Result {
+                             return SaveManager::IsExistSaveGameData(s);
+                         }));
     DebugCalls::Register("SaveManager.FullSave", PlainCall([]() -> Result {
                              SaveManager::FullSave();
                              return std::nullopt;
@@ -328,8 +361,9 @@ void RegisterSaveDebugCalls() {
                              SaveManager::CommonDataInit();
                              return std::nullopt;
                          }));
-    DebugCalls::Register("SaveManager.IsExistSaveSettingData",
-                         PlainCall([]() -> Result { return SaveManager::IsExistSaveSettingData(); }));
+    DebugCalls::Register("SaveManager.IsExistSaveSettingData", PlainCall([]() -> Result {
+                             return SaveManager::IsExistSaveSettingData();
+                         }));
     // The keys of one save file as the store holds them now: what a bug report needs to show.
     DebugCalls::Register("SaveManager.DumpFile", [](DebugArgs& a) -> Result {
         const std::string file = a.String();
@@ -353,7 +387,8 @@ void RegisterSaveDebugCalls() {
             return std::nullopt;
         };
     };
-    DebugCalls::Register("SettingData.AddGetWord", settingCall([](SettingData& s, int32_t id) { s.AddGetWord(id); }));
+    DebugCalls::Register("SettingData.AddGetWord",
+                         settingCall([](SettingData& s, int32_t id) { s.AddGetWord(id); }));
     DebugCalls::Register("SettingData.RemoveNewGetWordId",
                          settingCall([](SettingData& s, int32_t id) { s.RemoveNewGetWordId(id); }));
     DebugCalls::Register("SettingData.AddSuperSkill",

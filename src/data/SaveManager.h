@@ -15,7 +15,7 @@
 #include "util/EnumNames.h"
 
 class SaveManager {
-public:
+  public:
     enum class SAVE_KIND : int32_t {
         GAME = 0,
         ITEM = 1,
@@ -29,7 +29,8 @@ public:
 
     static constexpr std::array<std::string_view, 7> SAVE_KIND_LAVEL = {
         "_GAME_", "_ITEM_", "_SKILL_", "_TETYOU_", "_SETING_", "_PEOPLE_", "_SCENARIO_"};
-    static constexpr std::array<std::string_view, 3> SAVE_SLOT_LAVEL = {"SLOT_00", "SLOT_01", "SLOT_02"};
+    static constexpr std::array<std::string_view, 3> SAVE_SLOT_LAVEL = {"SLOT_00", "SLOT_01",
+                                                                        "SLOT_02"};
 
     // Kind label followed by slot label: "_GAME_SLOT_00". A value outside the tables gives an
     // empty part rather than reading past them.
@@ -81,7 +82,8 @@ public:
     static void FullSave();
 };
 
-SHINDO7_ENUM_NAMES(SaveManager::SAVE_KIND, "GAME", "ITEM", "SKILL", "TETYOU", "SETTING", "PEOPLE", "SCENARIO");
+SHINDO7_ENUM_NAMES(SaveManager::SAVE_KIND, "GAME", "ITEM", "SKILL", "TETYOU", "SETTING", "PEOPLE",
+                   "SCENARIO");
 SHINDO7_ENUM_NAMES(SaveManager::SAVE_SLOT, "SLOT_00", "SLOT_01", "SLOT_02", "NUM");
 
 // The runner's save and load commands and the other save debug calls ("SaveManager.SaveAll",

@@ -8,9 +8,13 @@ namespace {
 constexpr const char* kFile8 = "savedata8.es3";
 constexpr const char* kFile10 = "savedata10.es3";
 
-bool Contains(const std::vector<int32_t>& v, int32_t id) { return std::find(v.begin(), v.end(), id) != v.end(); }
+bool Contains(const std::vector<int32_t>& v, int32_t id) {
+    return std::find(v.begin(), v.end(), id) != v.end();
+}
 
-void RemoveAll(std::vector<int32_t>& v, int32_t id) { v.erase(std::remove(v.begin(), v.end(), id), v.end()); }
+void RemoveAll(std::vector<int32_t>& v, int32_t id) {
+    v.erase(std::remove(v.begin(), v.end(), id), v.end());
+}
 
 // One list of the saved keys, in the order they are written, for both directions.
 template <class F>
@@ -61,13 +65,21 @@ void SettingData::AddGetWord(int32_t id) {
     m_newWordGetIndex.push_back(id);
 }
 
-bool SettingData::IsExistWord(int32_t id) const { return Contains(m_wordGetData, id); }
+bool SettingData::IsExistWord(int32_t id) const {
+    return Contains(m_wordGetData, id);
+}
 
-void SettingData::RemoveGetWord(int32_t id) { RemoveAll(m_wordGetData, id); }
+void SettingData::RemoveGetWord(int32_t id) {
+    RemoveAll(m_wordGetData, id);
+}
 
-bool SettingData::IsNewGetWord(int32_t id) const { return Contains(m_newWordGetIndex, id); }
+bool SettingData::IsNewGetWord(int32_t id) const {
+    return Contains(m_newWordGetIndex, id);
+}
 
-void SettingData::RemoveNewGetWordId(int32_t id) { RemoveAll(m_newWordGetIndex, id); }
+void SettingData::RemoveNewGetWordId(int32_t id) {
+    RemoveAll(m_newWordGetIndex, id);
+}
 
 void SettingData::AddSuperSkill(int32_t id) {
     if (!Contains(m_GettingSkill, id)) m_GettingSkill.push_back(id);
@@ -75,14 +87,20 @@ void SettingData::AddSuperSkill(int32_t id) {
 
 void SettingData::Save() {
     SaveStore& store = SaveStore::Get();
-    SavedFields(*this, [&](const char* file, const char* key, auto& field) { SaveValue::Save(store, key, field, file); });
+    SavedFields(*this, [&](const char* file, const char* key, auto& field) {
+        SaveValue::Save(store, key, field, file);
+    });
 }
 
-bool SettingData::IsExistSaveData() { return SaveStore::Get().KeyExists(SaveStore::kDefaultFile, "m_BrightressNum"); }
+bool SettingData::IsExistSaveData() {
+    return SaveStore::Get().KeyExists(SaveStore::kDefaultFile, "m_BrightressNum");
+}
 
 void SettingData::Load() {
     if (!IsExistSaveData()) return;
     SaveStore& store = SaveStore::Get();
-    SavedFields(*this, [&](const char* file, const char* key, auto& field) { SaveValue::LoadInto(store, key, field, file); });
+    SavedFields(*this, [&](const char* file, const char* key, auto& field) {
+        SaveValue::LoadInto(store, key, field, file);
+    });
     m_BrightressNum = std::clamp(m_BrightressNum, BRIGHTNESS_MIN_NUM, BRIGHTNESS_MAX_NUM);
 }

@@ -12,7 +12,7 @@
 
 class SettingData : public Component {
     SHINDO7_COMPONENT(SettingData)
-public:
+  public:
     // Skip speed of the novel player, kept here so it survives between runs. The novel player
     // uses these values as its own.
     enum class SKIP_STATUS : int32_t { NONE = 0, LEVEL1 = 1, LEVEL2 = 2, LEVEL3 = 3 };

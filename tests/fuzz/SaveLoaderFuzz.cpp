@@ -24,17 +24,18 @@
 
 namespace {
 
-constexpr const char* kSaveFiles[] = {"SaveFile.es3",   "savedata.es3",   "savedata2.es3", "savedata3.es3",
-                                      "savedata4.es3",  "savedata5.es3",  "savedata6.es3", "savedata7.es3",
-                                      "savedata8.es3",  "savedata9.es3",  "savedata10.es3"};
+constexpr const char* kSaveFiles[] = {"SaveFile.es3",  "savedata.es3",  "savedata2.es3",
+                                      "savedata3.es3", "savedata4.es3", "savedata5.es3",
+                                      "savedata6.es3", "savedata7.es3", "savedata8.es3",
+                                      "savedata9.es3", "savedata10.es3"};
 
 // A scratch folder for the whole run, on a memory file system when there is one.
 const std::string& Folder() {
     static const std::string dir = [] {
         std::error_code ec;
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                          : std::filesystem::temp_directory_path();
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
         std::string pattern = (base / "shindo7-fuzz-XXXXXX").string();
         const char* made = ::mkdtemp(pattern.data());
         return std::string(made != nullptr ? made : "");
@@ -59,11 +60,13 @@ bool LoadedStateIsSound() {
                         g->m_eventFlag.size() == static_cast<size_t>(GameData::EVENT_FLAG::NUM) &&
                         g->m_ActionEnable.size() == g->m_ActionKakuritu.size() &&
                         g->m_CharaShinraido.size() == g->m_isCharaShinraidoBonus.size();
-    const bool enums = InRange(g->m_nNowTime) && InRange(g->m_RoomCondition) && InRange(g->m_NowScene) &&
-                       InRange(g->m_gameLevel) && InRange(g->m_PlayStatus) && InRange(g->m_MainBgmKind);
+    const bool enums = InRange(g->m_nNowTime) && InRange(g->m_RoomCondition) &&
+                       InRange(g->m_NowScene) && InRange(g->m_gameLevel) &&
+                       InRange(g->m_PlayStatus) && InRange(g->m_MainBgmKind);
     const SettingData* s = Record<SettingData>();
     const bool settings = s->m_BrightressNum >= SettingData::BRIGHTNESS_MIN_NUM &&
-                          s->m_BrightressNum <= SettingData::BRIGHTNESS_MAX_NUM && InRange(s->m_skipStatus);
+                          s->m_BrightressNum <= SettingData::BRIGHTNESS_MAX_NUM &&
+                          InRange(s->m_skipStatus);
     const EtcSaveData* e = Record<EtcSaveData>();
     return arrays && enums && settings && InRange(e->m_playerInputSave) && InRange(e->m_officeSave);
 }
@@ -74,9 +77,11 @@ bool RunOne(std::string_view text) {
     const std::string& dir = Folder();
     if (dir.empty()) return true;
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(dir, ec)) std::filesystem::remove_all(e.path(), ec);
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+        std::filesystem::remove_all(e.path(), ec);
     for (const char* name : kSaveFiles) {
-        std::ofstream(dir + "/" + name, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+        std::ofstream(dir + "/" + name, std::ios::binary)
+            .write(text.data(), static_cast<std::streamsize>(text.size()));
     }
     auto store = std::make_unique<JsonFileSaveStore>(dir);
     store->SetReporter([](const std::string&) {});
@@ -119,9 +124,11 @@ std::string ReadSeed(const std::filesystem::path& p) {
 }  // namespace
 
 TEST(SaveLoaderFuzz, RealSavesAndAFixedSeriesOfTheirMutationsLoadSoundly) {
-    const std::filesystem::path seeds = std::filesystem::path(SHINDO7_TEST_FIXTURES) / "saves" / "good";
+    const std::filesystem::path seeds =
+        std::filesystem::path(SHINDO7_TEST_FIXTURES) / "saves" / "good";
     std::vector<std::string> texts;
-    for (const auto& e : std::filesystem::directory_iterator(seeds)) texts.push_back(ReadSeed(e.path()));
+    for (const auto& e : std::filesystem::directory_iterator(seeds))
+        texts.push_back(ReadSeed(e.path()));
     ASSERT_GE(texts.size(), 11u) << "the real save files are missing from " << seeds;
     for (const auto& t : texts) EXPECT_TRUE(RunOne(t));
     // A fixed generator, so a failure here repeats exactly.
@@ -137,10 +144,18 @@ TEST(SaveLoaderFuzz, RealSavesAndAFixedSeriesOfTheirMutationsLoadSoundly) {
         for (int k = 0; k < edits && !s.empty(); ++k) {
             const size_t at = next() % s.size();
             switch (next() % 4) {
-                case 0: s[at] = kBytes[next() % (sizeof(kBytes) - 1)]; break;
-                case 1: s.erase(at, 1 + next() % 16); break;
-                case 2: s.insert(at, 1, kBytes[next() % (sizeof(kBytes) - 1)]); break;
-                default: s.insert(at, s.substr(next() % s.size(), 1 + next() % 40)); break;
+                case 0:
+                    s[at] = kBytes[next() % (sizeof(kBytes) - 1)];
+                    break;
+                case 1:
+                    s.erase(at, 1 + next() % 16);
+                    break;
+                case 2:
+                    s.insert(at, 1, kBytes[next() % (sizeof(kBytes) - 1)]);
+                    break;
+                default:
+                    s.insert(at, s.substr(next() % s.size(), 1 + next() % 40));
+                    break;
             }
         }
         ASSERT_TRUE(RunOne(s)) << "mutation round " << round;

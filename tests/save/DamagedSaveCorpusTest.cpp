@@ -33,12 +33,15 @@ std::vector<Case> Corpus() {
         if (cut == std::string::npos) continue;
         cases.push_back({n, n.substr(0, cut) + ".es3", savetest::ReadText(e.path().string())});
     }
-    std::sort(cases.begin(), cases.end(), [](const Case& a, const Case& b) { return a.name < b.name; });
+    std::sort(cases.begin(), cases.end(),
+              [](const Case& a, const Case& b) { return a.name < b.name; });
     // Too large to keep as files: made here from the real save.
     json huge = json::parse(savetest::ReadText((kSaves / "good" / "savedata9.es3").string()));
-    huge["keys"]["m_eventFlag_GAME_SLOT_00"] = std::vector<bool>(SaveValue::kMaxListLength + 1, true);
+    huge["keys"]["m_eventFlag_GAME_SLOT_00"] =
+        std::vector<bool>(SaveValue::kMaxListLength + 1, true);
     cases.push_back({"savedata9--bad-huge-array", "savedata9.es3", huge.dump()});
-    cases.push_back({"savedata--bad-deep-nesting", "savedata.es3", std::string(200000, '[') + std::string(200000, ']')});
+    cases.push_back({"savedata--bad-deep-nesting", "savedata.es3",
+                     std::string(200000, '[') + std::string(200000, ']')});
     return cases;
 }
 
@@ -60,20 +63,21 @@ void ExpectSound(const std::string& what) {
     EXPECT_EQ(g->m_eventFlag.size(), 96u) << what;
     EXPECT_EQ(g->m_ActionEnable.size(), g->m_ActionKakuritu.size()) << what;
     EXPECT_EQ(g->m_CharaShinraido.size(), g->m_isCharaShinraidoBonus.size()) << what;
-    EXPECT_TRUE(Named(g->m_nNowTime) && Named(g->m_RoomCondition) && Named(g->m_NowScene) && Named(g->m_gameLevel) &&
-                Named(g->m_MainBgmKind) && Named(g->m_PlayStatus))
+    EXPECT_TRUE(Named(g->m_nNowTime) && Named(g->m_RoomCondition) && Named(g->m_NowScene) &&
+                Named(g->m_gameLevel) && Named(g->m_MainBgmKind) && Named(g->m_PlayStatus))
         << what;
     for (const auto c : g->m_PlayerCondition) EXPECT_TRUE(Named(c)) << what;
     const SettingData* s = Record<SettingData>();
     EXPECT_GE(s->GetDispBrightness(), SettingData::BRIGHTNESS_MIN_NUM) << what;
     EXPECT_LE(s->GetDispBrightness(), SettingData::BRIGHTNESS_MAX_NUM) << what;
     EXPECT_TRUE(Named(s->GetNovelSkipStatus())) << what;
-    EXPECT_TRUE(Named(Record<EtcSaveData>()->GetOfficeSave()) && Named(Record<EtcSaveData>()->GetPlayerInputSave()))
+    EXPECT_TRUE(Named(Record<EtcSaveData>()->GetOfficeSave()) &&
+                Named(Record<EtcSaveData>()->GetPlayerInputSave()))
         << what;
 }
 
 class DamagedSaveCorpusTest : public ::testing::Test {
-protected:
+  protected:
     savetest::TempDir dir;
     void TearDown() override { SaveStore::Install(std::make_unique<MemorySaveStore>()); }
 
@@ -95,7 +99,8 @@ protected:
 };
 
 TEST_F(DamagedSaveCorpusTest, TheRealSaveLoadsWithoutAWord) {
-    for (const auto& e : fs::directory_iterator(kSaves / "good")) fs::copy_file(e.path(), dir.File(e.path().filename()));
+    for (const auto& e : fs::directory_iterator(kSaves / "good"))
+        fs::copy_file(e.path(), dir.File(e.path().filename()));
     savetest::Reports r;
     auto world = Start(r);
     EXPECT_TRUE(r.messages.empty()) << r.All();
@@ -103,7 +108,8 @@ TEST_F(DamagedSaveCorpusTest, TheRealSaveLoadsWithoutAWord) {
     EXPECT_EQ(Record<GameData>()->m_nNowDay, 2);
     EXPECT_EQ(Record<GameData>()->GetPlayerNameFull(), "鹿野　\"結子\" \\ の友");
     EXPECT_EQ(Record<SettingData>()->GetDispBrightness(), 5);
-    EXPECT_EQ(Record<EtcSaveData>()->GetPlayerInputSave(), EtcSaveData::PLAYER_INPUT_SAVE::PLAYER_INPUT_END);
+    EXPECT_EQ(Record<EtcSaveData>()->GetPlayerInputSave(),
+              EtcSaveData::PLAYER_INPUT_SAVE::PLAYER_INPUT_END);
 }
 
 TEST_F(DamagedSaveCorpusTest, EveryDamagedFileIsReportedAndTheGameStartsSoundly) {
@@ -123,7 +129,8 @@ TEST_F(DamagedSaveCorpusTest, EveryDamagedFileIsReportedAndTheGameStartsSoundly)
             savetest::Reports r;
             auto world = Start(r);
             if (bad) {
-                EXPECT_TRUE(r.AnyContains(c.target)) << "nothing said about " << c.target << "\n" << r.All();
+                EXPECT_TRUE(r.AnyContains(c.target)) << "nothing said about " << c.target << "\n"
+                                                     << r.All();
             } else {
                 EXPECT_TRUE(r.messages.empty()) << r.All();
             }

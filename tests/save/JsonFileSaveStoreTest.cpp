@@ -22,7 +22,7 @@ constexpr const char* kFiles[] = {"SaveFile.es3", "savedata.es3", "savedata2.es3
 struct Cut {};
 
 class JsonFileSaveStoreTest : public ::testing::Test {
-protected:
+  protected:
     savetest::TempDir dir;
 
     std::unique_ptr<JsonFileSaveStore> Open(savetest::Reports* reports = nullptr) {
@@ -63,7 +63,8 @@ TEST_F(JsonFileSaveStoreTest, KeysLiveInTheNamedFilesOfTheDataFolder) {
         EXPECT_FALSE(std::filesystem::exists(dir.File("savedata.es3")));
         ASSERT_TRUE(s->Commit());
     }
-    EXPECT_EQ(savetest::ListDir(dir.Path()), (std::vector<std::string>{"SaveFile.es3", "savedata.es3"}));
+    EXPECT_EQ(savetest::ListDir(dir.Path()),
+              (std::vector<std::string>{"SaveFile.es3", "savedata.es3"}));
     const json onDisk = json::parse(ReadText(dir.File("savedata.es3")));
     EXPECT_EQ(onDisk["keys"]["m_nNowDay_GAME_SLOT_00"], 3);
     EXPECT_EQ(onDisk["keys"]["m_PlayerName_GAME_SLOT_00"], name);
@@ -71,7 +72,8 @@ TEST_F(JsonFileSaveStoreTest, KeysLiveInTheNamedFilesOfTheDataFolder) {
 
     savetest::Reports r;
     auto again = Open(&r);
-    EXPECT_EQ(SaveValue::Load<std::string>(*again, "m_PlayerName_GAME_SLOT_00", "", "savedata.es3"), name);
+    EXPECT_EQ(SaveValue::Load<std::string>(*again, "m_PlayerName_GAME_SLOT_00", "", "savedata.es3"),
+              name);
     EXPECT_EQ(SaveValue::Load<int32_t>(*again, "m_nNowDay_GAME_SLOT_00", 0, "savedata.es3"), 3);
     EXPECT_TRUE(r.messages.empty()) << r.All();
 }
@@ -84,14 +86,17 @@ TEST_F(JsonFileSaveStoreTest, TextThatIsNotUtf8IsStoredWithReplacementsInsteadOf
         ASSERT_TRUE(s->Commit());
     }
     auto s = Open();
-    EXPECT_EQ(s->Read("savedata.es3", "name")->get<std::string>(), "ab\xEF\xBF\xBD\xEF\xBF\xBD" "c");
+    EXPECT_EQ(s->Read("savedata.es3", "name")->get<std::string>(),
+              "ab\xEF\xBF\xBD\xEF\xBF\xBD"
+              "c");
     EXPECT_EQ(s->Read("savedata.es3", "day")->get<int32_t>(), 5);
 }
 
 TEST_F(JsonFileSaveStoreTest, RefusesFileNamesThatCouldLeaveTheFolder) {
     savetest::Reports r;
     auto s = Open(&r);
-    const char* bad[] = {"../outside.es3", "sub/dir.es3", "", ".es3", "savedata.es3.bak", "savedata.txt", "a b.es3"};
+    const char* bad[] = {"../outside.es3",   "sub/dir.es3",  "",       ".es3",
+                         "savedata.es3.bak", "savedata.txt", "a b.es3"};
     for (const char* name : bad) s->Write(name, "k", 1);
     ASSERT_TRUE(s->Commit());
     EXPECT_TRUE(savetest::ListDir(dir.Path()).empty());
@@ -159,11 +164,13 @@ TEST_F(JsonFileSaveStoreTest, ACommitCutShortAtAnyStepLoadsOneWholeSave) {
         const bool now = values == (std::vector<std::optional<int32_t>>{3, 3, 3, 2});
         EXPECT_TRUE(old || now) << "cut at step " << cutAt;
         for (const char* f : kFiles) {
-            EXPECT_EQ(loaded->Read(f, std::string("own_") + f)->get<std::string>(), f) << "cut at step " << cutAt;
+            EXPECT_EQ(loaded->Read(f, std::string("own_") + f)->get<std::string>(), f)
+                << "cut at step " << cutAt;
         }
         // Nothing that a cut commit leaves is taken for a save, and nothing is reported as damaged.
         EXPECT_FALSE(r.AnyContains("not readable")) << r.All();
-        for (const auto& n : savetest::ListDir(dir.Path())) EXPECT_EQ(n.find(".tmp"), std::string::npos) << n;
+        for (const auto& n : savetest::ListDir(dir.Path()))
+            EXPECT_EQ(n.find(".tmp"), std::string::npos) << n;
         if (finished) {
             EXPECT_TRUE(now);
             break;
@@ -224,24 +231,32 @@ TEST_F(JsonFileSaveStoreTest, ADamagedFileIsReportedOnceAndReadAsEmpty) {
         return [text](const std::string& p) { WriteText(p, text); };
     };
     const Damage cases[] = {
-        {"truncated", [](const std::string& p) { WriteText(p, ReadText(p).substr(0, 40)); }, "not readable JSON"},
+        {"truncated", [](const std::string& p) { WriteText(p, ReadText(p).substr(0, 40)); },
+         "not readable JSON"},
         {"garbage", replaceWith(std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11)), "not readable JSON"},
         {"empty", replaceWith(""), "not readable JSON"},
         {"not an object", replaceWith("[1,2,3]"), "not a JSON object"},
-        {"unknown format", replaceWith(R"({"shindo7_save":2,"generation":1})"), "unknown save format"},
-        {"bad generation", replaceWith(R"({"shindo7_save":1,"file":"savedata2.es3","generation":"x"})"),
+        {"unknown format", replaceWith(R"({"shindo7_save":2,"generation":1})"),
+         "unknown save format"},
+        {"bad generation",
+         replaceWith(R"({"shindo7_save":1,"file":"savedata2.es3","generation":"x"})"),
          "\"generation\""},
         {"keys not an object",
-         replaceWith(R"({"shindo7_save":1,"file":"savedata2.es3","generation":1,"files":{"savedata2.es3":1},"keys":[]})"),
+         replaceWith(
+             R"({"shindo7_save":1,"file":"savedata2.es3","generation":1,"files":{"savedata2.es3":1},"keys":[]})"),
          "\"keys\""},
         {"copied from another file",
-         [&](const std::string& p) { WriteText(p, ReadText(dir.File("savedata.es3"))); }, "written as another file"},
-        {"deep nesting", replaceWith(std::string(100000, '[') + std::string(100000, ']')), "nested deeper"},
+         [&](const std::string& p) { WriteText(p, ReadText(dir.File("savedata.es3"))); },
+         "written as another file"},
+        {"deep nesting", replaceWith(std::string(100000, '[') + std::string(100000, ']')),
+         "nested deeper"},
         {"huge", replaceWith(std::string(SaveFileFormat::kMaxFileBytes + 1, ' ')), "larger than"},
-        {"a folder", [](const std::string& p) {
+        {"a folder",
+         [](const std::string& p) {
              std::filesystem::remove(p);
              std::filesystem::create_directory(p);
-         }, "not a regular file"},
+         },
+         "not a regular file"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(dir.Path());
@@ -255,10 +270,12 @@ TEST_F(JsonFileSaveStoreTest, ADamagedFileIsReportedOnceAndReadAsEmpty) {
         c.apply(victim);
         savetest::Reports r;
         auto s = Open(&r);
-        EXPECT_EQ(Values(*s), (std::vector<std::optional<int32_t>>{1, 1, std::nullopt, 1})) << c.what;
+        EXPECT_EQ(Values(*s), (std::vector<std::optional<int32_t>>{1, 1, std::nullopt, 1}))
+            << c.what;
         ASSERT_EQ(r.messages.size(), 1u) << c.what << "\n" << r.All();
         EXPECT_NE(r.messages[0].find(victim), std::string::npos) << r.messages[0];
-        EXPECT_NE(r.messages[0].find(c.reason), std::string::npos) << c.what << ": " << r.messages[0];
+        EXPECT_NE(r.messages[0].find(c.reason), std::string::npos)
+            << c.what << ": " << r.messages[0];
         EXPECT_NE(r.messages[0].find("reading it as empty"), std::string::npos) << r.messages[0];
 
         // The next save writes the file anew, and the load after it is clean.
@@ -296,8 +313,8 @@ TEST_F(JsonFileSaveStoreTest, APowerCutCostsAtMostTheSavesSinceTheLastFlush) {
         int32_t commits;
         std::set<int32_t> flushAfter;
     };
-    const Case cases[] = {{1, {}},     {1, {1}},       {2, {1}},       {2, {2}},         {3, {1}},
-                          {3, {2}},    {4, {1, 3}},    {5, {}},        {6, {2, 5}},      {7, {1, 2, 3}}};
+    const Case cases[] = {{1, {}},  {1, {1}},    {2, {1}}, {2, {2}},    {3, {1}},
+                          {3, {2}}, {4, {1, 3}}, {5, {}},  {6, {2, 5}}, {7, {1, 2, 3}}};
     int32_t lostSomething = 0;
     for (const auto& c : cases) {
         std::filesystem::remove_all(dir.Path());
@@ -329,12 +346,14 @@ TEST_F(JsonFileSaveStoreTest, APowerCutCostsAtMostTheSavesSinceTheLastFlush) {
         savetest::Reports r;
         auto loaded = Open(&r);
         const auto got = Values(*loaded);
-        const bool ok = std::any_of(states.begin(), states.end(),
-                                    [&](const auto& st) { return st.first >= durable && st.second == got; });
+        const bool ok = std::any_of(states.begin(), states.end(), [&](const auto& st) {
+            return st.first >= durable && st.second == got;
+        });
         std::string seen;
         for (const auto& v : got) seen += v ? std::to_string(*v) + " " : "- ";
-        EXPECT_TRUE(ok) << c.commits << " saves, flushed " << c.flushAfter.size() << " times; loaded " << seen
-                        << "(durable generation " << durable << ")\n" << r.All();
+        EXPECT_TRUE(ok) << c.commits << " saves, flushed " << c.flushAfter.size()
+                        << " times; loaded " << seen << "(durable generation " << durable << ")\n"
+                        << r.All();
     }
     EXPECT_GT(lostSomething, 5);  // the cut did take unflushed saves in most cases
 }
@@ -397,12 +416,24 @@ TEST_F(JsonFileSaveStoreTest, TheDesktopDataFolderFollowsXdgDataHome) {
         {nullptr, nullptr, ""},
     };
     for (const auto& c : cases) {
-        if (c.xdg) ::setenv("XDG_DATA_HOME", c.xdg, 1); else ::unsetenv("XDG_DATA_HOME");
-        if (c.home) ::setenv("HOME", c.home, 1); else ::unsetenv("HOME");
+        if (c.xdg)
+            ::setenv("XDG_DATA_HOME", c.xdg, 1);
+        else
+            ::unsetenv("XDG_DATA_HOME");
+        if (c.home)
+            ::setenv("HOME", c.home, 1);
+        else
+            ::unsetenv("HOME");
         EXPECT_EQ(JsonFileSaveStore::DefaultDataDirectory(), c.want) << (c.xdg ? c.xdg : "(unset)");
     }
-    if (oldXdg) ::setenv("XDG_DATA_HOME", keepXdg.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
-    if (oldHome) ::setenv("HOME", keepHome.c_str(), 1); else ::unsetenv("HOME");
+    if (oldXdg)
+        ::setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    if (oldHome)
+        ::setenv("HOME", keepHome.c_str(), 1);
+    else
+        ::unsetenv("HOME");
 }
 
 }  // namespace

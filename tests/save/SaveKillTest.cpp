@@ -29,18 +29,20 @@ T* Record() {
     return World::Current()->FindWithTag("GameData")->GetComponent<T>();
 }
 
-std::string NameOf(int32_t i) { return "\"吉澤\\" + std::to_string(i) + "\"　健"; }
+std::string NameOf(int32_t i) {
+    return "\"吉澤\\" + std::to_string(i) + "\"　健";
+}
 
 // Puts the save number i into every file SaveAll writes, so a load can tell whether its files
 // come from one save.
 void Stamp(int32_t i) {
     GameData* g = Record<GameData>();
-    g->m_nNowDay = i;                                            // savedata.es3
-    g->SetPlayerName(NameOf(i));                                 // savedata.es3
-    g->m_TaihuuData.m_TaihuuComeCount = i;                       // savedata2.es3
-    g->m_isDaysTitleShow = i % 2 == 1;                           // savedata7.es3
-    g->SetEventFlag(GameData::EVENT_FLAG::DUMMY_07, i % 2 == 1);  // savedata9.es3
-    g->m_nSagyouSintyoku = i;                                    // savedata10.es3
+    g->m_nNowDay = i;                                                  // savedata.es3
+    g->SetPlayerName(NameOf(i));                                       // savedata.es3
+    g->m_TaihuuData.m_TaihuuComeCount = i;                             // savedata2.es3
+    g->m_isDaysTitleShow = i % 2 == 1;                                 // savedata7.es3
+    g->SetEventFlag(GameData::EVENT_FLAG::DUMMY_07, i % 2 == 1);       // savedata9.es3
+    g->m_nSagyouSintyoku = i;                                          // savedata10.es3
     Record<EtcSaveData>()->SetOfficeSave(static_cast<OFFICE>(i % 5));  // SaveFile.es3
 }
 
@@ -50,9 +52,11 @@ int32_t LoadedStamp() {
     SaveManager::LoadAll(SLOT::SLOT_00);
     const GameData* g = Record<GameData>();
     const int32_t i = g->m_nNowDay;
-    const bool same = g->GetPlayerNameFull() == NameOf(i) && g->m_TaihuuData.m_TaihuuComeCount == i &&
+    const bool same = g->GetPlayerNameFull() == NameOf(i) &&
+                      g->m_TaihuuData.m_TaihuuComeCount == i &&
                       g->m_isDaysTitleShow == (i % 2 == 1) &&
-                      g->IsEventFlag(GameData::EVENT_FLAG::DUMMY_07) == (i % 2 == 1) && g->m_nSagyouSintyoku == i &&
+                      g->IsEventFlag(GameData::EVENT_FLAG::DUMMY_07) == (i % 2 == 1) &&
+                      g->m_nSagyouSintyoku == i &&
                       Record<EtcSaveData>()->GetOfficeSave() == static_cast<OFFICE>(i % 5);
     return same ? i : -1;
 }
@@ -118,7 +122,8 @@ TEST(SaveKillTest, EveryLoadAfterAKillIsOneWholeSave) {
         SaveStore::Install(std::move(store));
         GameBoot::CreateGameDataObject(world);
         const int32_t got = LoadedStamp();
-        ASSERT_NE(got, -1) << "round " << round << ": the files come from different saves\n" << reports.All();
+        ASSERT_NE(got, -1) << "round " << round << ": the files come from different saves\n"
+                           << reports.All();
         ASSERT_GE(got, last) << "round " << round << ": an older save came back";
         EXPECT_FALSE(reports.AnyContains("not readable")) << reports.All();
         if (reports.AnyContains("not whole")) ++cutShort;

@@ -102,7 +102,7 @@ void PlayALittle() {
 }
 
 class SaveManagerTest : public ::testing::Test {
-protected:
+  protected:
     savetest::TempDir dir;
     std::unique_ptr<World> world;
     JsonFileSaveStore* store = nullptr;
@@ -133,12 +133,16 @@ TEST_F(SaveManagerTest, SlotNamesAreTheKindLabelFollowedByTheSlotLabel) {
         const char* name;
     };
     const Case cases[] = {
-        {KIND::GAME, SLOT::SLOT_00, "_GAME_SLOT_00"},     {KIND::ITEM, SLOT::SLOT_01, "_ITEM_SLOT_01"},
-        {KIND::SKILL, SLOT::SLOT_02, "_SKILL_SLOT_02"},   {KIND::TETYOU, SLOT::SLOT_00, "_TETYOU_SLOT_00"},
-        {KIND::SETTING, SLOT::SLOT_00, "_SETING_SLOT_00"}, {KIND::PEOPLE, SLOT::SLOT_00, "_PEOPLE_SLOT_00"},
+        {KIND::GAME, SLOT::SLOT_00, "_GAME_SLOT_00"},
+        {KIND::ITEM, SLOT::SLOT_01, "_ITEM_SLOT_01"},
+        {KIND::SKILL, SLOT::SLOT_02, "_SKILL_SLOT_02"},
+        {KIND::TETYOU, SLOT::SLOT_00, "_TETYOU_SLOT_00"},
+        {KIND::SETTING, SLOT::SLOT_00, "_SETING_SLOT_00"},
+        {KIND::PEOPLE, SLOT::SLOT_00, "_PEOPLE_SLOT_00"},
         {KIND::SCENARIO, SLOT::SLOT_02, "_SCENARIO_SLOT_02"},
         // Values outside the tables add nothing rather than reading past them.
-        {KIND::GAME, SLOT::NUM, "_GAME_"},                {static_cast<KIND>(42), SLOT::SLOT_01, "SLOT_01"},
+        {KIND::GAME, SLOT::NUM, "_GAME_"},
+        {static_cast<KIND>(42), SLOT::SLOT_01, "SLOT_01"},
     };
     for (const auto& c : cases) EXPECT_EQ(SaveManager::GetSlotName(c.kind, c.slot), c.name);
 }
@@ -204,7 +208,8 @@ TEST_F(SaveManagerTest, AFullSaveWritesEveryKeyInItsFile) {
         const json keys = FileOnDisk(f);
         for (const auto& [key, value] : keys.items()) {
             const bool common = key.find("SLOT_") == std::string::npos;
-            const bool slotFile = std::string(f) == "savedata10.es3" && key.find("_GAME_SLOT_00") != std::string::npos;
+            const bool slotFile = std::string(f) == "savedata10.es3" &&
+                                  key.find("_GAME_SLOT_00") != std::string::npos;
             const bool slotDefault = std::string(f) == "SaveFile.es3" &&
                                      (key.find("_SCENARIO_SLOT_00") != std::string::npos ||
                                       key.find("_PEOPLE_SLOT_00") != std::string::npos);
@@ -234,12 +239,16 @@ TEST_F(SaveManagerTest, AMissingExistenceKeyKeepsTheWholeRecordAtItsInitValues) 
     };
     const Case cases[] = {
         {"GameData", "savedata.es3", "m_PlayerParam_GAME_SLOT_00", "m_nNowDay_GAME_SLOT_00"},
-        {"ItemData", "savedata5.es3", "m_itemNowParamData_ITEM_SLOT_00", "m_uniqueIdCounter_ITEM_SLOT_00"},
-        {"SkillGameData", "savedata6.es3", "m_NowParamSkill_SKILL_SLOT_00", "m_OkiniiriNo_SKILL_SLOT_00"},
-        {"PeopleData", "SaveFile.es3", "m_peopleItemGourpKind_PEOPLE_SLOT_00", "m_isFinishSelectShain_PEOPLE_SLOT_00"},
+        {"ItemData", "savedata5.es3", "m_itemNowParamData_ITEM_SLOT_00",
+         "m_uniqueIdCounter_ITEM_SLOT_00"},
+        {"SkillGameData", "savedata6.es3", "m_NowParamSkill_SKILL_SLOT_00",
+         "m_OkiniiriNo_SKILL_SLOT_00"},
+        {"PeopleData", "SaveFile.es3", "m_peopleItemGourpKind_PEOPLE_SLOT_00",
+         "m_isFinishSelectShain_PEOPLE_SLOT_00"},
         {"ScenarioData", "savedata3.es3", "m_CharaMainScenario_SCENARIO_SLOT_00",
          "m_ShikanoDeathYobikakeCount_SCENARIO_SLOT_00"},
-        {"EtcSaveData", "SaveFile.es3", "m_playerInputSave_SCENARIO_SLOT_00", "m_officeSave_SCENARIO_SLOT_00"},
+        {"EtcSaveData", "SaveFile.es3", "m_playerInputSave_SCENARIO_SLOT_00",
+         "m_officeSave_SCENARIO_SLOT_00"},
         {"SettingData", "SaveFile.es3", "m_BrightressNum", "m_isClear"},
     };
     PlayALittle();
@@ -308,13 +317,14 @@ TEST_F(SaveManagerTest, ANewGameOverwritesTheRunAndKeepsTheCommonData) {
     Restart();
     StartUpLoad();
     const json got = DumpAll();
-    for (const char* run :
-         {"GameData", "ItemData", "SkillGameData", "TetyouData", "PeopleData", "ScenarioData", "EtcSaveData"}) {
+    for (const char* run : {"GameData", "ItemData", "SkillGameData", "TetyouData", "PeopleData",
+                            "ScenarioData", "EtcSaveData"}) {
         EXPECT_EQ(got[run], newGame[run]) << run;
     }
     EXPECT_EQ(got["SettingData"], played["SettingData"]);
     EXPECT_EQ(got["ZnNovelReadedData"], played["ZnNovelReadedData"]);
-    EXPECT_EQ(FileOnDisk("savedata.es3")["m_nNowDay_GAME_SLOT_00"], newGame["GameData"]["m_nNowDay"]);
+    EXPECT_EQ(FileOnDisk("savedata.es3")["m_nNowDay_GAME_SLOT_00"],
+              newGame["GameData"]["m_nNowDay"]);
 }
 
 // A save point is one generation of the files, so a crash can only ever cost the whole of it.

@@ -14,13 +14,14 @@
 namespace savetest {
 
 class TempDir {
-public:
+  public:
     // Under `root` when given (a memory file system, where flushing costs nothing), else in the
     // system's temporary folder.
     explicit TempDir(const std::string& root = "") {
         std::error_code ec;
         const bool useRoot = !root.empty() && std::filesystem::is_directory(root, ec);
-        const std::filesystem::path base = useRoot ? std::filesystem::path(root) : std::filesystem::temp_directory_path();
+        const std::filesystem::path base =
+            useRoot ? std::filesystem::path(root) : std::filesystem::temp_directory_path();
         std::string pattern = (base / "shindo7-save-XXXXXX").string();
         char* made = ::mkdtemp(pattern.data());
         if (made != nullptr) path_ = made;
@@ -34,7 +35,7 @@ public:
     const std::string& Path() const { return path_; }
     std::string File(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -53,7 +54,8 @@ inline void WriteText(const std::string& path, const std::string& text) {
 // The names in a folder, sorted.
 inline std::vector<std::string> ListDir(const std::string& dir) {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

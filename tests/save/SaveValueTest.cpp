@@ -6,9 +6,9 @@
 #include <functional>
 #include <limits>
 
+#include "SaveTestSupport.h"
 #include "definitions/ParamDef.h"
 #include "platform/save/SaveStore.h"
-#include "SaveTestSupport.h"
 
 namespace {
 using TIME = ParamDef::TIME_KIND;
@@ -42,7 +42,7 @@ struct Filter {
 };
 
 class SaveValueTest : public ::testing::Test {
-protected:
+  protected:
     MemorySaveStore store;
     savetest::Reports reports;
     void SetUp() override { reports.Attach(store); }
@@ -59,13 +59,16 @@ TEST_F(SaveValueTest, EveryStoredTypeReadsBackAsWritten) {
     EXPECT_EQ(RoundTrip<int32_t>("i", INT32_MIN, 0), INT32_MIN);
     EXPECT_EQ(RoundTrip<int32_t>("i2", INT32_MAX, 0), INT32_MAX);
     EXPECT_EQ(RoundTrip<float>("f", 1234.5f, 0.0f), 1234.5f);
-    EXPECT_EQ(RoundTrip<float>("f2", -std::numeric_limits<float>::max(), 0.0f), -std::numeric_limits<float>::max());
+    EXPECT_EQ(RoundTrip<float>("f2", -std::numeric_limits<float>::max(), 0.0f),
+              -std::numeric_limits<float>::max());
     EXPECT_EQ(RoundTrip<bool>("b", true, false), true);
     const std::string name = "吉澤　\"健\"\\n\t\x01 end";
     EXPECT_EQ(RoundTrip<std::string>("s", name, ""), name);
     EXPECT_EQ(RoundTrip<TIME>("e", TIME::NIGHT, TIME::MORNING), TIME::NIGHT);
-    EXPECT_EQ(RoundTrip<std::vector<int32_t>>("vi", {3, -1, 0}, {}), (std::vector<int32_t>{3, -1, 0}));
-    EXPECT_EQ(RoundTrip<std::vector<bool>>("vb", {true, false, true}, {}), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(RoundTrip<std::vector<int32_t>>("vi", {3, -1, 0}, {}),
+              (std::vector<int32_t>{3, -1, 0}));
+    EXPECT_EQ(RoundTrip<std::vector<bool>>("vb", {true, false, true}, {}),
+              (std::vector<bool>{true, false, true}));
     EXPECT_EQ(RoundTrip<std::vector<TIME>>("ve", {TIME::NOON, TIME::MORNING}, {}),
               (std::vector<TIME>{TIME::NOON, TIME::MORNING}));
     EXPECT_EQ(RoundTrip<std::vector<std::string>>("vs", {"a", "", "鹿野"}, {}),
@@ -79,19 +82,23 @@ TEST_F(SaveValueTest, EveryStoredTypeReadsBackAsWritten) {
     // A record is stored field by field under the field names.
     const json* j = store.Read(kFile, "filter");
     ASSERT_NE(j, nullptr);
-    EXPECT_EQ(*j, json::parse(R"({"joukyou":2,"isType":[false,true,false,true,false],"weight":0.25})"));
+    EXPECT_EQ(*j,
+              json::parse(R"({"joukyou":2,"isType":[false,true,false,true,false],"weight":0.25})"));
 }
 
 // One stored value of the wrong shape for a type, and what must come back instead: the default.
 struct BadValue {
     const char* what;
     const char* stored;
-    std::function<bool(SaveStore&)> fallsBack;  // loads the key "k" and tells whether the default came back
+    std::function<bool(SaveStore&)>
+        fallsBack;  // loads the key "k" and tells whether the default came back
 };
 
 template <class T>
 std::function<bool(SaveStore&)> GivesDefault(T fallback) {
-    return [fallback](SaveStore& s) { return SaveValue::Load<T>(s, "k", fallback, "savedata.es3") == fallback; };
+    return [fallback](SaveStore& s) {
+        return SaveValue::Load<T>(s, "k", fallback, "savedata.es3") == fallback;
+    };
 }
 
 TEST_F(SaveValueTest, ValuesOfTheWrongShapeGiveTheDefaultAndAreReportedOnce) {
@@ -119,7 +126,8 @@ TEST_F(SaveValueTest, ValuesOfTheWrongShapeGiveTheDefaultAndAreReportedOnce) {
         {"record from a list", "[]", GivesDefault<Entry>({5, true, TIME::NOON})},
         {"record with a bad field", R"({"id":"x"})", GivesDefault<Entry>({5, true, TIME::NOON})},
         {"record with a bad nested cell", R"({"isType":[true,2]})", GivesDefault<Filter>({})},
-        {"list of records with one bad", R"([{"id":1},{"when":9}])", GivesDefault<std::vector<Entry>>({})},
+        {"list of records with one bad", R"([{"id":1},{"when":9}])",
+         GivesDefault<std::vector<Entry>>({})},
     };
     for (const auto& c : cases) {
         MemorySaveStore s;
@@ -129,7 +137,8 @@ TEST_F(SaveValueTest, ValuesOfTheWrongShapeGiveTheDefaultAndAreReportedOnce) {
         EXPECT_TRUE(c.fallsBack(s)) << c.what;
         EXPECT_TRUE(c.fallsBack(s)) << c.what;
         ASSERT_EQ(r.messages.size(), 1u) << c.what << "\n" << r.All();
-        EXPECT_NE(r.messages[0].find("savedata.es3: key \"k\""), std::string::npos) << r.messages[0];
+        EXPECT_NE(r.messages[0].find("savedata.es3: key \"k\""), std::string::npos)
+            << r.messages[0];
     }
 }
 
@@ -137,7 +146,8 @@ TEST_F(SaveValueTest, AListLongerThanAnySaveOfOursIsRefused) {
     store.Write(kFile, "big", json(std::vector<int32_t>(SaveValue::kMaxListLength + 1, 1)));
     store.Write(kFile, "edge", json(std::vector<int32_t>(SaveValue::kMaxListLength, 1)));
     EXPECT_TRUE(SaveValue::Load<std::vector<int32_t>>(store, "big", {}, kFile).empty());
-    EXPECT_EQ(SaveValue::Load<std::vector<int32_t>>(store, "edge", {}, kFile).size(), SaveValue::kMaxListLength);
+    EXPECT_EQ(SaveValue::Load<std::vector<int32_t>>(store, "edge", {}, kFile).size(),
+              SaveValue::kMaxListLength);
 }
 
 TEST_F(SaveValueTest, NonFiniteNumbersAreNotSavedAndTheKeyKeepsItsValue) {
@@ -145,10 +155,12 @@ TEST_F(SaveValueTest, NonFiniteNumbersAreNotSavedAndTheKeyKeepsItsValue) {
     ASSERT_TRUE(SaveValue::Save(store, "filter", Filter{}, kFile));
     EXPECT_FALSE(SaveValue::Save(store, "vol", std::numeric_limits<float>::quiet_NaN(), kFile));
     EXPECT_FALSE(SaveValue::Save(store, "vol", std::numeric_limits<float>::infinity(), kFile));
-    EXPECT_FALSE(SaveValue::Save(store, "filter", Filter{TIME::NIGHT, {}, -std::numeric_limits<float>::infinity()}, kFile));
+    EXPECT_FALSE(SaveValue::Save(
+        store, "filter", Filter{TIME::NIGHT, {}, -std::numeric_limits<float>::infinity()}, kFile));
     EXPECT_FALSE(SaveValue::Save(store, "list", std::vector<float>{1.0f, std::nanf("")}, kFile));
     EXPECT_EQ(SaveValue::Load<float>(store, "vol", 0.0f, kFile), 0.7f);
-    EXPECT_EQ(SaveValue::Load<Filter>(store, "filter", Filter{TIME::MORNING, {}, 3.0f}, kFile), Filter{});
+    EXPECT_EQ(SaveValue::Load<Filter>(store, "filter", Filter{TIME::MORNING, {}, 3.0f}, kFile),
+              Filter{});
     EXPECT_FALSE(store.KeyExists(kFile, "list"));
     // "vol" was refused twice but is reported once.
     EXPECT_EQ(reports.messages.size(), 3u) << reports.All();
@@ -156,7 +168,8 @@ TEST_F(SaveValueTest, NonFiniteNumbersAreNotSavedAndTheKeyKeepsItsValue) {
 
 TEST_F(SaveValueTest, ARecordMissingFieldsKeepsTheDefaultsOfThoseFields) {
     store.Write(kFile, "filter", json::parse(R"({"weight":2.0})"));
-    const Filter got = SaveValue::Load<Filter>(store, "filter", Filter{TIME::NIGHT, {false}, 1.0f}, kFile);
+    const Filter got =
+        SaveValue::Load<Filter>(store, "filter", Filter{TIME::NIGHT, {false}, 1.0f}, kFile);
     EXPECT_EQ(got, (Filter{TIME::NIGHT, {false}, 2.0f}));
     store.Write(kFile, "entries", json::parse(R"([{"id":3},{"isLot":true}])"));
     EXPECT_EQ(SaveValue::Load<std::vector<Entry>>(store, "entries", {}, kFile),

@@ -9,7 +9,7 @@ namespace {
 using nlohmann::json;
 
 class SettingDataTest : public ::testing::Test {
-protected:
+  protected:
     SettingData s;
     MemorySaveStore* store = nullptr;
     savetest::Reports reports;
@@ -23,7 +23,8 @@ protected:
 };
 
 TEST_F(SettingDataTest, BrightnessRatioIsOneAtTheDefaultAndMovesByPointFourAStep) {
-    const std::pair<int32_t, float> cases[] = {{1, 0.2f}, {2, 0.6f}, {3, 1.0f}, {4, 1.4f}, {5, 1.8f}, {15, 5.8f}};
+    const std::pair<int32_t, float> cases[] = {{1, 0.2f}, {2, 0.6f}, {3, 1.0f},
+                                               {4, 1.4f}, {5, 1.8f}, {15, 5.8f}};
     for (const auto& [step, ratio] : cases) {
         s.SetDispBrightness(step);
         EXPECT_NEAR(s.GetDispBrightnessRatio(), ratio, 1e-5f) << step;
@@ -62,7 +63,8 @@ TEST_F(SettingDataTest, InitResetsEverythingButTheReviewAddress) {
     s.SetCameraYreverse(true);
     s.Init();
     EXPECT_EQ(s.GetDispBrightness(), 3);
-    EXPECT_FALSE(s.IsExistWord(1) || s.IsExistNewWord() || s.IsExistSuperSkill() || s.IsCameraYreverse());
+    EXPECT_FALSE(s.IsExistWord(1) || s.IsExistNewWord() || s.IsExistSuperSkill() ||
+                 s.IsCameraYreverse());
     EXPECT_EQ(s.GetNovelSkipStatus(), SettingData::SKIP_STATUS::LEVEL1);
     EXPECT_TRUE(s.IsNovelLastMessageSkipCancel());
     EXPECT_EQ(s.GetReviewUrl(), "https://example.invalid/review");
@@ -96,7 +98,8 @@ TEST_F(SettingDataTest, DamagedValuesKeepTheCurrentOnesAndTheBrightnessStaysOnTh
     EXPECT_FALSE(s.IsCameraXreverse());
     EXPECT_EQ(reports.messages.size(), 3u) << reports.All();
 
-    for (const auto& [stored, loaded] : {std::pair{0, 1}, {-40, 1}, {16, 15}, {INT32_MAX, 15}, {7, 7}}) {
+    for (const auto& [stored, loaded] :
+         {std::pair{0, 1}, {-40, 1}, {16, 15}, {INT32_MAX, 15}, {7, 7}}) {
         store->Write("SaveFile.es3", "m_BrightressNum", stored);
         s.Load();
         EXPECT_EQ(s.GetDispBrightness(), loaded) << stored;

@@ -23,7 +23,9 @@ bool EndsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
 
-std::string ErrnoText(int err) { return std::strerror(err); }
+std::string ErrnoText(int err) {
+    return std::strerror(err);
+}
 
 // The whole file, refusing anything that is not a regular file or is larger than a save can be.
 bool ReadWholeFile(const std::string& path, std::string& out, std::string& reason) {
@@ -110,7 +112,9 @@ struct Found {
         if (backup.readable && backup.version.generation == g) return &backup;
         return nullptr;
     }
-    bool HasDamage() const { return (primary.present && !primary.readable) || (backup.present && !backup.readable); }
+    bool HasDamage() const {
+        return (primary.present && !primary.readable) || (backup.present && !backup.readable);
+    }
 };
 
 }  // namespace
@@ -132,7 +136,9 @@ std::string JsonFileSaveStore::DefaultDataDirectory() {
     return {};
 }
 
-std::string JsonFileSaveStore::PathOf(const std::string& name) const { return directory_ + "/" + name; }
+std::string JsonFileSaveStore::PathOf(const std::string& name) const {
+    return directory_ + "/" + name;
+}
 
 void JsonFileSaveStore::Step() {
     ++step_;
@@ -150,7 +156,8 @@ void JsonFileSaveStore::LoadFromDisk() {
     DIR* dir = ::opendir(directory_.c_str());
     if (dir == nullptr) {
         // A folder that does not exist yet is a fresh installation, not a fault.
-        if (errno != ENOENT) Report(directory_ + ": cannot list the save folder (" + ErrnoText(errno) + ")");
+        if (errno != ENOENT)
+            Report(directory_ + ": cannot list the save folder (" + ErrnoText(errno) + ")");
         return;
     }
     std::vector<std::string> leftovers;
@@ -204,8 +211,9 @@ void JsonFileSaveStore::LoadFromDisk() {
             bool complete = true;
             for (const auto& [name, fileGen] : manifest->files) {
                 const auto it = found.find(name);
-                const bool there = it != found.end() && (it->second.WithGeneration(fileGen) != nullptr ||
-                                                         (!strict && it->second.HasDamage()));
+                const bool there =
+                    it != found.end() && (it->second.WithGeneration(fileGen) != nullptr ||
+                                          (!strict && it->second.HasDamage()));
                 if (!there) {
                     complete = false;
                     break;
@@ -219,7 +227,8 @@ void JsonFileSaveStore::LoadFromDisk() {
             whole = true;
             if (g < maxSeenGen_) {
                 Report(directory_ + ": the newest save (generation " + std::to_string(maxSeenGen_) +
-                       ") is not whole on disk; using the newest whole one (generation " + std::to_string(g) + ")");
+                       ") is not whole on disk; using the newest whole one (generation " +
+                       std::to_string(g) + ")");
             }
             break;
         }
@@ -228,13 +237,16 @@ void JsonFileSaveStore::LoadFromDisk() {
     if (!whole) {
         // No save is whole: hand-made files, or files deleted from a save. Take each file's plain
         // copy if it has one, else its newest.
-        if (anyManaged) Report(directory_ + ": no whole save on disk; using the newest readable copy of each file");
+        if (anyManaged)
+            Report(directory_ +
+                   ": no whole save on disk; using the newest readable copy of each file");
         for (const auto& [name, f] : found) {
             const Copy* best = nullptr;
             for (const Copy* c : {&f.primary, &f.backup}) {
                 if (!c->readable) continue;
                 if (best == nullptr || (best->version.managed && !c->version.managed) ||
-                    (best->version.managed == c->version.managed && c->version.generation > best->version.generation)) {
+                    (best->version.managed == c->version.managed &&
+                     c->version.generation > best->version.generation)) {
                     best = c;
                 }
             }
@@ -248,10 +260,12 @@ void JsonFileSaveStore::LoadFromDisk() {
         const Copy* use = ch == chosen.end() ? nullptr : ch->second;
         for (const Copy* c : {&f.primary, &f.backup}) {
             if (!c->present || c->readable) continue;
-            const std::string path = PathOf(c == &f.primary ? name : name + std::string(kBackupExt));
-            const std::string outcome = use == nullptr      ? "reading it as empty"
-                                        : use == &f.backup ? "using " + name + std::string(kBackupExt)
-                                                           : "ignoring it";
+            const std::string path =
+                PathOf(c == &f.primary ? name : name + std::string(kBackupExt));
+            const std::string outcome = use == nullptr ? "reading it as empty"
+                                        : use == &f.backup
+                                            ? "using " + name + std::string(kBackupExt)
+                                            : "ignoring it";
             Report(path + ": " + c->reason + "; " + outcome);
         }
         FileState& st = files_[name];
@@ -284,7 +298,8 @@ JsonFileSaveStore::FileState* JsonFileSaveStore::FileForWrite(const std::string&
     return &files_[file];
 }
 
-void JsonFileSaveStore::Write(const std::string& file, const std::string& key, nlohmann::json value) {
+void JsonFileSaveStore::Write(const std::string& file, const std::string& key,
+                              nlohmann::json value) {
     FileState* st = FileForWrite(file);
     if (st == nullptr) {
         ReportBadValue(file, key, "not a save file name the store accepts; not saved");
@@ -365,8 +380,11 @@ bool JsonFileSaveStore::Commit() {
 
     std::error_code ec;
     std::filesystem::create_directories(directory_, ec);
-    if (ec) return CommitFailed("cannot create the save folder " + directory_ + " (" + ec.message() + ")");
-    if (maxSeenGen_ >= SaveFileFormat::kMaxGeneration) return CommitFailed(directory_ + ": out of generation numbers");
+    if (ec)
+        return CommitFailed("cannot create the save folder " + directory_ + " (" + ec.message() +
+                            ")");
+    if (maxSeenGen_ >= SaveFileFormat::kMaxGeneration)
+        return CommitFailed(directory_ + ": out of generation numbers");
 
     const int64_t gen = maxSeenGen_ + 1;
     // Even a commit that fails part way may leave files of this generation behind: never reuse it.
@@ -379,8 +397,10 @@ bool JsonFileSaveStore::Commit() {
 
     for (size_t i = 0; i < changes.size(); ++i) {
         std::string reason;
-        const std::string text = SaveFileFormat::Compose(changes[i].name, gen, manifest, changes[i].keysText);
-        if (!WriteFile(PathOf(changes[i].name + std::string(kTempExt)), text, changes[i].fd, reason)) {
+        const std::string text =
+            SaveFileFormat::Compose(changes[i].name, gen, manifest, changes[i].keysText);
+        if (!WriteFile(PathOf(changes[i].name + std::string(kTempExt)), text, changes[i].fd,
+                       reason)) {
             dropTemps(0);
             return CommitFailed(reason);
         }
@@ -414,7 +434,8 @@ bool JsonFileSaveStore::Commit() {
             st.backupGen = -1;
             Step();
             if (::rename(path.c_str(), backup.c_str()) != 0) {
-                const std::string why = "cannot keep the previous copy of " + path + " (" + ErrnoText(errno) + ")";
+                const std::string why =
+                    "cannot keep the previous copy of " + path + " (" + ErrnoText(errno) + ")";
                 dropTemps(i);
                 return CommitFailed(why);
             }
@@ -460,8 +481,8 @@ bool JsonFileSaveStore::Flush() {
         // The copies the load took, which the game before may have left in the disk's cache only.
         for (const auto& [name, st] : files_) {
             if (st.refAt == FileState::REF_AT::NONE) continue;
-            const std::string path =
-                PathOf(st.refAt == FileState::REF_AT::PRIMARY ? name : name + std::string(kBackupExt));
+            const std::string path = PathOf(
+                st.refAt == FileState::REF_AT::PRIMARY ? name : name + std::string(kBackupExt));
             const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
             if (fd < 0) continue;
             if (::fsync(fd) != 0) ok = false;
@@ -470,7 +491,8 @@ bool JsonFileSaveStore::Flush() {
     }
     if (!SyncDirectory(directory_)) ok = false;
     if (!ok) {
-        Report(directory_ + ": flushing the saves to the disk failed; they may not survive a power cut");
+        Report(directory_ +
+               ": flushing the saves to the disk failed; they may not survive a power cut");
         return false;
     }
     loadedUnflushed_ = false;

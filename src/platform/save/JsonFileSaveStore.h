@@ -24,7 +24,7 @@
 #include "platform/save/SaveStore.h"
 
 class JsonFileSaveStore : public SaveStore {
-public:
+  public:
     // The folder is created (with its parents) at the first commit if it does not exist.
     explicit JsonFileSaveStore(std::string directory);
     ~JsonFileSaveStore() override;
@@ -63,7 +63,7 @@ public:
     // Empty when neither variable is set to an absolute path.
     static std::string DefaultDataDirectory();
 
-private:
+  private:
     struct FileState {
         // Where the copy of this file that belongs to the last whole save lies.
         enum class REF_AT : int32_t { NONE = 0, PRIMARY = 1, BACKUP = 2 };
@@ -73,7 +73,8 @@ private:
         int64_t backupGen = -1;     // generation at "<name>.bak"
         int64_t refGen = -1;        // generation of the copy of the last whole save
         REF_AT refAt = REF_AT::NONE;
-        int64_t durableGen = -1;  // generation of the copy of the last flushed save; kept until the next flush
+        int64_t durableGen =
+            -1;  // generation of the copy of the last flushed save; kept until the next flush
         bool dirty = false;
     };
     // A file written by a commit and not yet flushed, kept open so it can be flushed wherever

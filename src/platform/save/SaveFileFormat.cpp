@@ -52,8 +52,8 @@ bool SaveFileFormat::IsValidFileName(std::string_view name) {
     if (name.size() <= kExt.size() || name.size() > 64) return false;
     if (name.substr(name.size() - kExt.size()) != kExt) return false;
     for (const char c : name.substr(0, name.size() - kExt.size())) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!ok) return false;
     }
     return true;
@@ -117,7 +117,8 @@ bool SaveFileFormat::Parse(std::string_view text, const std::string& fileName, S
     }
     const auto listed = v.files.find(fileName);
     if (listed == v.files.end() || listed->second != v.generation) {
-        reason = "field \"files\" does not list " + fileName + " at generation " + std::to_string(v.generation);
+        reason = "field \"files\" does not list " + fileName + " at generation " +
+                 std::to_string(v.generation);
         return false;
     }
     const auto keys = root.find("keys");
@@ -135,11 +136,13 @@ std::string SaveFileFormat::DumpKeys(const nlohmann::json& keys) {
 }
 
 std::string SaveFileFormat::Compose(const std::string& fileName, int64_t generation,
-                                    const std::map<std::string, int64_t>& files, const std::string& keysText) {
+                                    const std::map<std::string, int64_t>& files,
+                                    const std::string& keysText) {
     nlohmann::json fileList = nlohmann::json::object();
     for (const auto& [name, g] : files) fileList[name] = g;
-    std::string text = "{\"shindo7_save\":" + std::to_string(kFormatVersion) + ",\"file\":" +
-                       nlohmann::json(fileName).dump() + ",\"generation\":" + std::to_string(generation) +
+    std::string text = "{\"shindo7_save\":" + std::to_string(kFormatVersion) +
+                       ",\"file\":" + nlohmann::json(fileName).dump() +
+                       ",\"generation\":" + std::to_string(generation) +
                        ",\"files\":" + fileList.dump() + ",\"keys\":";
     text += keysText;
     text += "}\n";

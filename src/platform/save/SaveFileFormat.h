@@ -17,7 +17,7 @@
 #include <string_view>
 
 struct SaveFileVersion {
-    bool managed = false;   // carries a generation and the list of its save's files
+    bool managed = false;    // carries a generation and the list of its save's files
     int64_t generation = 0;  // 0 for a plain file
     std::map<std::string, int64_t> files;
     nlohmann::json keys = nlohmann::json::object();
@@ -39,14 +39,15 @@ bool IsValidFileName(std::string_view name);
 
 // Reads the text of the file `fileName`. False with the reason for anything that is not a save
 // file of that name; nothing is thrown.
-bool Parse(std::string_view text, const std::string& fileName, SaveFileVersion& out, std::string& reason);
+bool Parse(std::string_view text, const std::string& fileName, SaveFileVersion& out,
+           std::string& reason);
 
 // The keys as compact JSON. Text that is not valid UTF-8 (a name typed on a broken input method)
 // is stored with replacement characters instead of failing the whole save.
 std::string DumpKeys(const nlohmann::json& keys);
 
 // The whole file for a managed version whose keys were already dumped by DumpKeys.
-std::string Compose(const std::string& fileName, int64_t generation, const std::map<std::string, int64_t>& files,
-                    const std::string& keysText);
+std::string Compose(const std::string& fileName, int64_t generation,
+                    const std::map<std::string, int64_t>& files, const std::string& keysText);
 
 }  // namespace SaveFileFormat

@@ -9,7 +9,9 @@ std::unique_ptr<SaveStore>& Installed() {
 }
 }  // namespace
 
-SaveStore& SaveStore::Get() { return *Installed(); }
+SaveStore& SaveStore::Get() {
+    return *Installed();
+}
 
 void SaveStore::Install(std::unique_ptr<SaveStore> store) {
     if (store) Installed() = std::move(store);
@@ -23,7 +25,8 @@ void SaveStore::Report(const std::string& message) {
     }
 }
 
-void SaveStore::ReportBadValue(const std::string& file, const std::string& key, const std::string& why) {
+void SaveStore::ReportBadValue(const std::string& file, const std::string& key,
+                               const std::string& why) {
     // A bad value is read again at every load; saying so once is enough.
     if (!reportedKeys_.emplace(file, key).second) return;
     Report(file + ": key \"" + key + "\": " + why);

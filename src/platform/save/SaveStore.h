@@ -18,7 +18,7 @@
 #include "util/EnumNames.h"
 
 class SaveStore {
-public:
+  public:
     static constexpr const char* kDefaultFile = "SaveFile.es3";
     using Reporter = std::function<void(const std::string& message)>;
 
@@ -47,21 +47,21 @@ public:
     static SaveStore& Get();
     static void Install(std::unique_ptr<SaveStore> store);
 
-private:
+  private:
     Reporter reporter_;
     std::set<std::pair<std::string, std::string>> reportedKeys_;
 };
 
 // Keeps everything in memory: the store of tests and of runs without a data folder.
 class MemorySaveStore : public SaveStore {
-public:
+  public:
     void Write(const std::string& file, const std::string& key, nlohmann::json value) override;
     const nlohmann::json* Read(const std::string& file, const std::string& key) override;
     bool KeyExists(const std::string& file, const std::string& key) override;
     void DeleteKey(const std::string& file, const std::string& key) override;
     const std::map<std::string, nlohmann::json>& GetFiles() const { return files_; }
 
-private:
+  private:
     std::map<std::string, nlohmann::json> files_;
 };
 
@@ -98,7 +98,8 @@ struct Codec<float> {
     static bool Decode(const nlohmann::json& j, float& out) {
         if (!j.is_number()) return false;
         const double d = j.get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+        if (!std::isfinite(d) ||
+            std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
             return false;
         }
         out = static_cast<float>(d);
@@ -204,8 +205,9 @@ struct RecordDecoder {
 // Small records (a struct with VisitFields) are stored as an object of their fields, each with
 // its own codec, so a record may hold arrays or lists.
 template <class T>
-    requires(std::is_class_v<T> && requires(T& t, detail::RecordEncoder& e) { t.VisitFields(e); })
-struct Codec<T> {
+requires(std::is_class_v<T>&& requires(T& t, detail::RecordEncoder& e) {
+    t.VisitFields(e);
+}) struct Codec<T> {
     static nlohmann::json Encode(const T& v) {
         detail::RecordEncoder e;
         const_cast<T&>(v).VisitFields(e);
@@ -243,7 +245,8 @@ T Load(SaveStore& store, const std::string& key, const T& defaultValue, const st
     if (j == nullptr) return defaultValue;
     T out = defaultValue;
     if (!Codec<T>::Decode(*j, out)) {
-        store.ReportBadValue(file, key, "value of the wrong type or out of range; using the default");
+        store.ReportBadValue(file, key,
+                             "value of the wrong type or out of range; using the default");
         return defaultValue;
     }
     return out;
