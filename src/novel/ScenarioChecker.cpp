@@ -142,12 +142,14 @@ std::vector<ScenarioLabel> ScenarioChecker::GameLabels(const std::string& source
         for (int32_t i = 0; i < ScenarioData::MOTHER_DEATH_MAIN_SCENARIO_NUM; ++i) {
             add(g, NovelDef::GetCharaScenarioLabel(ST::MAIN, kind) + std::to_string(21 + i));
         }
-        for (int32_t i = 0; i < ScenarioData::SHIKANO_DEATH_MAIN_SCENARIO_NUM; ++i) {
+        // Shikano herself has no conversations after her own death.
+        const bool afterShikano = kind != CK::SHIKANO_YUKO;
+        for (int32_t i = 0; afterShikano && i < ScenarioData::SHIKANO_DEATH_MAIN_SCENARIO_NUM; ++i) {
             add(g, NovelDef::GetCharaScenarioLabel(ST::MAIN, kind) + std::to_string(31 + i));
         }
         for (int32_t i = 0; i < 3; ++i) {
             add(g, NovelDef::GetCharaScenarioLabel(ST::END, kind) + std::to_string(21 + i));
-            add(g, NovelDef::GetCharaScenarioLabel(ST::END, kind) + std::to_string(31 + i));
+            if (afterShikano) add(g, NovelDef::GetCharaScenarioLabel(ST::END, kind) + std::to_string(31 + i));
         }
         add(g, NovelDef::GetUtsuScenarioLabel(kind));
     }
