@@ -25,6 +25,7 @@ class CommonBlackMask;
 class CommonBlackLargeTitleCanvas;
 class TouchStateManager;
 class TutorialDispProc;
+class PushSliderProc;
 
 class Util {
 public:
@@ -70,6 +71,11 @@ public:
     static void OpenWeb(const std::string& url);
     // The first-time tutorial for a flag; it ends at once when the flag is already set.
     static TutorialDispProc* CreateTutorial(GameData::EVENT_FLAG flag);
+    // A slide-in notice of a kind (a PushSliderProc::KIND number); nullptr for an unknown kind
+    // or one already granted.
+    static PushSliderProc* CreatePushSlider(int32_t kind);
+    // Connects the scenario commands that reach every scene (the notices) to the game.
+    static void InstallSceneHooks();
 
     // A uniform integer from min to max, both included.
     static int32_t GetRandom(int32_t min, int32_t max);
