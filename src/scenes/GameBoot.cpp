@@ -29,6 +29,7 @@
 #include "platform/vn/VnEngine.h"
 #include "platform/vn/VnLibrary.h"
 #include "sound/SoundManager.h"
+#include "util/Util.h"
 #include "util/UtilDebugCalls.h"
 #include "widgets/WidgetComponents.h"
 #include "widgets/WidgetDebugCalls.h"
@@ -118,6 +119,7 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
         }
     }
     CreateGameDataObject(world);
+    Util::InstallSceneHooks();
     SoundManager::InstallButtonSound(world);
     // Saves reach the disk itself (not only its cache) at the end of the frame that made them.
     world.AddLateHook([] { SaveStore::Get().Flush(); });
