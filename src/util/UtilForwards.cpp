@@ -1,8 +1,20 @@
 // The toolbox's doors into other subsystems: the web links and the tutorial overlay.
+#include "items/PushSliderProc.h"
 #include "novel/TutorialDispProc.h"
+#include "novel/ZnNovelMain.h"
 #include "util/Util.h"
 #include "util/WebLinks.h"
 
 void Util::OpenWeb(const std::string& url) { WebLinks::OpenWeb(url); }
 
 TutorialDispProc* Util::CreateTutorial(GameData::EVENT_FLAG flag) { return TutorialDispProc::Create(flag); }
+
+PushSliderProc* Util::CreatePushSlider(int32_t kind) {
+    // Scenario sheets name kinds by number: an unknown one shows nothing.
+    if (kind < 0 || kind >= EnumCount<PushSliderProc::KIND>()) return nullptr;
+    return PushSliderProc::Create(static_cast<PushSliderProc::KIND>(kind));
+}
+
+void Util::InstallSceneHooks() {
+    ZnNovelMain::Hooks().CreatePushSlider = [](int32_t kind) { CreatePushSlider(kind); };
+}
