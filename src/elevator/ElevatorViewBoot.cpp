@@ -3,6 +3,16 @@
 #include "elevator/Arrow3dManager.h"
 #include "elevator/Arrow3dProc.h"
 #include "elevator/ColliderStatusCheck.h"
+#include "elevator/ElSyokaiDisp.h"
+#include "elevator/ElShokaiDisp2.h"
+#include "elevator/ElShikanoSyokaiDisp.h"
+#include "elevator/ElFloodStartDisp.h"
+#include "elevator/ElBatteryZeroSyokaiDisp.h"
+#include "elevator/ElBatteryZeroDisp.h"
+#include "elevator/ElBatteryZeroUi.h"
+#include "elevator/ElKajiKemuriEff.h"
+#include "elevator/ElDustDispCanvas.h"
+#include "elevator/ElKakogawaSyokaiVoiceScript.h"
 #include "elevator/ElSuimenAnimetion.h"
 #include "elevator/ElYumeNoNakaCollider.h"
 #include "elevator/ElYumeNoNakaEventCollider.h"
@@ -21,4 +31,14 @@ void RegisterElevatorViewComponents() {
     ComponentRegistry::Register<ElYumeNoNakaCollider>();
     ComponentRegistry::Register<ElYumeNoNakaEventCollider>();
     ComponentRegistry::Register<ElYumeNoNakaMainProc>();
+    ComponentRegistry::Register<ElSyokaiDisp>();
+    ComponentRegistry::Register<ElShokaiDisp2>();
+    ComponentRegistry::Register<ElShikanoSyokaiDisp>();
+    ComponentRegistry::Register<ElFloodStartDisp>();
+    ComponentRegistry::Register<ElBatteryZeroSyokaiDisp>();
+    ComponentRegistry::Register<ElBatteryZeroDisp>();
+    ComponentRegistry::Register<ElBatteryZeroUi>();
+    ComponentRegistry::Register<ElKajiKemuriEff>();
+    ComponentRegistry::Register<ElDustDispCanvas>();
+    ComponentRegistry::Register<ElKakogawaSyokaiVoiceScript>();
 }

@@ -126,6 +126,16 @@ def sumaho():
     png("btn_sumaho", w, h, px)
 
 
+def battery_empty():
+    w, h = 128, 64
+    px = canvas(w, h)
+    rect(px, 8, 8, 112, 56, (235, 235, 235, 255))
+    rect(px, 14, 14, 106, 50, (20, 20, 20, 255))
+    rect(px, 112, 22, 120, 42, (235, 235, 235, 255))
+    rect(px, 18, 18, 30, 46, (220, 40, 30, 255))
+    png("battery_empty", w, h, px)
+
+
 def wood():
     w, h = 64, 64
     rnd = random.Random(7)
@@ -182,6 +192,7 @@ def main():
     figure("btn_tati", False)
     figure("btn_suwari", True)
     sumaho()
+    battery_empty()
     wood()
     floor_mat()
     clouds("smoke", 3, (120, 120, 120), 0.85)

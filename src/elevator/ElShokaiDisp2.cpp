@@ -1,0 +1,30 @@
+#include "elevator/ElShokaiDisp2.h"
+
+#include "elevator/Player3DInput.h"
+#include "novel/ZnNovelMain.h"
+
+void ElShokaiDisp2::Start() { StartOpening(8); }
+
+void ElShokaiDisp2::Update() {
+    switch (m_step) {
+        case 0:
+            if (IsNovelOver()) NextStep(1);
+            break;
+        case 1:
+            if (!WaitOver(30)) return;
+            if (auto& h = ZnNovelMain::Hooks(); h.SumahoUiEnable) h.SumahoUiEnable(true, true);
+            if (Player3DInput* p = Input3d()) {
+                p->PlayerLightOnOff(true);
+                p->SetStatus(Player3DInput::STATUS::POSSIBLE);
+            }
+            StartOpening(9);
+            NextStep(2);
+            break;
+        case 2:
+            if (!IsNovelOver()) return;
+            m_isDone = true;
+            NextStep(3);
+            break;
+        default: break;
+    }
+}

@@ -1,0 +1,198 @@
+// The event presentation objects on the real scene layout: the quake's length and what it
+// changes, Kakogawa's calling voice, the smoke's fades, the dead-phone menu's touch gate, the
+// dying phone's blink and the dust's drift.
+#include "CabinTestWorld.h"
+
+#include "elevator/ElBatteryZeroDisp.h"
+#include "elevator/ElBatteryZeroUi.h"
+#include "elevator/ElDustDispCanvas.h"
+#include "elevator/ElKajiKemuriEff.h"
+#include "elevator/ElKakogawaSyokaiVoiceScript.h"
+#include "elevator/ElSyokaiDisp.h"
+#include "elevator/ElViewHooks.h"
+#include "platform/engine/Ui.h"
+#include "widgets/TouchStateManager.h"
+
+namespace {
+template <class T>
+T* Create(const std::string& resource) {
+    Object* o = Util::CreateWidgetObject(resource, "EventUnderTest", false);
+    return o ? o->GetComponentInChildren<T>() : nullptr;
+}
+}  // namespace
+
+class EventTest : public CabinTestWorld {
+protected:
+    std::vector<ElActionManager::ACTION_KIND> queued;
+    void SetUp() override {
+        CabinTestWorld::SetUp();
+        ElViewHooks::Get() = ElViewHooks{};
+        ElViewHooks::Get().SetAction = [this](ElActionManager::ACTION_KIND k) { queued.push_back(k); };
+    }
+    void TearDown() override {
+        ElViewHooks::Get() = ElViewHooks{};
+        CabinTestWorld::TearDown();
+    }
+};
+
+TEST_F(EventTest, EventQuakeTakes3193FramesPlusTheWarningClose) {
+    ElSyokaiDisp* q = Create<ElSyokaiDisp>(ElSyokaiDisp::RESOURCE);
+    ASSERT_NE(q, nullptr);
+    elevator->DoorOpen(true);
+    int frames = 0, closing = 0, maxFloor = 1;
+    bool rubbleSeen = false, shockSeen = false, warningSeen = false;
+    while (!q->IsDone() && frames < 4000) {
+        W().Tick();
+        ++frames;
+        if (q->m_step == ElSyokaiDisp::STEP::JISIN_SOKUHOU_WAIT) ++closing;
+        if (q->m_step == ElSyokaiDisp::STEP::JISIN_SOKUHOU && W().Find("GameMainObj/SumahoJisinSokuhouCanvas")) warningSeen = true;
+        if (q->m_step == ElSyokaiDisp::STEP::KAISUU_DISP_WAIT) maxFloor = std::max(maxFloor, elevator->m_nLedNum);
+        if (elevator->m_RubbleObjects[0]->IsActiveSelf()) rubbleSeen = true;
+        if (input->GetStatus() == Player3DInput::STATUS::QWAKE_SHOCK) shockSeen = true;
+    }
+    ASSERT_TRUE(q->IsDone());
+    EXPECT_GT(closing, 0);
+    EXPECT_EQ(frames - closing, 3193);
+    EXPECT_EQ(maxFloor, 7);
+    EXPECT_EQ(elevator->m_nLedNum, 8);
+    EXPECT_TRUE(warningSeen);
+    EXPECT_EQ(W().Find("GameMainObj/SumahoJisinSokuhouCanvas"), nullptr);
+    EXPECT_TRUE(rubbleSeen) << "the first flicker turns the hall to rubble";
+    EXPECT_TRUE(shockSeen);
+    EXPECT_FLOAT_EQ(elevator->GetInnerDoorX(), ElevatorManager::DOOR_INNER_CLOSE_X);
+    EXPECT_EQ(Played("elevator_switch"), 1);
+    EXPECT_EQ(Played("elevator_move"), 1);
+    EXPECT_EQ(Played("kinkyuu_jisin"), 1);
+    EXPECT_EQ(Played("qwake"), 1);
+    EXPECT_TRUE(Util::GetTouchStateManager()->m_isPossible);
+}
+
+TEST_F(EventTest, EventKakogawaCallsAfter91To181FramesThenEvery241To481) {
+    // Fed draws pin both ends of the random step: always 1 (fastest) and always 0 (slowest).
+    for (int fed : {1, 0}) {
+        for (int i = 0; i < 3000; ++i) W().GetRandom().Feed({static_cast<double>(fed), true, 0});
+        ElKakogawaSyokaiVoiceScript* v = Create<ElKakogawaSyokaiVoiceScript>(ElKakogawaSyokaiVoiceScript::RESOURCE);
+        ASSERT_NE(v, nullptr);
+        audio->ClearPlayLog();
+        std::vector<int> at;
+        for (int f = 1; f <= 1200 && at.size() < 3; ++f) {
+            const size_t before = audio->GetPlayLog().size();
+            W().Tick();
+            for (size_t i = before; i < audio->GetPlayLog().size(); ++i) {
+                if (audio->GetPlayLog()[i].resource.find("voice_kakogawa_1_0") != std::string::npos) at.push_back(f);
+            }
+        }
+        ASSERT_EQ(at.size(), 3u);
+        EXPECT_EQ(at[0], fed ? 91 : 181);
+        EXPECT_EQ(at[1] - at[0], fed ? 241 : 481);
+        EXPECT_EQ(Played("voice_kakogawa_1_07"), 1);
+        EXPECT_EQ(Played("voice_kakogawa_1_08"), 1);
+        EXPECT_EQ(Played("voice_kakogawa_1_09"), 1);
+        v->GetObject().Destroy();
+        W().Tick();
+        W().GetRandom().ClearFed();
+    }
+}
+
+TEST_F(EventTest, EventSmokeFadesExactlyAndIsGone255FramesAfterFadingOut) {
+    ElKajiKemuriEff* k = Create<ElKajiKemuriEff>(ElKajiKemuriEff::RESOURCE);
+    ASSERT_NE(k, nullptr);
+    k->DispStart(false);
+    int frames = 0;
+    while (k->IsBusy() && frames < 500) {
+        W().Tick();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 128);
+    EXPECT_EQ(k->m_alpha, 255);
+    EXPECT_FLOAT_EQ(k->m_image->m_color.a, 1.0f);
+    // Breathing reaches exactly 4.4, pauses, and comes back to exactly 4.0.
+    float hi = 0, lo = 10;
+    for (int i = 0; i < 1000; ++i) {
+        W().Tick();
+        hi = std::max(hi, k->m_image->GetObject().GetTransform().localScale.x);
+        lo = std::min(lo, k->m_image->GetObject().GetTransform().localScale.x);
+    }
+    EXPECT_FLOAT_EQ(hi, 4.4f);
+    EXPECT_FLOAT_EQ(lo, 4.0f);
+    Ref<Object> obj = k->GetObject().GetRef();
+    k->HideStart(false);
+    frames = 0;
+    while (obj && frames < 500) {
+        W().Tick();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 255);
+}
+
+TEST_F(EventTest, EventDeadPhoneMenuIgnoresEarlyAndRepeatedTouches) {
+    ElBatteryZeroUi* ui = Create<ElBatteryZeroUi>(ElBatteryZeroUi::RESOURCE);
+    ASSERT_NE(ui, nullptr);
+    ui->Init();
+    ui->WaitTouchEnableTimer(80);
+    for (int i = 0; i < 79; ++i) {
+        W().Tick();
+        ui->m_TurnEndBtn->Click();
+    }
+    EXPECT_TRUE(queued.empty());
+    W().Tick();
+    ui->m_TurnEndBtn->Click();
+    ui->m_TurnEndBtn->Click();  // a double tap ends one turn
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0], ElActionManager::ACTION_KIND::ACTION_NONE_END);
+    EXPECT_EQ(ui->m_step, 2);
+
+    // The system menu: one at a time, and the menu comes back once it reports finished.
+    ui->Init();
+    int created = 0;
+    bool finished = false;
+    ElViewHooks::Get().CreateSystemMenu = [&]() -> Object* {
+        ++created;
+        return W().CreateObject("SystemMenuStandIn");
+    };
+    ElViewHooks::Get().IsSystemMenuFinish = [&](Object&) { return finished; };
+    ui->m_MenuBtn->Click();
+    ui->m_MenuBtn->Click();
+    ui->m_TurnEndBtn->Click();
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(queued.size(), 1u);
+    Ticks(3);
+    EXPECT_EQ(ui->m_step, 1);
+    finished = true;
+    Ticks(2);
+    EXPECT_EQ(ui->m_step, 0);
+    EXPECT_EQ(W().Find("SystemMenuStandIn"), nullptr);
+}
+
+TEST_F(EventTest, EventDyingPhoneBlinksWithItsBuzzUntilFinished) {
+    audio->ClearPlayLog();
+    ElBatteryZeroDisp* d = Create<ElBatteryZeroDisp>(ElBatteryZeroDisp::RESOURCE);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->IsIconShown());
+    Ticks(60);
+    EXPECT_FALSE(d->IsIconShown());
+    Ticks(60);
+    EXPECT_TRUE(d->IsIconShown());
+    EXPECT_EQ(Played("mobile-phone-pickup1"), 2);
+    Ticks(30);
+    d->SetFinish();
+    Ticks(200);
+    EXPECT_TRUE(d->IsIconShown());
+    EXPECT_EQ(Played("electro-cardiogram2"), 1);
+    EXPECT_EQ(Played("mobile-phone-pickup1"), 2);
+}
+
+TEST_F(EventTest, EventDustDriftsTwentyUnitsEachWayWithoutCreeping) {
+    ElDustDispCanvas* d = Create<ElDustDispCanvas>(ElDustDispCanvas::RESOURCE);
+    ASSERT_NE(d, nullptr);
+    const float start = d->GetX();
+    float hi = start, lo = start;
+    for (int i = 0; i < 4 * 200 * 4; ++i) {
+        W().Tick();
+        hi = std::max(hi, d->GetX());
+        lo = std::min(lo, d->GetX());
+    }
+    EXPECT_FLOAT_EQ(lo, start);
+    EXPECT_NEAR(hi - start, 20.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(d->GetX(), start);  // four legs later it is back where it began
+}
