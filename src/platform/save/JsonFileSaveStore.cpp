@@ -416,7 +416,7 @@ bool JsonFileSaveStore::Commit() {
         const int64_t removed = c.rotate ? st.backupGen : st.primaryGen;
         if (removed >= 0 && removed == st.durableGen) removesDurable = true;
     }
-    if ((removesDurable || loadedUnflushed_) && !Flush()) {
+    if (removesDurable && !Flush()) {
         dropTemps(0);
         return CommitFailed(directory_ + ": cannot flush the previous save to the disk");
     }
@@ -470,7 +470,8 @@ bool JsonFileSaveStore::Commit() {
 }
 
 bool JsonFileSaveStore::Flush() {
-    if (unflushed_.empty() && !loadedUnflushed_) return true;
+    // Called every frame: free until a commit has written something.
+    if (unflushed_.empty()) return true;
     bool ok = true;
     for (const Unflushed& u : unflushed_) {
         if (::fsync(u.fd) != 0) ok = false;

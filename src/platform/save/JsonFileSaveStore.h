@@ -91,7 +91,7 @@ class JsonFileSaveStore : public SaveStore {
     int64_t maxSeenGen_ = 0;         // the highest generation ever seen on disk, whole or not
     int64_t durableGeneration_ = 0;  // of the last flushed save
     // After a load the disk may still hold the loaded files only in its cache (the game before
-    // was killed right after a save): the first flush then flushes them too.
+    // was killed right after a save): the first flush after a commit flushes them too.
     bool loadedUnflushed_ = false;
     std::vector<Unflushed> unflushed_;
     int32_t step_ = 0;
