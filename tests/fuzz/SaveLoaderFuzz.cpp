@@ -106,10 +106,14 @@ bool RunOne(std::string_view text) {
 
 }  // namespace
 
+// The libFuzzer entry exists only in the fuzz build: every fuzz target defines it, and the
+// test program links them all.
+#ifdef SHINDO7_FUZZING
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!RunOne(std::string_view(reinterpret_cast<const char*>(data), size))) __builtin_trap();
     return 0;
 }
+#endif
 
 #ifndef SHINDO7_FUZZING
 #include <gtest/gtest.h>

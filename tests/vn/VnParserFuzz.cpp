@@ -47,10 +47,14 @@ void RunOne(std::string_view text) {
 
 }  // namespace
 
+// The libFuzzer entry exists only in the fuzz build: every fuzz target defines it, and the
+// test program links them all.
+#ifdef SHINDO7_FUZZING
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RunOne(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }
+#endif
 
 #ifndef SHINDO7_FUZZING
 #include <gtest/gtest.h>
