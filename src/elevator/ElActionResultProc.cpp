@@ -8,6 +8,8 @@
 #include "data/ScenarioData.h"
 #include "data/SkillGameData.h"
 #include "definitions/WordStrings.h"
+#include "items/PushSliderProc.h"
+#include "phone/SumahoCanvasProc.h"
 #include "platform/engine/World.h"
 #include "util/Util.h"
 
@@ -320,6 +322,8 @@ void ElActionResultProc::AddSakebuResultData(GameData& g) {
         // Someone was out there to hear it.
         AddParam(P::COGNITION, GetSakebuCongnitionUpNum());
         g.SetKehai(false);
+        // The presence mark leaves the status bar with it.
+        if (SumahoCanvasProc* s = SumahoCanvasProc::Get()) s->StatusBarUpdate();
     }
 }
 
@@ -570,9 +574,10 @@ void ElActionResultProc::AddQwakeResultData(GameData& g) {
 }
 
 void ElActionResultProc::ShowHandRailNotice() {
-    // The notice's lasting part: the hand rail joins the special items (id 4). Its banner
-    // comes with the slide-in notices; adding the item twice is harmless.
-    if (ItemData* items = Util::GetItemData()) items->SetBuyFixedItemNowParamData(4);
+    // The notice grants the hand rail (special item 4) and announces it.
+    PushSliderProc::Create(PushSliderProc::KIND::HAND_RAIL);
+    // Without its layout the notice cannot be made; the hand rail must still be in hand.
+    if (ItemData* items = Util::GetItemData()) items->SetBuyFixedItemNowParamData(HAND_RAIL_ITEM_ID);
 }
 
 // ---- turn damage, room damage, countdowns

@@ -98,6 +98,8 @@ public:
     static constexpr int32_t GERIDOME_ITEM_ID = 55;
     // Holding it lessens smoke and dust losses.
     static constexpr int32_t MASK_ITEM_ID = 53;
+    // The special item the hand-rail work yields.
+    static constexpr int32_t HAND_RAIL_ITEM_ID = 4;
     // Turns after a cured depression in which no new one can start.
     static constexpr int32_t NO_UTSU_TURN_NUM = 7;
     // A colour hint for a text line that reports a gain.
@@ -201,7 +203,7 @@ private:
     void AddSagyouResultData(GameData& g);
     void AddQwakeResultData(GameData& g);
     void AddConditionTimeDamage(GameData& g, PLAYER_CONDITION condition);
-    // Grants the hand rail as a special item, as its slide-in notice does.
+    // The slide-in notice of the hand rail, which also grants it.
     static void ShowHandRailNotice();
 };
 
