@@ -3,6 +3,10 @@
 #include "elevator/Arrow3dManager.h"
 #include "elevator/Arrow3dProc.h"
 #include "elevator/ColliderStatusCheck.h"
+#include "elevator/CommonAddParamNums.h"
+#include "elevator/ElActionResultDisp.h"
+#include "elevator/ElActionResultProc.h"
+#include "elevator/ElResultDispCanvas.h"
 #include "elevator/ElSyokaiDisp.h"
 #include "elevator/ElShokaiDisp2.h"
 #include "elevator/ElShikanoSyokaiDisp.h"
@@ -23,6 +27,11 @@
 
 void RegisterElevatorViewComponents() {
     ComponentRegistry::Register<ElevatorManager>();
+    // The outcome object's layout carries the computation and its presentation together.
+    ComponentRegistry::Register<ElActionResultProc>();
+    ComponentRegistry::Register<ElActionResultDisp>();
+    ComponentRegistry::Register<ElResultDispCanvas>();
+    ComponentRegistry::Register<CommonAddParamNums>();
     ComponentRegistry::Register<Player3DInput>();
     ComponentRegistry::Register<Arrow3dManager>();
     ComponentRegistry::Register<Arrow3dProc>();

@@ -106,6 +106,15 @@ def main():
             "type": "Image", "sprite": "images/elevator/dust", "raycastTarget": False}]}],
     })
 
+    write("elevator/ActionResultObj", {"name": "ActionResultObj", "components": [
+        {"type": "ElActionResultProc"}, {"type": "ElActionResultDisp"}]})
+
+    write("common/CommonAddParamNums", {
+        "name": "CommonAddParamNums",
+        "components": [rt(anchorMin=[0, 0], anchorMax=[0, 0], pivot=[0, 0.5], size=[120, 48]),
+                       text("", 34, "#0000ff00", align="left", richText=False), {"type": "CommonAddParamNums"}],
+    })
+
     write("ResultDispCanvas", {
         "name": "ResultDispCanvas",
         "components": [rt(stretch=True), {"type": "Canvas", "sortOrder": 17}, {"type": "ElResultDispCanvas"}],
