@@ -54,10 +54,10 @@ public:
     static constexpr int32_t VOICE_FADE_FRAME = 30;
     static constexpr const char* SYOKAI_DISP_RESOURCE = "elevator/ELevatorSyokaiDisp";
     static constexpr const char* DAYS_TITLE_RESOURCE = "prefab/common/CommonDaysTitleCanvas";
-    static constexpr const char* BATTERY_ZERO_UI_RESOURCE = "prefab/elevator/ElBatteryZeroUi";
-    static constexpr const char* KAKOGAWA_VOICE_RESOURCE = "prefab/elevator/ElKakogawaSyokaiVoiceObj";
-    static constexpr const char* KAJI_EFF_RESOURCE = "prefab/elevator/ElKajiKemuriEff";
-    static constexpr const char* DUST_EFF_RESOURCE = "prefab/elevator/DustEff";
+    static constexpr const char* BATTERY_ZERO_UI_RESOURCE = "prefab/elevator/BatteryZeroUi";
+    static constexpr const char* KAKOGAWA_VOICE_RESOURCE = "prefab/elevator/KakogawaSyokaiVoiceObj";
+    static constexpr const char* KAJI_EFF_RESOURCE = "prefab/elevator/KajiCanvas";
+    static constexpr const char* DUST_EFF_RESOURCE = "prefab/elevator/DustCanvas";
     static constexpr const char* SAMUI_CANVAS_RESOURCE = "prefab/elevator/SamuiCanvas";
     static constexpr const char* TAG = "GameObjTop";
 

@@ -10,6 +10,14 @@
 #include "elevator/Arrow3dProc.h"
 #include "elevator/ElevatorManager.h"
 #include "elevator/Player3DInput.h"
+#include "elevator/ElActionResultDisp.h"
+#include "elevator/ElResultDispCanvas.h"
+#include "elevator/ElActionResultProc.h"
+#include "elevator/ElBatteryZeroUi.h"
+#include "elevator/ElEventParent.h"
+#include "elevator/ElKajiKemuriEff.h"
+#include "elevator/ElSyokaiDisp.h"
+#include "platform/engine/Object.h"
 
 namespace {
 using H = ElMainProcHooks;
@@ -102,6 +110,38 @@ void InstallElevatorCabinLink() {
         const auto t = static_cast<H::ARROW_TYPE>(static_cast<int32_t>(a->m_TouchType));
         a->SetTouchType(Arrow3dProc::ARROW_TYPE::NONE);
         return t;
+    };
+
+    h.IsEventDone = [](Object& o) {
+        if (const ElEventParent* e = o.GetComponent<ElEventParent>()) return e->IsDone();
+        if (const ElSyokaiDisp* e = o.GetComponent<ElSyokaiDisp>()) return e->IsDone();
+        return true;
+    };
+    h.KajiEffFade = [](Object& o, bool show, bool soon) {
+        if (ElKajiKemuriEff* k = o.GetComponent<ElKajiKemuriEff>()) {
+            if (show) {
+                k->DispStart(soon);
+            } else {
+                k->HideStart(soon);
+            }
+        } else if (!show) {
+            o.Destroy();
+        }
+    };
+    h.BatteryZeroUiEnable = [](Object& o, bool b) {
+        if (ElBatteryZeroUi* u = o.GetComponent<ElBatteryZeroUi>()) u->Enable(b);
+    };
+    h.BatteryZeroUiInit = [](Object& o, int32_t wait) {
+        if (ElBatteryZeroUi* u = o.GetComponent<ElBatteryZeroUi>()) {
+            u->Init();
+            u->WaitTouchEnableTimer(wait);
+        }
+    };
+    h.IsResultFinish = [](ElActionResultProc& r) {
+        if (const ElActionResultDisp* d = r.GetObject().GetComponent<ElActionResultDisp>()) return d->IsResultFinish();
+        // An outcome without its presentation is applied at once.
+        r.SetAddParamDisp();
+        return true;
     };
 
     ElViewHooks& v = ElViewHooks::Get();
