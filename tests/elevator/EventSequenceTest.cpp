@@ -6,6 +6,7 @@
 #include "elevator/ElBatteryZeroDisp.h"
 #include "elevator/ElBatteryZeroUi.h"
 #include "elevator/ElDustDispCanvas.h"
+#include "elevator/ElEventParent.h"
 #include "elevator/ElKajiKemuriEff.h"
 #include "elevator/ElKakogawaSyokaiVoiceScript.h"
 #include "elevator/ElSyokaiDisp.h"
@@ -195,4 +196,91 @@ TEST_F(EventTest, EventDustDriftsTwentyUnitsEachWayWithoutCreeping) {
     EXPECT_FLOAT_EQ(lo, start);
     EXPECT_NEAR(hi - start, 20.0f, 1e-3f);
     EXPECT_FLOAT_EQ(d->GetX(), start);  // four legs later it is back where it began
+}
+
+TEST_F(EventTest, EventShikanoSequenceOpensTheGapLooksAndStepsUpToIt) {
+    Object* o = Util::CreateWidgetObject("prefab/elevator/ELevatorShikanoSyokaiDisp", "ShikanoSyokai", false);
+    ASSERT_NE(o, nullptr);
+    auto* seq = o->GetComponent<ElEventParent>();
+    ASSERT_NE(seq, nullptr);
+    input->SetPlayerInputPossible(false);  // the dispatcher hands the body to the sequence
+    const float pitch0 = input->m_totalAddY;
+    const float z0 = input->GetBodyPosition().z;
+    audio->ClearPlayLog();
+    int frames = 0;
+    float maxPitch = pitch0;
+    while (seq->m_step < 9 && frames < 2000) {
+        W().Tick();
+        ++frames;
+        maxPitch = std::max(maxPitch, input->m_totalAddY);
+    }
+    ASSERT_EQ(seq->m_step, 9);
+    // 61 + 1 + 181 + 121 + 91 + 91 + 121 + 41 + 61 frames of the steps before the first scene.
+    EXPECT_EQ(frames, 61 + 1 + 181 + 121 + 91 + 91 + 121 + 41 + 61);
+    EXPECT_EQ(Played("door_kojiake"), 1);
+    EXPECT_FLOAT_EQ(elevator->GetInnerDoorX(), ElevatorManager::DOOR_INNNER_MIN_OPEN);
+    EXPECT_NEAR(maxPitch - pitch0, 121 * 0.12f, 1e-3f);
+    EXPECT_NEAR(input->m_totalAddY - pitch0, (121 - 91) * 0.12f, 1e-3f);
+    // Fourteen presses of the key, each one frame's walk forward.
+    EXPECT_NEAR(input->GetBodyPosition().z - z0, 14 * 0.5f / 60, 1e-4f);
+    EXPECT_EQ(input->GetAnimeStatus(), Player3DInput::CHARA_3D_ANIME_STATUS::NONE);
+    EXPECT_EQ(input->m_juujiStatus, Player3DInput::INPUT_JUUJI::NONE);
+    EXPECT_FALSE(seq->IsDone());
+}
+
+TEST_F(EventTest, EventWaterPlanesLeapfrogForAnEndlessFlow) {
+    elevator->EnableSuimenObj(true);
+    Object* p0 = elevator->m_SuimenObj->GetChild(0);
+    Object* p1 = elevator->m_SuimenObj->GetChild(1);
+    const float s0 = p0->GetTransform().localPosition.z, s1 = p1->GetTransform().localPosition.z;
+    ASSERT_GT(s1, s0);
+    const int legFrames = static_cast<int>((s1 - s0) / 0.002f) * 2 + 4;
+    Ticks(legFrames);
+    // After one leg plane 0 has jumped back to where plane 1 began.
+    EXPECT_GT(p0->GetTransform().localPosition.z, p1->GetTransform().localPosition.z);
+    Ticks(legFrames);
+    EXPECT_LT(p0->GetTransform().localPosition.z, p1->GetTransform().localPosition.z);
+    // The planes never drift away from the stretch between the two starts.
+    for (Object* p : {p0, p1}) {
+        EXPECT_GE(p->GetTransform().localPosition.z, s0 - 0.01f);
+        EXPECT_LE(p->GetTransform().localPosition.z, s1 + 0.01f);
+    }
+    // Re-enabled, they start over.
+    elevator->EnableSuimenObj(false);
+    elevator->EnableSuimenObj(true);
+    EXPECT_FLOAT_EQ(p0->GetTransform().localPosition.z, s0);
+    EXPECT_FLOAT_EQ(p1->GetTransform().localPosition.z, s1);
+}
+
+TEST_F(EventTest, EventDreamZonesOpenTheCorridorAndShakeOnce) {
+    Game().SetPlayStatus(GameData::PLAY_STATUS::YUME_NO_NAKA);
+    input->Init();
+    elevator->EnableYumeNoNakaCollider(true);
+    Object* body = W().Find("PlayerObj");
+    const Transform zone = elevator->m_YumeNoNakaCollider->GetTransform();
+    // Into the zone just outside the doors: the corridor opens.
+    body->GetTransform().localPosition = {0, 0, zone.localPosition.z};
+    Ticks(3);
+    EXPECT_FALSE(elevator->m_YumeNoNakaCollider->IsActiveSelf());
+    EXPECT_TRUE(elevator->m_YumeNoNakaRoukaObj->IsActiveSelf());
+    EXPECT_FLOAT_EQ(elevator->GetInnerDoorX(), ElevatorManager::DOOR_INNER_OPEN_X);
+
+    // The quake zone of the corridor: camera only while the ground shakes, 600 frames.
+    Object* quakeZone = W().Find("YumeNoNakaBillObj/QwakeZone");
+    ASSERT_NE(quakeZone, nullptr);
+    audio->ClearPlayLog();
+    body->GetTransform().localPosition = {0, 0, quakeZone->GetTransform().localPosition.z};
+    Ticks(3);
+    EXPECT_FALSE(quakeZone->IsActiveSelf());
+    EXPECT_EQ(input->GetStatus(), Player3DInput::STATUS::CAMERA_ONLY);
+    EXPECT_TRUE(input->m_isJisinShake);
+    EXPECT_EQ(Played("small_qwake"), 1);
+    body->GetTransform().localPosition = {0, 0, -0.3f};
+    Ticks(600);
+    EXPECT_EQ(input->GetStatus(), Player3DInput::STATUS::POSSIBLE);
+    EXPECT_FALSE(input->m_isJisinShake);
+    // Stepping back in does nothing: the zone is gone.
+    body->GetTransform().localPosition = {0, 0, quakeZone->GetTransform().localPosition.z};
+    Ticks(3);
+    EXPECT_EQ(Played("small_qwake"), 1);
 }
