@@ -144,13 +144,14 @@ def cabin():
         ]),
         obj("BillLight", (0, 2.5, FRONT + 1.5), None, None, [{"type": "Light", "lightType": "point",
                                                               "color": "#fff0d0", "intensity": 1.0, "range": 4}]),
+        # Before the quake the hall is whole; the rubble pieces wait hidden.
         obj("Rubble", None, None, None, None, [
-            box("Slab", (0.1, 0.9, FRONT + 0.35), (1.4, 0.25, 0.4), "#6e6a64", collider=False),
-            box("Block0", (-0.3, 0.35, FRONT + 0.3), (0.6, 0.7, 0.3), "#5c5852", collider=False),
-            box("Block1", (0.45, 0.25, FRONT + 0.4), (0.5, 0.5, 0.4), "#757068", collider=False),
-            box("Beam", (0, 1.6, FRONT + 0.45), (1.3, 0.15, 0.15), "#4d4a45", collider=False),
-            box("Dust", (0, 2.0, FRONT + 0.5), (1.2, 0.5, 0.3), "#8a8478", collider=False),
-        ], active=True),
+            box("Slab", (0.1, 0.9, FRONT + 0.35), (1.4, 0.25, 0.4), "#6e6a64", collider=False, active=False),
+            box("Block0", (-0.3, 0.35, FRONT + 0.3), (0.6, 0.7, 0.3), "#5c5852", collider=False, active=False),
+            box("Block1", (0.45, 0.25, FRONT + 0.4), (0.5, 0.5, 0.4), "#757068", collider=False, active=False),
+            box("Beam", (0, 1.6, FRONT + 0.45), (1.3, 0.15, 0.15), "#4d4a45", collider=False, active=False),
+            box("Dust", (0, 2.0, FRONT + 0.5), (1.2, 0.5, 0.3), "#8a8478", collider=False, active=False),
+        ]),
         obj("SotoLed", None, None, None, None, [
             quad("Led0", (0, 2.45, FRONT + 0.12), 0, (0.22, 0.16), "#ffffff", texture="images/elevator/led_1", unlit=True),
         ]),
