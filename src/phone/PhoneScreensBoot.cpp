@@ -6,11 +6,18 @@
 #include "notebook/TetyouCanvasProc.h"
 #include "notebook/TetyouJinbutuAnpiIcon.h"
 #include "notebook/TetyouWordPlate.h"
+#include "novel/ZnNovelMain.h"
 #include "phone/ActionListPlate.h"
 #include "phone/ActionListProc.h"
 #include "phone/CommonActionSoloWindow.h"
 #include "phone/DayalInput.h"
+#include "phone/BatteryDisp.h"
+#include "phone/CommonPlayerParamOnlyDispProc.h"
 #include "phone/DayalNameDisp.h"
+#include "phone/GageDisp.h"
+#include "phone/PlayerParamDisp.h"
+#include "phone/StatusBarDisp.h"
+#include "phone/SumahoCanvasProc.h"
 #include "platform/engine/Layout.h"
 #include "skills/SkillDispProc.h"
 #include "skills/SkillGetWindowDisp.h"
@@ -34,4 +41,20 @@ void RegisterPhoneScreensComponents() {
     ComponentRegistry::Register<SkillOkiniiriBtn>();
     ComponentRegistry::Register<SkillSortProc>();
     ComponentRegistry::Register<SkillGetWindowDisp>();
+    ComponentRegistry::Register<GageDisp>();
+    ComponentRegistry::Register<BatteryDisp>();
+    ComponentRegistry::Register<StatusBarDisp>();
+    ComponentRegistry::Register<PlayerParamDisp>();
+    ComponentRegistry::Register<CommonPlayerParamOnlyDispProc>();
+
+    // The phone and the scenario reach the status displays through these; each display is
+    // found (or put in its place on the phone) when it is needed, so none is held stale.
+    auto statusBarUpdate = [] {
+        if (StatusBarDisp* bar = StatusBarDisp::Get()) bar->UpdateStatusBarDisp();
+    };
+    SumahoCanvasProc::Hooks().StatusBarUpdate = statusBarUpdate;
+    ZnNovelMain::Hooks().StatusBarUpdate = statusBarUpdate;
+    SumahoCanvasProc::Hooks().GageEnable = [](bool enable) {
+        if (PlayerParamDisp* d = PlayerParamDisp::GetPhoneGages()) d->GageEnable(enable);
+    };
 }
