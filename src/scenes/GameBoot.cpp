@@ -2,7 +2,10 @@
 
 #include "data/EtcSaveData.h"
 #include "definitions/WordStrings.h"
+#include "elevator/ElActionData.h"
+#include "elevator/ElActionResultProc.h"
 #include "elevator/ElMainProc.h"
+#include "elevator/ElRulesDebugCalls.h"
 #include "elevator/ElevatorViewBoot.h"
 #include "data/GameData.h"
 #include "data/ItemData.h"
@@ -55,6 +58,8 @@ void GameBoot::RegisterComponents() {
     ComponentRegistry::Register<TutorialDispProc>();
     RegisterPhoneScreensComponents();
     RegisterElevatorViewComponents();
+    ComponentRegistry::Register<ElActionData>();
+    ComponentRegistry::Register<ElActionResultProc>();
 }
 
 Object* GameBoot::CreateGameDataObject(World& world) {
@@ -91,6 +96,7 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
     if (!options.dataDir.empty()) SaveStore::Install(std::make_unique<JsonFileSaveStore>(options.dataDir));
     RegisterComponents();
     RegisterFoundationDebugCalls();
+    RegisterRulesDebugCalls();
     RegisterWordStringsDebugCalls();
     RegisterItemSkillDebugCalls();
     RegisterWidgetDebugCalls();
