@@ -90,7 +90,6 @@ TEST(SaveKillTest, EveryLoadAfterAKillIsOneWholeSave) {
     std::mt19937 rng(20110311);
     std::uniform_int_distribution<int> delayUs(0, 3000);
     constexpr int32_t kRounds = 160;
-    constexpr int32_t kProgressEvery = 10;  // these rounds wait for one finished save first
     int32_t last = 0;
     int32_t cutShort = 0;
     for (int32_t round = 0; round < kRounds; ++round) {
@@ -105,9 +104,9 @@ TEST(SaveKillTest, EveryLoadAfterAKillIsOneWholeSave) {
         ::close(fds[1]);
         char byte = 0;
         ASSERT_EQ(::read(fds[0], &byte, 1), 1) << "the child died before saving";
-        if (round % kProgressEvery == 0) {
-            ASSERT_EQ(::read(fds[0], &byte, 1), 1);
-        }
+        // One whole save first: the child's first writes after the fork run slowly (its pages
+        // are copied as it touches them), so the kill is meant for the saves after it.
+        ASSERT_EQ(::read(fds[0], &byte, 1), 1) << "the child died before finishing a save";
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
@@ -130,9 +129,9 @@ TEST(SaveKillTest, EveryLoadAfterAKillIsOneWholeSave) {
         last = got;
     }
     SaveStore::Install(std::make_unique<MemorySaveStore>());
-    EXPECT_GE(last, kRounds / kProgressEvery);
+    EXPECT_GE(last, kRounds);
     std::cout << "[ saves  ] " << kRounds << " kills, " << last << " whole saves, " << cutShort
-              << " kills inside a commit\n";
+              << " kills between the renames of a commit\n";
 }
 
 }  // namespace
