@@ -345,6 +345,17 @@ void RegisterSaveDebugCalls() {
                              SaveManager::FullSave();
                              return std::nullopt;
                          }));
+    // What the title does at start-up; the counterpart of FullSave for scripts.
+    DebugCalls::Register("SaveManager.FullLoad", PlainCall([]() -> Result {
+                             SaveManager::DataInit();
+                             SaveManager::CommonDataInit();
+                             if (SaveManager::IsExistSaveGameData(SAVE_SLOT::SLOT_00)) {
+                                 SaveManager::LoadAll(SAVE_SLOT::SLOT_00);
+                             }
+                             if (SaveManager::IsExistSaveSettingData())
+                                 SaveManager::CommonLoadAll();
+                             return std::nullopt;
+                         }));
     DebugCalls::Register("SaveManager.DataInit", PlainCall([]() -> Result {
                              SaveManager::DataInit();
                              return std::nullopt;

@@ -43,6 +43,18 @@ assert d["EtcSaveData"]["m_officeSave"] == "KONBINI_NOVEL_END"
 assert d["SettingData"]["m_BrightressNum"] == 4 and d["SettingData"]["m_wordGetData"] == [12]
 ' || fail "load did not restore the records: $OUT"
 
+# The title's start-up load resets first, then reads the run and the settings.
+run_script 'set GameData.m_nNowDay 9
+set SettingData.m_BrightressNum 2
+call SaveManager.FullLoad
+dump GameData SettingData'
+expect_code 0
+printf '%s' "$OUT" | tail -n1 | python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+assert d["GameData"]["m_nNowDay"] == 5 and d["SettingData"]["m_BrightressNum"] == 4, d
+' || fail "FullLoad did not restore the save: $OUT"
+
 # A damaged file is reported with its path; the rest of the save still loads.
 printf 'not a save' > "$DATA/savedata2.es3"
 run_script 'load
