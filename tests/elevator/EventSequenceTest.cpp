@@ -11,6 +11,8 @@
 #include "elevator/ElKakogawaSyokaiVoiceScript.h"
 #include "elevator/ElSyokaiDisp.h"
 #include "elevator/ElViewHooks.h"
+#include "novel/ZnNovelMain.h"
+#include "platform/vn/VnLibrary.h"
 #include "platform/engine/Ui.h"
 #include "widgets/TouchStateManager.h"
 
@@ -27,12 +29,19 @@ protected:
     std::vector<ElActionManager::ACTION_KIND> queued;
     void SetUp() override {
         CabinTestWorld::SetUp();
+        // A scenario library without the sequences' scenes: each scene the sequences ask for is
+        // over at once, so their own frame counts are what the tests see.
+        VnLibrary& lib = VnLibrary::Shared();
+        lib.Clear();
+        lib.AddFile("scenario/test.txt", "*a:1\nはい\n");
+        lib.SetLoaded();
         ElViewHooks::Get() = ElViewHooks{};
         ElViewHooks::Get().SetAction = [this](ElActionManager::ACTION_KIND k) { queued.push_back(k); };
     }
     void TearDown() override {
         ElViewHooks::Get() = ElViewHooks{};
         CabinTestWorld::TearDown();
+        VnLibrary::Shared().Clear();
     }
 };
 
@@ -283,4 +292,84 @@ TEST_F(EventTest, EventDreamZonesOpenTheCorridorAndShakeOnce) {
     body->GetTransform().localPosition = {0, 0, quakeZone->GetTransform().localPosition.z};
     Ticks(3);
     EXPECT_EQ(Played("small_qwake"), 1);
+}
+
+TEST_F(EventTest, EventDyingPhoneSequenceDarkensTheCabinBetweenItsScenes) {
+    std::vector<std::string> log;
+    ElViewHooks::Get().InitRoomCondition = [&] { log.push_back("InitRoomCondition"); };
+    auto& novelHooks = ZnNovelMain::Hooks();
+    novelHooks.SumahoUiEnable = [&](bool ui, bool btn) { log.push_back(std::string("Sumaho ") + (ui ? "on" : "off") + (btn ? " on" : " off")); };
+    input->PlayerLightOnOff(true);
+    Object* o = Util::CreateWidgetObject("prefab/elevator/ElBatteryZeroSyokaiDisp", "BatteryZeroSyokai", false);
+    ASSERT_NE(o, nullptr);
+    auto* seq = o->GetComponent<ElEventParent>();
+    ASSERT_NE(seq, nullptr);
+    W().Tick();
+    Object* disp = W().Find("GameMainObj/BatteryZeroDispCanvas");
+    ASSERT_NE(disp, nullptr) << "the dying phone shows with the first scene";
+    int frames = 0;
+    while (!seq->IsDone() && frames < 1000) {
+        W().Tick();
+        ++frames;
+        if (!log.empty() && frames < 100) ADD_FAILURE() << "the cabin went dark before the 110-frame wait";
+    }
+    novelHooks = ZnNovelMain::SceneHooks{};
+    ASSERT_TRUE(seq->IsDone());
+    EXPECT_GE(frames, 110 + 120);
+    EXPECT_EQ(W().Find("GameMainObj/BatteryZeroDispCanvas"), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"Sumaho off off", "InitRoomCondition"}));
+    EXPECT_FALSE(W().Find("PlayerObj/ElevatorCamera/PlayerLight")->IsActiveSelf());
+    EXPECT_EQ(Played("electro-cardiogram2"), 1);
+}
+
+TEST_F(EventTest, EventFirstMinutesLightThePhoneAndFreeTheBody) {
+    std::vector<std::string> log;
+    ZnNovelMain::Hooks().SumahoUiEnable = [&](bool ui, bool btn) { log.push_back(std::string(ui ? "on" : "off") + (btn ? " on" : " off")); };
+    input->SetPlayerInputPossible(false);
+    Object* o = Util::CreateWidgetObject("prefab/elevator/ELevatorSyokaiDisp2", "Syokai2", false);
+    auto* seq = o->GetComponent<ElEventParent>();
+    int frames = 0;
+    while (!seq->IsDone() && frames < 500) {
+        W().Tick();
+        ++frames;
+        if (frames < 31) {
+            EXPECT_TRUE(log.empty()) << frames;
+        }
+    }
+    ZnNovelMain::Hooks() = ZnNovelMain::SceneHooks{};
+    EXPECT_TRUE(seq->IsDone());
+    EXPECT_EQ(log, std::vector<std::string>{"on on"});
+    EXPECT_TRUE(W().Find("PlayerObj/ElevatorCamera/PlayerLight")->IsActiveSelf());
+    EXPECT_EQ(input->GetStatus(), Player3DInput::STATUS::POSSIBLE);
+}
+
+TEST_F(EventTest, EventFloodLooksDownAtTheWaterAndBackBetweenItsScenes) {
+    const float pitch0 = input->m_totalAddY;
+    Object* o = Util::CreateWidgetObject("prefab/elevator/ELFloodStartDisp", "Flood", false);
+    auto* seq = o->GetComponent<ElEventParent>();
+    float maxPitch = pitch0;
+    int frames = 0;
+    while (!seq->IsDone() && frames < 500) {
+        W().Tick();
+        ++frames;
+        maxPitch = std::max(maxPitch, input->m_totalAddY);
+    }
+    EXPECT_TRUE(seq->IsDone());
+    EXPECT_GE(frames, 91 + 46);
+    EXPECT_NEAR(maxPitch - pitch0, 91 * 0.45f, 1e-3f);
+    EXPECT_NEAR(input->m_totalAddY - pitch0, 91 * 0.45f - 46 * 0.9f, 1e-3f);
+}
+
+TEST_F(EventTest, EventShikanoSequenceEndsCrouchedAfterItsTwoScenes) {
+    Object* o = Util::CreateWidgetObject("prefab/elevator/ELevatorShikanoSyokaiDisp", "ShikanoSyokai", false);
+    auto* seq = o->GetComponent<ElEventParent>();
+    int frames = 0;
+    while (!seq->IsDone() && frames < 3000) {
+        W().Tick();
+        ++frames;
+    }
+    ASSERT_TRUE(seq->IsDone());
+    EXPECT_EQ(input->GetTatiSuwari(), Player3DInput::TATI_SUWARI_STATUS::SUWARI);
+    EXPECT_FALSE(input->m_TatiSuwariBtn->m_interactable) << "the pose is forced for the talk";
+    EXPECT_GT(frames, 769 + 21 + 61 + 61) << "every pause and turn after the first scene is taken";
 }
