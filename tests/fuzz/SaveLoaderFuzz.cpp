@@ -29,18 +29,27 @@ constexpr const char* kSaveFiles[] = {"SaveFile.es3",  "savedata.es3",  "savedat
                                       "savedata6.es3", "savedata7.es3", "savedata8.es3",
                                       "savedata9.es3", "savedata10.es3"};
 
-// A scratch folder for the whole run, on a memory file system when there is one.
-const std::string& Folder() {
-    static const std::string dir = [] {
+// A scratch folder for the whole run, on a memory file system when there is one; removed when the
+// program ends.
+struct ScratchFolder {
+    std::string path;
+    ScratchFolder() {
         std::error_code ec;
         const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
                                                ? std::filesystem::path("/dev/shm")
                                                : std::filesystem::temp_directory_path();
         std::string pattern = (base / "shindo7-fuzz-XXXXXX").string();
-        const char* made = ::mkdtemp(pattern.data());
-        return std::string(made != nullptr ? made : "");
-    }();
-    return dir;
+        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+const std::string& Folder() {
+    static const ScratchFolder folder;
+    return folder.path;
 }
 
 template <class T>
