@@ -1,5 +1,8 @@
 #include "phone/PhoneScreensBoot.h"
 
+#include "items/ItemBtnSetUp.h"
+#include "items/ItemCanvasProc.h"
+#include "items/ItemPlateSetup.h"
 #include "items/ItemUseKakuninPopup.h"
 #include "items/PushSliderProc.h"
 #include "notebook/TetyouAttIconView.h"
@@ -19,6 +22,7 @@
 #include "phone/StatusBarDisp.h"
 #include "phone/SumahoCanvasProc.h"
 #include "platform/engine/Layout.h"
+#include "platform/engine/Object.h"
 #include "skills/SkillDispProc.h"
 #include "skills/SkillGetWindowDisp.h"
 #include "skills/SkillPlateDisp.h"
@@ -46,6 +50,9 @@ void RegisterPhoneScreensComponents() {
     ComponentRegistry::Register<StatusBarDisp>();
     ComponentRegistry::Register<PlayerParamDisp>();
     ComponentRegistry::Register<CommonPlayerParamOnlyDispProc>();
+    ComponentRegistry::Register<ItemCanvasProc>();
+    ComponentRegistry::Register<ItemPlateSetup>();
+    ComponentRegistry::Register<ItemBtnSetUp>();
 
     // The phone and the scenario reach the status displays through these; each display is
     // found (or put in its place on the phone) when it is needed, so none is held stale.
@@ -54,6 +61,14 @@ void RegisterPhoneScreensComponents() {
     };
     SumahoCanvasProc::Hooks().StatusBarUpdate = statusBarUpdate;
     ZnNovelMain::Hooks().StatusBarUpdate = statusBarUpdate;
+    SumahoCanvasProc::Hooks().IsItemDone = [](Object& o) {
+        const auto* c = o.GetComponent<ItemCanvasProc>();
+        return c == nullptr || c->IsDone();
+    };
+    SumahoCanvasProc::Hooks().IsItemUsed = [](Object& o) {
+        const auto* c = o.GetComponent<ItemCanvasProc>();
+        return c != nullptr && c->IsUse();
+    };
     SumahoCanvasProc::Hooks().GageEnable = [](bool enable) {
         if (PlayerParamDisp* d = PlayerParamDisp::GetPhoneGages()) d->GageEnable(enable);
     };
