@@ -150,3 +150,23 @@ TEST_F(CabinTestWorld, CabinDreamCorridorOpensTheWayOut) {
     EXPECT_FALSE(elevator->m_DoorCollider->IsActiveSelf());
     EXPECT_EQ(elevator->m_nSotoLedNum, 8);
 }
+
+TEST_F(CabinTestWorld, CabinEveryElevatorLayoutBuildsWithoutFaults) {
+    // Each layout builds on the cabin scene with its components bound; a missing child, sprite
+    // or component is reported and fails here rather than in the middle of a run.
+    for (const char* res :
+         {"prefab/elevator/ELevatorSyokaiDisp", "prefab/elevator/ELevatorSyokaiDisp2",
+          "prefab/elevator/ELevatorShikanoSyokaiDisp", "prefab/elevator/ELFloodStartDisp",
+          "prefab/elevator/ElBatteryZeroSyokaiDisp", "prefab/elevator/BatteryZeroDispCanvas",
+          "prefab/elevator/BatteryZeroUi", "prefab/elevator/KajiCanvas", "prefab/elevator/DustCanvas",
+          "prefab/elevator/SamuiCanvas", "prefab/elevator/KakogawaSyokaiVoiceObj",
+          "prefab/elevator/SumahoJisinSokuhouCanvas", "prefab/elevator/ActionResultObj", "prefab/ResultDispCanvas",
+          "prefab/common/CommonAddParamNums"}) {
+        const size_t before = W().GetErrors().size();
+        Object* o = W().Instantiate(res, W().Find("GameMainObj"));
+        EXPECT_NE(o, nullptr) << res;
+        EXPECT_EQ(W().GetErrors().size(), before) << res << ": " << (W().GetErrors().empty() ? "" : W().GetErrors().back());
+        if (o != nullptr) o->Destroy();
+        W().Tick();
+    }
+}

@@ -180,6 +180,19 @@ def clouds(name, seed, tint, alpha_scale):
     png(name, w, h, px)
 
 
+def frost():
+    w, h = 72, 128
+    rnd = random.Random(11)
+    px = canvas(w, h)
+    for y in range(h):
+        for x in range(w):
+            # Distance to the nearest edge, 0 at the border, 1 at the middle.
+            d = min(x / (w / 2), (w - 1 - x) / (w / 2), y / (h / 2), (h - 1 - y) / (h / 2))
+            a = max(0.0, 1 - d * 3.2) ** 1.6 + rnd.random() * 0.05 * (1 - d)
+            px[y][x] = (200, 225, 255, int(min(1.0, a) * 200))
+    png("samui", w, h, px)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for n in range(1, 9):
@@ -193,6 +206,7 @@ def main():
     figure("btn_suwari", True)
     sumaho()
     battery_empty()
+    frost()
     wood()
     floor_mat()
     clouds("smoke", 3, (120, 120, 120), 0.85)

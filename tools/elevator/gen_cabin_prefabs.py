@@ -98,6 +98,14 @@ def main():
             "type": "Image", "sprite": "images/elevator/smoke", "color": "#ffffff00", "raycastTarget": False}]}],
     })
 
+    # The cold: a frosted edge round the view.
+    write("elevator/SamuiCanvas", {
+        "name": "SamuiCanvas",
+        "components": [rt(stretch=True), {"type": "Canvas", "sortOrder": 7, "blocksRaycasts": False}],
+        "children": [{"name": "Frost", "components": [rt(stretch=True), {
+            "type": "Image", "sprite": "images/elevator/samui", "raycastTarget": False}]}],
+    })
+
     write("elevator/DustCanvas", {
         "name": "DustCanvas",
         "components": [rt(stretch=True), {"type": "Canvas", "sortOrder": 7, "blocksRaycasts": False},
