@@ -776,5 +776,6 @@ void ElMainProc::SumahoUiEnable(bool uiFlag, bool openBtnFlag) {
 
 bool ElMainProc::IsIdleForRunner() const {
     const ElActionManager* m = m_actionManager.Get();
-    return m_step == STEP::IDLE && (m == nullptr || m->m_step == MS::NONE);
+    // A kind still in the slot starts on the next frame: the game is not waiting yet.
+    return m_step == STEP::IDLE && (m == nullptr || (m->m_step == MS::NONE && !m->IsExistAction()));
 }

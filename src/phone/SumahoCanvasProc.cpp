@@ -8,9 +8,12 @@
 #include "elevator/ElMainProc.h"
 #include "elevator/ElMainProcHooks.h"
 #include "novel/ZnNovelMain.h"
+#include "items/ItemCanvasProc.h"
 #include "phone/ActionListProc.h"
 #include "phone/DayalNameDisp.h"
 #include "phone/PhoneUiUtil.h"
+#include "phone/PlayerParamDisp.h"
+#include "phone/StatusBarDisp.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
@@ -231,8 +234,12 @@ void SumahoCanvasProc::CreateNoOpenNovel(int32_t index) {
 void SumahoCanvasProc::SetStatus(STATUS status, int32_t counter) {
     m_status = status;
     m_counter = counter;
-    if (Hooks().GageEnable) Hooks().GageEnable(status == STATUS::SUMAHO);
     PhoneUiUtil::SetActive(m_PlayerParamBars, status == STATUS::SUMAHO);
+    if (Hooks().GageEnable) {
+        Hooks().GageEnable(status == STATUS::SUMAHO);
+    } else if (PlayerParamDisp* gages = PlayerParamDisp::GetPhoneGages()) {
+        gages->GageEnable(status == STATUS::SUMAHO);
+    }
     if (status == STATUS::d3D_INPUT) {
         Show3DObj(true);
         SetImageAlpha(m_OpenBtnImg, OPEN_BTN_DOWN_ALPHA);
@@ -337,9 +344,12 @@ void SumahoCanvasProc::Update() {
         }
         case STEP::ITEM_WAIT: {
             Object* item = m_itemCanvas.Get();
-            if (item != nullptr && Hooks().IsItemDone && !Hooks().IsItemDone(*item)) break;
+            const ItemCanvasProc* proc = item ? item->GetComponent<ItemCanvasProc>() : nullptr;
+            if (proc != nullptr && !proc->IsDone()) break;
+            if (proc == nullptr && item != nullptr && Hooks().IsItemDone && !Hooks().IsItemDone(*item)) break;
             m_step = STEP::NONE;
-            const bool used = item != nullptr && Hooks().IsItemUsed && Hooks().IsItemUsed(*item);
+            const bool used = proc != nullptr ? proc->IsUse()
+                                              : item != nullptr && Hooks().IsItemUsed && Hooks().IsItemUsed(*item);
             if (used) PutDownForAction();
             if (item) item->Destroy();
             m_itemCanvas = {};
@@ -590,7 +600,11 @@ void SumahoCanvasProc::InteractableOpenBtn(bool flag) {
 }
 
 void SumahoCanvasProc::StatusBarUpdate() {
-    if (Hooks().StatusBarUpdate) Hooks().StatusBarUpdate();
+    if (Hooks().StatusBarUpdate) {
+        Hooks().StatusBarUpdate();
+    } else if (StatusBarDisp* bar = StatusBarDisp::Get()) {
+        bar->UpdateStatusBarDisp();
+    }
     SetCenterIcons();
 }
 

@@ -49,9 +49,9 @@ public:
 
     static constexpr const char* RESOURCE = "prefab/elevator/SumahoUiCanvas";
     static constexpr const char* OBJECT_NAME = "SumahoUiCanvas";
-    static constexpr const char* ITEM_RESOURCE = "prefab/ItemCanvas";
+    static constexpr const char* ITEM_RESOURCE = "prefab/items/ItemCanvas";
     static constexpr const char* ITEM_OBJECT_NAME = "ItemCanvas";
-    static constexpr const char* SKILL_RESOURCE = "prefab/SkillCanvas";
+    static constexpr const char* SKILL_RESOURCE = "prefab/skills/SkillCanvas";
     static constexpr const char* SKILL_OBJECT_NAME = "SkillCanvas";
     static constexpr int32_t SUMAHO_DISP_FRAME = 10;
     static constexpr int32_t DISABLE_3DOBJ_FRAME = 11;
