@@ -139,7 +139,9 @@ def cabin():
         obj("Bill", None, None, None, None, [
             box("HallFloor", (0, -0.05, FRONT + 1.5), (5, 0.1, 3), "#6b665f", collider=False),
             box("HallWall", (0, 1.4, FRONT + 3.0), (5, 2.8, 0.1), "#c9c3b6", collider=False),
-            box("HallCeilingLamp", (0, 2.75, FRONT + 1.5), (1.2, 0.03, 0.2), "#fffbe8", collider=False, unlit=True),
+            box("HallCeiling", (0, 2.82, FRONT + 1.5), (5, 0.04, 3), "#bdb8ae", collider=False),
+            box("HallCeilingLamp", (0, 2.78, FRONT + 1.5), (1.2, 0.03, 0.2), "#fffbe8", collider=False, unlit=True),
+            box("HallDoorWall", (0, 2.5, FRONT + 0.13), (5, 0.6, 0.06), "#a7a296", collider=False),
             box("Poster", (0.9, 1.5, FRONT + 2.94), (0.5, 0.7, 0.01), "#3f6d8f", collider=False),
         ]),
         obj("BillLight", (0, 2.5, FRONT + 1.5), None, None, [{"type": "Light", "lightType": "point",
