@@ -25,6 +25,8 @@ class CommonBlackMask;
 class CommonBlackLargeTitleCanvas;
 class TouchStateManager;
 class TutorialDispProc;
+class SettingData;
+class EtcSaveData;
 class PushSliderProc;
 
 class Util {
@@ -36,6 +38,8 @@ public:
     static ItemData* GetItemData();
     static SkillGameData* GetSkillData();
     static TmpData* GetTmpData();
+    static SettingData* GetSettingData();
+    static EtcSaveData* GetEtcSaveData();
     static TetyouData* GetTetyouData();
     static PeopleData* GetPeopleData();
     static ScenarioData* GetScenarioData();
