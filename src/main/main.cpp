@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/World.h"
+#include "platform/save/JsonFileSaveStore.h"
 #include "novel/ScenarioChecker.h"
 #include "runner/ScriptRunner.h"
 
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
     }
 #ifdef SHINDO7_HAVE_DESKTOP
     if (!headless) {
+        // The desktop game keeps its saves in the player's data folder unless told otherwise.
+        if (options.dataDir.empty()) options.dataDir = JsonFileSaveStore::DefaultDataDirectory();
         World world(options.assetsDir.empty() ? SHINDO7_DEFAULT_ASSETS_DIR : options.assetsDir);
         if (!BootGameWorld(world, options, message)) {
             std::cerr << "shindo7: " << message << "\n";

@@ -393,7 +393,8 @@ bool ScriptRunner::Execute(const std::string& line, int lineNo, std::string& rea
         }
         if (cmd == "save" || cmd == "load") {
             if (!needArgs(0, cmd == "save" ? "save" : "load")) return false;
-            const char* name = cmd == "save" ? "SaveManager.SaveAll" : "SaveManager.LoadAll";
+            // The game's own full save (slot data and the common records) and its start-up load.
+            const char* name = cmd == "save" ? "SaveManager.FullSave" : "SaveManager.FullLoad";
             const DebugCalls::Call* c = DebugCalls::Find(name);
             if (c == nullptr) {
                 reason = "saving is not available in this build";

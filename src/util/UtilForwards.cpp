@@ -1,8 +1,11 @@
 // The toolbox's doors into other subsystems: the web links and the tutorial overlay.
+#include "data/EtcSaveData.h"
+#include "data/SettingData.h"
 #include "items/PushSliderProc.h"
 #include "novel/TutorialDispProc.h"
 #include "novel/ZnNovelMain.h"
 #include "util/Util.h"
+#include "platform/engine/World.h"
 #include "util/WebLinks.h"
 
 void Util::OpenWeb(const std::string& url) { WebLinks::OpenWeb(url); }
@@ -17,4 +20,16 @@ PushSliderProc* Util::CreatePushSlider(int32_t kind) {
 
 void Util::InstallSceneHooks() {
     ZnNovelMain::Hooks().CreatePushSlider = [](int32_t kind) { CreatePushSlider(kind); };
+}
+
+SettingData* Util::GetSettingData() {
+    World* w = World::Current();
+    Object* o = w ? w->FindWithTag("GameData") : nullptr;
+    return o ? o->GetComponent<SettingData>() : nullptr;
+}
+
+EtcSaveData* Util::GetEtcSaveData() {
+    World* w = World::Current();
+    Object* o = w ? w->FindWithTag("GameData") : nullptr;
+    return o ? o->GetComponent<EtcSaveData>() : nullptr;
 }
