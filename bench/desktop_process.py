@@ -23,7 +23,8 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         for _ in range(5):
             start = time.perf_counter()
-            subprocess.run([binary, "--assets", assets, "--scene", scene, "--screenshot",
+            subprocess.run([binary, "--assets", assets, "--data-dir", os.path.join(tmp, "data"), "--scene", scene,
+                            "--screenshot",
                             os.path.join(tmp, "shot.png"), "--frames", "1"],
                            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             times.append((time.perf_counter() - start) * 1000)

@@ -12,7 +12,7 @@ OUT=$(mktemp -d)
 # is done by every other test, so this one run does without it.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 trap 'rm -rf "$OUT"' EXIT
-xvfb-run -a -s "-screen 0 720x1280x24" "$BIN" --assets "$ROOT/tests/fixtures/assets" --scene desktop_smoke \
+xvfb-run -a -s "-screen 0 720x1280x24" "$BIN" --assets "$ROOT/tests/fixtures/assets" --scene desktop_smoke --data-dir "$OUT/data" \
   --screenshot "$OUT/shot.png" --frames 120 2>"$OUT/err" || { cat "$OUT/err"; echo "FAIL: the game did not capture"; exit 1; }
 [ -s "$OUT/shot.png" ] || { echo "FAIL: no screenshot"; exit 1; }
 python3 "$ROOT/tools/png_stats.py" "$OUT/shot.png" | python3 -c '
