@@ -170,3 +170,11 @@ TEST_F(CabinTestWorld, CabinEveryElevatorLayoutBuildsWithoutFaults) {
         W().Tick();
     }
 }
+
+TEST_F(CabinTestWorld, CabinWellKnownObjectsAreFoundByTheirTags) {
+    EXPECT_EQ(Util::GetElevatorObject(), &elevator->GetObject());
+    ASSERT_NE(Util::GetPlayerObject(), nullptr);
+    EXPECT_EQ(Util::GetPlayerObject(), W().Find("PlayerObj"));
+    ASSERT_NE(Util::GetGameMainObj(), nullptr);
+    EXPECT_EQ(Util::GetGameMainObj()->GetName(), "GameMainObj");
+}

@@ -219,7 +219,7 @@ def player():
         obj("yajirusiCollider", None, None, None,
             [{"type": "BoxCollider", "center": [0, 0.8, 0.1], "size": [0.4, 1.6, 0.5], "isBody": True}],
             tag="PlayerYajirusiCollider"),
-    ])
+    ], tag="PlayerObj")
 
 
 def arrows():
