@@ -138,11 +138,14 @@ def cabin():
     outside = obj("Outside", None, None, None, None, [
         obj("Bill", None, None, None, None, [
             box("HallFloor", (0, -0.05, FRONT + 1.5), (5, 0.1, 3), "#6b665f", collider=False),
-            box("HallWall", (0, 1.4, FRONT + 3.0), (5, 2.8, 0.1), "#c9c3b6", collider=False),
+            # The far wall of the hall opens onto the corridor that runs on from the doors.
+            box("HallWallLeft", (-1.7, 1.4, FRONT + 3.0), (1.6, 2.8, 0.1), "#c9c3b6", collider=False),
+            box("HallWallRight", (1.7, 1.4, FRONT + 3.0), (1.6, 2.8, 0.1), "#c9c3b6", collider=False),
+            box("HallWallTop", (0, 2.6, FRONT + 3.0), (1.8, 0.4, 0.1), "#c9c3b6", collider=False),
             box("HallCeiling", (0, 2.82, FRONT + 1.5), (5, 0.04, 3), "#bdb8ae", collider=False),
             box("HallCeilingLamp", (0, 2.78, FRONT + 1.5), (1.2, 0.03, 0.2), "#fffbe8", collider=False, unlit=True),
             box("HallDoorWall", (0, 2.5, FRONT + 0.13), (5, 0.6, 0.06), "#a7a296", collider=False),
-            box("Poster", (0.9, 1.5, FRONT + 2.94), (0.5, 0.7, 0.01), "#3f6d8f", collider=False),
+            box("Poster", (1.5, 1.5, FRONT + 2.94), (0.5, 0.7, 0.01), "#3f6d8f", collider=False),
         ]),
         obj("BillLight", (0, 2.5, FRONT + 1.5), None, None, [{"type": "Light", "lightType": "point",
                                                               "color": "#fff0d0", "intensity": 1.0, "range": 4}]),
@@ -159,8 +162,8 @@ def cabin():
         ]),
         obj("Rouka", None, None, None, None, [
             box("CorridorFloor", (0, -0.05, FRONT + 4), (1.8, 0.1, 8), "#595550", collider=False),
-            box("CorridorLeft", (-0.9, 1.3, FRONT + 4), (0.05, 2.6, 8), "#b7b1a5", collider=False),
-            box("CorridorRight", (0.9, 1.3, FRONT + 4), (0.05, 2.6, 8), "#b7b1a5", collider=False),
+            box("CorridorLeft", (-0.9, 1.3, FRONT + 4), (0.05, 2.6, 8), "#b7b1a5"),
+            box("CorridorRight", (0.9, 1.3, FRONT + 4), (0.05, 2.6, 8), "#b7b1a5"),
             box("CorridorEnd", (0, 1.3, FRONT + 8), (1.8, 2.6, 0.05), "#f2efe6", collider=True, unlit=True),
         ], active=False),
     ])
