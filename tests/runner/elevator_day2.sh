@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# The elevator's first two days through the runner, as a player would go: the quake, a look
+# round and a shout, the first call to 119 without a signal, rests through the night into day 2
+# (the satellite adapter brings a signal back), 119 again until it answers, and the first work
+# on the hand rail. The run record is printed after the turns that matter.
+. "$(dirname "$0")/lib.bash" "$1"
+
+run_script '
+scene ZN_Novel
+until idle max 2000
+frames 2
+call ZnNovelMain.SetAuto true
+until gone GameMainObj/TutorialObj max 20000
+frames 2
+call ElMainProc.TouchArrow ELEVATOR_PANEL
+until exists GameMainObj/PopUpWindow max 100
+frames 20
+tap GameMainObj/PopUpWindow/Window/YesBtn
+until idle max 40000
+call ElMainProc.TouchArrow ELEVATOR_PANEL
+frames 2
+until idle max 40000
+call ElMainProc.TouchArrow ELEVATOR_DOOR
+frames 2
+until idle max 40000
+call ElActionManager.SetAction SAKEBU_BTN
+until exists GameMainObj/PopUpWindow max 3000
+frames 20
+tap GameMainObj/PopUpWindow/Window/YesBtn
+until exists GameMainObj/ResultDispCanvas max 40000
+frames 60
+tap GameMainObj/ResultDispCanvas/Window/CloseBtn
+until idle max 40000
+dump ElMainProc
+call SumahoCanvasProc.OnTouchOpenButton
+frames 15
+until idle max 40000
+call ElActionManager.SetDenwaCallNumberText 119
+call ElActionManager.SetAction DENWA_CALL
+until exists GameMainObj/ResultDispCanvas max 40000
+frames 60
+tap GameMainObj/ResultDispCanvas/Window/CloseBtn
+until idle max 40000
+dump GameData
+call ElActionManager.SetAction REST
+until exists GameMainObj/ResultDispCanvas max 40000
+frames 60
+tap GameMainObj/ResultDispCanvas/Window/CloseBtn
+until idle max 40000
+call ElMainProc.Arrows
+call ElActionManager.SetAction REST
+until exists GameMainObj/ResultDispCanvas max 40000
+frames 60
+tap GameMainObj/ResultDispCanvas/Window/CloseBtn
+until idle max 40000
+call ElMainProc.Arrows
+call ElActionManager.SetAction REST
+until exists GameMainObj/ResultDispCanvas max 40000
+frames 60
+tap GameMainObj/ResultDispCanvas/Window/CloseBtn
+until idle max 40000
+call ElMainProc.Arrows
+call ElActionManager.SetAction REST
+until exists GameMainObj/ResultDispCanvas max 40000
+frames 60
+tap GameMainObj/ResultDispCanvas/Window/CloseBtn
+until idle max 40000
+call ElMainProc.Arrows
+call ElActionManager.SetAction REST
+until exists GameMainObj/ResultDispCanvas max 40000
+frames 60
+tap GameMainObj/ResultDispCanvas/Window/CloseBtn
+until idle max 40000
+call ElMainProc.Arrows
+call ElActionManager.SetAction REST
+until exists GameMainObj/ResultDispCanvas max 40000
+frames 60
+tap GameMainObj/ResultDispCanvas/Window/CloseBtn
+until idle max 40000
+call ElMainProc.Arrows
+call ElActionManager.SetAction REST
+until exists GameMainObj/ResultDispCanvas max 40000
+frames 60
+tap GameMainObj/ResultDispCanvas/Window/CloseBtn
+until idle max 40000
+call ElMainProc.Arrows
+call ElActionManager.SetAction REST
+until exists GameMainObj/ResultDispCanvas max 40000
+frames 60
+tap GameMainObj/ResultDispCanvas/Window/CloseBtn
+until idle max 40000
+call ElMainProc.Arrows
+call ElActionManager.SetAction REST
+until exists GameMainObj/ResultDispCanvas max 40000
+frames 60
+tap GameMainObj/ResultDispCanvas/Window/CloseBtn
+until idle max 40000
+call ElMainProc.Arrows
+dump GameData
+call ElActionManager.SetDenwaCallNumberText 119
+call ElActionManager.SetAction DENWA_CALL
+until exists GameMainObj/ResultDispCanvas max 40000
+frames 60
+tap GameMainObj/ResultDispCanvas/Window/CloseBtn
+until idle max 40000
+call ElMainProc.Arrows
+call ElActionManager.SetDenwaCallNumberText 119
+call ElActionManager.SetAction DENWA_CALL
+until exists GameMainObj/ResultDispCanvas max 40000
+frames 60
+tap GameMainObj/ResultDispCanvas/Window/CloseBtn
+until idle max 40000
+call ElMainProc.Arrows
+call ElActionManager.SetDenwaCallNumberText 119
+call ElActionManager.SetAction DENWA_CALL
+until exists GameMainObj/ResultDispCanvas max 40000
+frames 60
+tap GameMainObj/ResultDispCanvas/Window/CloseBtn
+until idle max 40000
+call ElMainProc.Arrows
+call ElActionManager.SetDenwaCallNumberText 119
+call ElActionManager.SetAction DENWA_CALL
+until exists GameMainObj/ResultDispCanvas max 40000
+frames 60
+tap GameMainObj/ResultDispCanvas/Window/CloseBtn
+until idle max 40000
+call ElMainProc.Arrows
+call ElMainProc.TouchArrow HAND_RAIL
+until exists GameMainObj/ActionSoloWindow max 40000
+frames 30
+until novel-idle max 40000
+frames 5
+tap GameMainObj/ActionSoloWindow/Window/YesBtn
+until exists GameMainObj/ResultDispCanvas max 40000
+frames 60
+tap GameMainObj/ResultDispCanvas/Window/CloseBtn
+until idle max 40000
+dump GameData
+'
+expect_code 0
+printf '%s\n' "$OUT" | python3 -c '
+import json, sys
+lines = sys.stdin.read().splitlines()
+runs = [json.loads(l)["GameData"] for l in lines if l.startswith("{\"GameData\"")]
+arrows = [json.loads(l) for l in lines if l.startswith("{\"ELEVATOR_DOOR\"")]
+F = lambda g, name: g["m_eventFlag"][name]
+SYOKAI_DENWA_CALL, DENPA_IN_SYOKAI_119, CALL_SYOKAI_119_SUCCESE, SYOKAI_HAND_RAIL = 6, 10, 12, 16
+assert len(runs) == 3, len(runs)
+first_call, after_rests, end = runs
+assert F(first_call, SYOKAI_DENWA_CALL) and not first_call["m_bDenpaOn"]
+# The night ends in a day card and day 2, where the adapter scene has brought the signal.
+assert after_rests["m_nNowDay"] == 2 and after_rests["m_nNowTime"] == "MORNING", after_rests["m_nNowDay"]
+assert after_rests["m_bDenpaOn"]
+# The first call with a signal that fails plays its own scene; one of the calls got through,
+# and from then on the hand rail can be worked.
+assert F(end, DENPA_IN_SYOKAI_119) and F(end, CALL_SYOKAI_119_SUCCESE)
+assert any(a["HAND_RAIL"] for a in arrows) and not arrows[0]["HAND_RAIL"]
+assert F(end, SYOKAI_HAND_RAIL) and end["m_nSagyouSintyoku"] > 0, end["m_nSagyouSintyoku"]
+' || fail "the first two days: $OUT"
