@@ -2,7 +2,7 @@
 """Counts pixels of a PNG written by the game (8-bit RGBA or RGB, not interlaced).
 
 usage: png_stats.py FILE  -> prints JSON: width, height, distinct colours, and the number of
-strongly red, blue and dark pixels. Used by the desktop smoke test; needs only the standard
+strongly red, blue, dark and warm (red to orange) pixels. Used by the desktop smoke test; needs only the standard
 library.
 """
 import json
@@ -55,7 +55,7 @@ def read_png(path):
 
 def main():
     width, height, bpp, rows = read_png(sys.argv[1])
-    colours, red, blue, dark = set(), 0, 0, 0
+    colours, red, blue, dark, warm = set(), 0, 0, 0, 0
     for line in rows:
         for x in range(0, width * bpp, bpp):
             r, g, b = line[x], line[x + 1], line[x + 2]
@@ -63,8 +63,9 @@ def main():
             red += r > 180 and g < 90 and b < 90
             blue += b > 180 and r < 90 and g < 90
             dark += r < 60 and g < 60 and b < 60
+            warm += r > 140 and r > 1.8 * g and r > 1.8 * b
     print(json.dumps({"width": width, "height": height, "colours": len(colours),
-                      "red": red, "blue": blue, "dark": dark}))
+                      "red": red, "blue": blue, "dark": dark, "warm": warm}))
 
 
 if __name__ == "__main__":

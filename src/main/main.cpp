@@ -1,4 +1,5 @@
 // The game's entry point: the desktop window, or with --headless the runner.
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
             std::cerr << "shindo7: " << message << "\n";
             return 2;
         }
+        // A script plays first, frames back to back, then the window takes over: the way to show
+        // a given moment of the game (with --screenshot) for bug reports and tests.
+        if (!options.script.empty() && !RunScriptFile(world, options.script, std::cout, std::cerr)) return 2;
         DesktopOptions desktop;
         desktop.screenshot = options.screenshot;
         desktop.frames = options.frames;

@@ -469,24 +469,27 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
         return 2;
     }
     if (options.script.empty()) return 0;
+    const bool ok = RunScriptFile(world, options.script, out, err);
+    out.flush();
+    return ok ? 0 : 2;
+}
+
+bool RunScriptFile(World& world, const std::string& script, std::ostream& out, std::ostream& err) {
+    ScriptRunner runner(world, out);
     std::string error;
     bool ok = false;
-    if (options.script == "-") {
+    if (script == "-") {
         ok = runner.Run(std::cin, error);
     } else {
-        std::ifstream in(options.script);
+        std::ifstream in(script);
         if (!in) {
-            err << "shindo7: cannot open script " << options.script << "\n";
-            return 2;
+            err << "shindo7: cannot open script " << script << "\n";
+            return false;
         }
         ok = runner.Run(in, error);
     }
-    out.flush();
-    if (!ok) {
-        err << error << "\n";
-        return 2;
-    }
-    return 0;
+    if (!ok) err << error << "\n";
+    return ok;
 }
 
 bool ParseRunnerArgs(int argc, char** argv, RunnerOptions& o, bool& headless, std::string& message) {

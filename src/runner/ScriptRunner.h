@@ -68,5 +68,8 @@ bool BootGameWorld(World& world, const RunnerOptions& options, std::string& mess
 // The headless program: boot, optional scene, frames, then the script. Exit code 0 when the
 // script finished, 2 when a command failed (the message names the line).
 int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& err);
+// Runs a script file (or "-" for standard input) on a booted world. False, with the message on
+// err, when it cannot be read or a command fails.
+bool RunScriptFile(World& world, const std::string& script, std::ostream& out, std::ostream& err);
 // Parses the command line of the game (`--headless`, `--seed N`, ...). False with a message.
 bool ParseRunnerArgs(int argc, char** argv, RunnerOptions& options, bool& headless, std::string& message);

@@ -24,3 +24,14 @@ assert s["colours"] > 20, "the picture is (nearly) blank"
 assert s["red"] > 200, "the red title text was not drawn"
 assert s["blue"] > 200, "the blue rich-text run was not drawn"
 ' || { echo "FAIL: the picture is wrong"; exit 1; }
+
+# The elevator after the quake, as a player sees it: the cabin, the status bar and the buttons.
+xvfb-run -a -s "-screen 0 720x1280x24" "$BIN" --data-dir "$OUT/data2" --script "$ROOT/tests/fixtures/elevator/after_quake.txt" \
+  --screenshot "$OUT/cabin.png" --frames 30 >/dev/null 2>"$OUT/err2" || { tail -5 "$OUT/err2"; echo "FAIL: the cabin did not capture"; exit 1; }
+python3 "$ROOT/tools/png_stats.py" "$OUT/cabin.png" | python3 -c '
+import json, sys
+s = json.load(sys.stdin)
+print(s)
+assert s["colours"] > 200, "the cabin is (nearly) blank"
+assert s["warm"] > 2000, "the shout button and the floor indicator were not drawn"
+' || { echo "FAIL: the cabin picture is wrong"; exit 1; }

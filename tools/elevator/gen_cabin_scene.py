@@ -265,8 +265,9 @@ def ui_button(name, pos, size, sprite=None, color="#ffffff", text=None, active=N
 
 
 def input_ui():
-    # Cross keys at the bottom left, the shout and stand/squat buttons at the bottom right, the
-    # phone shortcut above them: where thumbs rest on a phone held upright.
+    # Cross keys at the bottom left, the shout button between them and the phone's own button
+    # (which holds the bottom-right corner), stand/squat and the phone shortcut stacked above
+    # the phone button: where thumbs rest on a phone held upright.
     keys = obj("Juuji", None, None, None, [{"type": "RectTransform", "stretch": True}], [
         ui_button("Up", [150, 960], [110, 110], "images/elevator/btn_up"),
         ui_button("Down", [150, 1180], [110, 110], "images/elevator/btn_down"),
@@ -280,9 +281,9 @@ def input_ui():
         {"type": "Player3DInput"},
     ], [
         keys,
-        ui_button("SakebuBtn", [600, 1180], [170, 96], None, "#b3382ccc", "叫ぶ", active=False),
-        ui_button("TatiSuwariBtn", [630, 1060], [110, 110], "images/elevator/btn_tati"),
-        ui_button("SumahoShortCutBtn", [630, 940], [110, 110], "images/elevator/btn_sumaho", active=False),
+        ui_button("SakebuBtn", [420, 1180], [170, 96], None, "#b3382ccc", "叫ぶ", active=False),
+        ui_button("TatiSuwariBtn", [630, 990], [110, 110], "images/elevator/btn_tati"),
+        ui_button("SumahoShortCutBtn", [630, 870], [110, 110], "images/elevator/btn_sumaho", active=False),
     ])
 
 
