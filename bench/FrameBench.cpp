@@ -4,7 +4,11 @@
 #include "platform/engine/Scene3d.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
+#include "runner/ScriptRunner.h"
 #include "scenes/GameBoot.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 // A busy screen: the cabin in 3D, and on top of it a phone-like column of 40 plates with
@@ -53,6 +57,29 @@ void BM_FrameHeadless(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameHeadless)->Unit(benchmark::kMicrosecond);
+
+// The real elevator after the quake: the cabin in 3D, the phone's status bar, the input
+// buttons, the scene driver and the dispatcher idling, reached by the game's own script.
+void BM_FrameElevatorIdle(benchmark::State& state) {
+    World world;
+    GameBoot::Boot(world, {});
+    std::ifstream in(SHINDO7_TEST_FIXTURES "/elevator/after_quake.txt");
+    std::ostringstream out;
+    ScriptRunner runner(world, out);
+    std::string error;
+    if (!runner.Run(in, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        world.Tick();
+        auto ui = world.GetUi().BuildDrawList();
+        auto scene = DrawScene3d(world);
+        benchmark::DoNotOptimize(ui.data());
+        benchmark::DoNotOptimize(scene.opaque.data());
+    }
+}
+BENCHMARK(BM_FrameElevatorIdle)->Unit(benchmark::kMicrosecond);
 
 void BM_HitTest(benchmark::State& state) {
     World world(SHINDO7_TEST_FIXTURES "/assets");
