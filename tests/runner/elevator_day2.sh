@@ -4,19 +4,9 @@
 # (the satellite adapter brings a signal back), 119 again until it answers, and the first work
 # on the hand rail. The run record is printed after the turns that matter.
 . "$(dirname "$0")/lib.bash" "$1"
+ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 
-run_script '
-scene ZN_Novel
-until idle max 2000
-frames 2
-call ZnNovelMain.SetAuto true
-until gone GameMainObj/TutorialObj max 20000
-frames 2
-call ElMainProc.TouchArrow ELEVATOR_PANEL
-until exists GameMainObj/PopUpWindow max 100
-frames 20
-tap GameMainObj/PopUpWindow/Window/YesBtn
-until idle max 40000
+run_script "$(cat "$ROOT/tests/fixtures/elevator/after_quake.txt")"'
 call ElMainProc.TouchArrow ELEVATOR_PANEL
 frames 2
 until idle max 40000
