@@ -689,6 +689,8 @@ void WordStrings::GetGameEndPopUpText(std::span<std::string> text) {
 
 std::string WordStrings::GetCommonPopUpCloseBtnText() { return "閉じる"; }
 
+std::string WordStrings::GetShareCopiedText() { return "共有する文章と、ゲームのページのアドレスをクリップボードにコピーしました。"; }
+
 // ---- runner
 
 void RegisterWordStringsDebugCalls() {

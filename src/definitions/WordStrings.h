@@ -204,6 +204,8 @@ public:
     static std::string GetYcameraSettingText(bool isReverse);
     static void GetGameEndPopUpText(std::span<std::string> text);  // 4
     static std::string GetCommonPopUpCloseBtnText();
+    // Said where sharing copies the text instead of opening a share sheet.
+    static std::string GetShareCopiedText();
 };
 
 SHINDO7_ENUM_NAMES(WordStrings::FONT_COLOR_TAG, "NONE", "RED", "BLUE", "LIGHT_BLUE", "LIGHT_RED");

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/system/SystemServices.h"
+#include "util/ShareNotice.h"
 
 namespace {
 WebLinks::Settings& Current() {
@@ -164,7 +165,10 @@ void WebLinks::OpenWeb(const std::string& url) {
     SystemServices::Get().OpenAddress(clean);
 }
 
-void WebLinks::ShareEventTop() { SystemServices::Get().Share(COMMENT, ProductPageUrl(), ""); }
+void WebLinks::ShareEventTop() {
+    SystemServices::Get().Share(COMMENT, ProductPageUrl(), "");
+    if (!SystemServices::Get().IsShareSheetShown()) ShareNotice::Show();
+}
 
 std::string WebLinks::ShotScreenShot(const std::string& dataDir) {
     const std::string path = (dataDir.empty() ? std::string(".") : dataDir) + "/result_screenshot.png";
@@ -174,4 +178,5 @@ std::string WebLinks::ShotScreenShot(const std::string& dataDir) {
 
 void WebLinks::ShareGameResult(const std::string& imagePath) {
     SystemServices::Get().Share(COMMENT, ProductPageUrl(), imagePath);
+    if (!SystemServices::Get().IsShareSheetShown()) ShareNotice::Show();
 }

@@ -112,3 +112,41 @@ TEST(HttpClientTest, TableClientAnswersAndFailsLikeTheNetwork) {
     EXPECT_EQ(c.Poll(ok).state, HttpClient::State::NETWORK_ERROR);  // forgotten once polled
 }
 }  // namespace
+
+#include "definitions/WordStrings.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/World.h"
+#include "scenes/GameBoot.h"
+
+namespace {
+// Where sharing copies to the clipboard instead of opening a sheet, the player is told on
+// screen, and the notice goes away by itself; with a sheet nothing extra is shown.
+TEST(ShareNoticeTest, ClipboardShareSaysSoOnScreenThenGoes) {
+    World world;
+    GameBoot::Boot(world, {});
+    Object* top = world.CreateObject("GameMain");
+    top->SetTag("GameObjTop");
+    auto services = std::make_unique<RecordingSystemServices>();
+    RecordingSystemServices* system = services.get();
+    system->SetShareSheetShown(false);
+    SystemServices::Install(std::move(services));
+
+    WebLinks::ShareEventTop();
+    for (int i = 0; i < 30; ++i) world.Tick();
+    Object* window = world.Find("GameMain/BlackTextWindow");
+    ASSERT_NE(window, nullptr);
+    const Text* text = window->GetComponentInChildren<Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(RichText::Plain(text->GetText()), WordStrings::GetShareCopiedText());
+    for (int i = 0; i < 400; ++i) world.Tick();
+    EXPECT_EQ(world.Find("GameMain/BlackTextWindow"), nullptr);
+    EXPECT_EQ(world.Find("GameMain/ShareNotice"), nullptr);
+
+    system->SetShareSheetShown(true);
+    WebLinks::ShareEventTop();
+    for (int i = 0; i < 30; ++i) world.Tick();
+    EXPECT_EQ(world.Find("GameMain/BlackTextWindow"), nullptr);
+    EXPECT_EQ(system->GetRequests().size(), 2u);
+    SystemServices::Install(std::make_unique<RecordingSystemServices>());
+}
+}  // namespace

@@ -14,6 +14,9 @@ public:
     virtual void Share(const std::string& text, const std::string& link, const std::string& imagePath) = 0;
     // Captures the next drawn frame into the file.
     virtual void CaptureScreen(const std::string& pngPath) = 0;
+    // Whether sharing opens a sheet the player sees. Where it does not (the desktop copies the
+    // text to the clipboard), the game says on screen what happened.
+    virtual bool IsShareSheetShown() const { return true; }
 
     static SystemServices& Get();
     static void Install(std::unique_ptr<SystemServices> services);
@@ -32,7 +35,10 @@ public:
     void CaptureScreen(const std::string& path) override { requests_.push_back({"capture", path, {}, {}}); }
     const std::vector<Request>& GetRequests() const { return requests_; }
     void Clear() { requests_.clear(); }
+    bool IsShareSheetShown() const override { return shareSheet_; }
+    void SetShareSheetShown(bool shown) { shareSheet_ = shown; }
 
 private:
     std::vector<Request> requests_;
+    bool shareSheet_ = true;
 };

@@ -35,6 +35,6 @@ void DesktopSystemServices::Share(const std::string& text, const std::string& li
     out << all;
     if (!imagePath.empty()) out << imagePath << "\n";
     if (window_) glfwSetClipboardString(window_, all.c_str());
-    lastNotice_ = "共有する文章をクリップボードにコピーし、" + file.string() + " に保存しました。";
-    std::cerr << "shindo7: " << lastNotice_ << "\n";
+    // The player is told on screen by the game; the file's place is for whoever looks at logs.
+    std::cerr << "shindo7: the share text is on the clipboard and in " << file.string() << "\n";
 }

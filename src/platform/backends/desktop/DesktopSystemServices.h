@@ -15,17 +15,16 @@ public:
     // them on the clipboard, so the player can paste them where they like.
     void Share(const std::string& text, const std::string& link, const std::string& imagePath) override;
     void CaptureScreen(const std::string& pngPath) override { pendingCapture_ = pngPath; }
+    bool IsShareSheetShown() const override { return false; }
     // The frame loop takes the pending capture after drawing.
     std::string TakePendingCapture() {
         std::string p = std::move(pendingCapture_);
         pendingCapture_.clear();
         return p;
     }
-    const std::string& GetLastNotice() const { return lastNotice_; }
 
 private:
     GLFWwindow* window_;
     std::string dataDir_;
     std::string pendingCapture_;
-    std::string lastNotice_;
 };
