@@ -4,7 +4,7 @@
 #include "sound/SoundManager.h"
 #include "widgets/BlackStatusBarMask.h"
 #include "widgets/BrMarckAnime.h"
-#include "widgets/CameraStableAspect.h"
+#include "widgets/CameraStableRatio.h"
 #include "widgets/Common3dKaiten.h"
 #include "widgets/CommonAlphaFuwafuwa.h"
 #include "widgets/CommonBlackLargeTitleCanvas.h"

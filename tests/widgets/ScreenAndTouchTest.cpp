@@ -6,7 +6,7 @@
 #include "data/TmpData.h"
 #include "util/Util.h"
 #include "widgets/BlackStatusBarMask.h"
-#include "widgets/CameraStableAspect.h"
+#include "widgets/CameraStableRatio.h"
 #include "widgets/SafeAreaCanvas.h"
 #include "widgets/SafeAreaMoveBottom.h"
 #include "widgets/SafeAreaMoveTop.h"

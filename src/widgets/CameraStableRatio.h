@@ -1,4 +1,5 @@
 #pragma once
+// The component CameraStableAspect (named for the screen ratio it keeps).
 // Sizes an orthographic camera so that its design area (1280 x 1920 units by default) stays
 // visible on any screen shape: taller screens keep the full width, wider ones the full height.
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "widgets/CameraStableAspect.h"
+#include "widgets/CameraStableRatio.h"
 
 #include <cmath>
 
