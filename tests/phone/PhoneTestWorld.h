@@ -19,65 +19,31 @@
 #include "platform/vn/VnEngine.h"
 #include "scenes/GameBoot.h"
 #include "util/Util.h"
+#include "../widgets/WidgetTestWorld.h"
 
-class PhoneTestWorld : public ::testing::Test {
+class PhoneTestWorld : public WidgetTestWorld {
 protected:
-    std::unique_ptr<World> worldPtr;
-    NullAudioBackend* audio = nullptr;
-    Object* top = nullptr;
-
     void SetUp() override {
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-        auto backend = std::make_unique<NullAudioBackend>();
-        audio = backend.get();
-        AudioBackend::Install(std::move(backend));
-        worldPtr = std::make_unique<World>();
-        GameBoot::Boot(*worldPtr, {});
-        RegisterPhoneScreensComponents();
-        top = worldPtr->CreateObject("GameObjTop");
-        top->SetTag("GameObjTop");
-        top->AddComponent<RectTransform>()->SetStretch();
+        ticksUntilLimit = 3000;
+        WidgetTestWorld::SetUp();
         ASSERT_NE(Util::GetGameData(), nullptr);
+    }
+    void Boot(World& w) override {
+        GameBoot::Boot(w, {});
+        RegisterPhoneScreensComponents();
     }
     void TearDown() override {
         for (const auto& e : worldPtr->GetErrors()) ADD_FAILURE() << e;
-        worldPtr.reset();
-        AudioBackend::Install(std::make_unique<NullAudioBackend>());
-        audio = nullptr;
+        WidgetTestWorld::TearDown();
     }
 
-    World& world() { return *worldPtr; }
     GameData& game() { return *Util::GetGameData(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) worldPtr->Tick();
-    }
-    template <class F>
-    int TicksUntil(F cond, int limit = 3000) {
-        for (int i = 1; i <= limit; ++i) {
-            worldPtr->Tick();
-            if (cond()) return i;
-        }
-        return -1;
-    }
-    // A finger down and up on the centre of an object, a frame each, as a thumb would.
-    void Tap(Object* o) {
-        ASSERT_NE(o, nullptr);
-        const Vec2 c = worldPtr->GetScreen().LayoutToScreen(worldPtr->GetUi().GetWorldRect(*o).Center());
-        worldPtr->GetInput().QueueTouch(1, Input::Phase::Began, c);
-        worldPtr->Tick();
-        worldPtr->GetInput().QueueTouch(1, Input::Phase::Ended, c);
-        worldPtr->Tick();
-    }
+    using WidgetTestWorld::Tap;
     void Tap(Object* root, const std::string& path) {
         ASSERT_NE(root, nullptr);
         Object* o = root->FindChild(path);
         ASSERT_NE(o, nullptr) << path;
         Tap(o);
-    }
-    int CountPlays(const std::string& resource) const {
-        int n = 0;
-        for (const auto& r : audio->GetPlayLog()) n += r.resource == resource ? 1 : 0;
-        return n;
     }
     // Reads the scene now playing to its end, tapping once a frame; every message shown.
     std::vector<std::string> FinishNovel(int limit = 5000) {

@@ -6,6 +6,19 @@
 . "$(dirname "$0")/lib.bash" "$1"
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 
+# One spent turn: the action, its report closed once it is up, the next turn's arrows.
+rest_turn() {
+  printf '%s\n' 'call ElActionManager.SetAction REST' "${CLOSE_REPORT[@]}" 'call ElMainProc.Arrows'
+}
+call_119_turn() {
+  printf '%s\n' 'call ElActionManager.SetDenwaCallNumberText 119' 'call ElActionManager.SetAction DENWA_CALL' \
+    "${CLOSE_REPORT[@]}" 'call ElMainProc.Arrows'
+}
+CLOSE_REPORT=('until exists GameMainObj/ResultDispCanvas max 40000' 'frames 60'
+  'tap GameMainObj/ResultDispCanvas/Window/CloseBtn' 'until idle max 40000')
+# N turns of one kind, as script lines.
+turns() { local i; for ((i = 0; i < $1; i++)); do "$2"; done; }
+
 run_script "$(cat "$ROOT/tests/fixtures/elevator/after_quake.txt")"'
 call ElMainProc.TouchArrow ELEVATOR_PANEL
 frames 2
@@ -32,89 +45,9 @@ frames 60
 tap GameMainObj/ResultDispCanvas/Window/CloseBtn
 until idle max 40000
 dump GameData
-call ElActionManager.SetAction REST
-until exists GameMainObj/ResultDispCanvas max 40000
-frames 60
-tap GameMainObj/ResultDispCanvas/Window/CloseBtn
-until idle max 40000
-call ElMainProc.Arrows
-call ElActionManager.SetAction REST
-until exists GameMainObj/ResultDispCanvas max 40000
-frames 60
-tap GameMainObj/ResultDispCanvas/Window/CloseBtn
-until idle max 40000
-call ElMainProc.Arrows
-call ElActionManager.SetAction REST
-until exists GameMainObj/ResultDispCanvas max 40000
-frames 60
-tap GameMainObj/ResultDispCanvas/Window/CloseBtn
-until idle max 40000
-call ElMainProc.Arrows
-call ElActionManager.SetAction REST
-until exists GameMainObj/ResultDispCanvas max 40000
-frames 60
-tap GameMainObj/ResultDispCanvas/Window/CloseBtn
-until idle max 40000
-call ElMainProc.Arrows
-call ElActionManager.SetAction REST
-until exists GameMainObj/ResultDispCanvas max 40000
-frames 60
-tap GameMainObj/ResultDispCanvas/Window/CloseBtn
-until idle max 40000
-call ElMainProc.Arrows
-call ElActionManager.SetAction REST
-until exists GameMainObj/ResultDispCanvas max 40000
-frames 60
-tap GameMainObj/ResultDispCanvas/Window/CloseBtn
-until idle max 40000
-call ElMainProc.Arrows
-call ElActionManager.SetAction REST
-until exists GameMainObj/ResultDispCanvas max 40000
-frames 60
-tap GameMainObj/ResultDispCanvas/Window/CloseBtn
-until idle max 40000
-call ElMainProc.Arrows
-call ElActionManager.SetAction REST
-until exists GameMainObj/ResultDispCanvas max 40000
-frames 60
-tap GameMainObj/ResultDispCanvas/Window/CloseBtn
-until idle max 40000
-call ElMainProc.Arrows
-call ElActionManager.SetAction REST
-until exists GameMainObj/ResultDispCanvas max 40000
-frames 60
-tap GameMainObj/ResultDispCanvas/Window/CloseBtn
-until idle max 40000
-call ElMainProc.Arrows
+'"$(turns 9 rest_turn)"'
 dump GameData
-call ElActionManager.SetDenwaCallNumberText 119
-call ElActionManager.SetAction DENWA_CALL
-until exists GameMainObj/ResultDispCanvas max 40000
-frames 60
-tap GameMainObj/ResultDispCanvas/Window/CloseBtn
-until idle max 40000
-call ElMainProc.Arrows
-call ElActionManager.SetDenwaCallNumberText 119
-call ElActionManager.SetAction DENWA_CALL
-until exists GameMainObj/ResultDispCanvas max 40000
-frames 60
-tap GameMainObj/ResultDispCanvas/Window/CloseBtn
-until idle max 40000
-call ElMainProc.Arrows
-call ElActionManager.SetDenwaCallNumberText 119
-call ElActionManager.SetAction DENWA_CALL
-until exists GameMainObj/ResultDispCanvas max 40000
-frames 60
-tap GameMainObj/ResultDispCanvas/Window/CloseBtn
-until idle max 40000
-call ElMainProc.Arrows
-call ElActionManager.SetDenwaCallNumberText 119
-call ElActionManager.SetAction DENWA_CALL
-until exists GameMainObj/ResultDispCanvas max 40000
-frames 60
-tap GameMainObj/ResultDispCanvas/Window/CloseBtn
-until idle max 40000
-call ElMainProc.Arrows
+'"$(turns 4 call_119_turn)"'
 call ElMainProc.TouchArrow HAND_RAIL
 until exists GameMainObj/ActionSoloWindow max 40000
 frames 30

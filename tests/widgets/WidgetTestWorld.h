@@ -25,8 +25,7 @@ protected:
         audio = backend.get();
         AudioBackend::Install(std::move(backend));
         worldPtr = std::make_unique<World>();
-        GameBoot::RegisterComponents();
-        GameBoot::CreateGameDataObject(*worldPtr);
+        Boot(*worldPtr);
         top = worldPtr->CreateObject("GameObjTop");
         top->SetTag("GameObjTop");
         top->AddComponent<RectTransform>()->SetStretch();
@@ -38,13 +37,23 @@ protected:
         audio = nullptr;
     }
 
+    // How much of the game the world starts with: the components and the data object. Suites
+    // that need the whole game (tables, scenario sheets) boot it all.
+    virtual void Boot(World& w) {
+        GameBoot::RegisterComponents();
+        GameBoot::CreateGameDataObject(w);
+    }
+    // The default frame limit of TicksUntil.
+    int ticksUntilLimit = 2000;
+
     World& world() { return *worldPtr; }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) worldPtr->Tick();
     }
     // Ticks until cond holds; the number of ticks it took, or -1 past the limit.
     template <class F>
-    int TicksUntil(F cond, int limit = 2000) {
+    int TicksUntil(F cond, int limit = -1) {
+        if (limit < 0) limit = ticksUntilLimit;
         for (int i = 1; i <= limit; ++i) {
             worldPtr->Tick();
             if (cond()) return i;
@@ -53,6 +62,7 @@ protected:
     }
     // A finger down and up on the centre of an object, in one frame each.
     void Tap(Object* o) {
+        ASSERT_NE(o, nullptr);
         const Vec2 c = worldPtr->GetScreen().LayoutToScreen(worldPtr->GetUi().GetWorldRect(*o).Center());
         worldPtr->GetInput().QueueTouch(1, Input::Phase::Began, c);
         worldPtr->Tick();
