@@ -76,7 +76,9 @@ void PlayALittle() {
     g->m_PlayerCondition = {ParamDef::PLAYER_CONDITION::INJURY, ParamDef::PLAYER_CONDITION::COLD};
     ItemData* items = Get<ItemData>(w);
     items->m_itemNowParamData = {{0, 1, 3, false}, {1, 29, 1, true}};
-    items->m_fixedItemNowParamData = {2, 5};
+    // Real special-item ids: a load drops ids the catalogue does not know once it is loaded,
+    // and whether an earlier test in the same process loaded it must not matter here.
+    items->m_fixedItemNowParamData = {2, 4};
     items->m_uniqueIdCounter = 2;
     SkillGameData* skills = Get<SkillGameData>(w);
     skills->m_NowParamSkill = {14, 3};
