@@ -269,12 +269,11 @@ def input_ui():
     # (which holds the bottom-right corner), stand/squat and the phone shortcut stacked above
     # the phone button: where thumbs rest on a phone held upright.
     keys = obj("Juuji", None, None, None, [{"type": "RectTransform", "stretch": True}], [
-        ui_button("Up", [150, 960], [110, 110], "images/elevator/btn_up"),
-        ui_button("Down", [150, 1180], [110, 110], "images/elevator/btn_down"),
-        ui_button("Left", [40 + 0, 1070], [110, 110], "images/elevator/btn_left"),
-        ui_button("Right", [260, 1070], [110, 110], "images/elevator/btn_right"),
+        ui_button("Up", [175, 960], [110, 110], "images/elevator/btn_up"),
+        ui_button("Down", [175, 1180], [110, 110], "images/elevator/btn_down"),
+        ui_button("Left", [65, 1070], [110, 110], "images/elevator/btn_left"),
+        ui_button("Right", [285, 1070], [110, 110], "images/elevator/btn_right"),
     ])
-    keys["children"][2]["components"][0]["pos"] = [40, 1070]
     return obj("Player3DInput", None, None, None, [
         {"type": "RectTransform", "stretch": True},
         {"type": "Canvas", "sortOrder": 5},
