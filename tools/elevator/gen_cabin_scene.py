@@ -274,9 +274,11 @@ def input_ui():
         ui_button("Left", [65, 1070], [110, 110], "images/elevator/btn_left"),
         ui_button("Right", [285, 1070], [110, 110], "images/elevator/btn_right"),
     ])
+    # Below the phone's canvas (5): the raised phone covers the stand button instead of showing it
+    # through its menu.
     return obj("Player3DInput", None, None, None, [
         {"type": "RectTransform", "stretch": True},
-        {"type": "Canvas", "sortOrder": 5},
+        {"type": "Canvas", "sortOrder": 4},
         {"type": "Player3DInput"},
     ], [
         keys,
