@@ -164,13 +164,9 @@ void ElActionManager::CreateFadeMask() {
 }
 
 void ElActionManager::ChangeScene(CommonSceneLoader::SCENE scene) {
-    if (SoundManager* s = Sound()) {
-        s->FadeOutBGM(60);
-        s->FadeOutBGM2(60);
-    }
-    if (GameData* g = Game()) g->SaveNowScene(scene);
-    const std::string name = CommonSceneLoader::GetSceneName(scene);
-    if (GetWorld().HasScene(name)) GetWorld().LoadScene(name);
+    // The loader fades the music and the screen, records the stage and loads it; this step
+    // only waits for the scene to be replaced.
+    Util::CreateSceneLoader(scene, true);
     m_step = STEP::SCENE_CHANGE_WAIT;
 }
 

@@ -13,6 +13,7 @@
 #include "phone/SumahoCanvasProc.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
+#include "scenes/CommonDaysTitleCanvas.h"
 #include "sound/SoundManager.h"
 #include "util/Util.h"
 #include "widgets/CommonBlackMask.h"
@@ -87,6 +88,8 @@ void ElMainProc::Awake() {
     data->m_onWaterSurface = [](bool show) {
         if (Hooks().WaterSurface) Hooks().WaterSurface(show);
     };
+    // A run saved at the start of a day (and continued) still opens with its day card.
+    if (const GameData* g = Util::GetGameData()) m_isDaysTitleShow = g->GetDaysTitleShowFlag();
     m_step = STEP::INIT;
     InstallNovelHooks();
     InstallElevatorCabinLink();
@@ -128,8 +131,9 @@ void ElMainProc::Update() {
             m_step = STEP::SCENE_MANAGER_WAIT;
             break;
         case STEP::SCENE_MANAGER_WAIT:
-            // The scene loader is gone once its object is; a scene started directly has none.
-            if (GetWorld().FindWithTag("CommonSceneLoader") == nullptr) m_step = STEP::DAYS_TITLE_DISP;
+            // The first turn of the scene runs behind the loader's black until it has faded in;
+            // a scene started directly (and every later turn) has no loader to wait for.
+            if (Util::IsSceneChangeEnd()) m_step = STEP::DAYS_TITLE_DISP;
             break;
         case STEP::DAYS_TITLE_DISP: StepDaysTitle(); break;
         case STEP::BGM_START:
@@ -173,28 +177,27 @@ void ElMainProc::StepDaysTitle() {
         m_step = STEP::BGM_START;
         return;
     }
-    Object* card = m_daysTitleCanvas.Get();
+    CommonDaysTitleCanvas* card = m_daysTitleCanvas.Get();
     if (card == nullptr) {
-        if (GetWorld().GetResources().Exists(std::string(DAYS_TITLE_RESOURCE) + ".json")) {
-            card = Util::CreateWidgetObject(DAYS_TITLE_RESOURCE, "CommonDaysTitleCanvas", false);
-        }
+        Object* o = Util::CreateWidgetObject(CommonDaysTitleCanvas::RESOURCE, CommonDaysTitleCanvas::OBJECT_NAME, true);
+        card = o ? o->GetComponent<CommonDaysTitleCanvas>() : nullptr;
         if (card == nullptr) {
-            // No day card in this build: the day begins without it.
+            // A broken card (already reported) must not stop the day: it begins without it.
+            if (o) o->Destroy();
             m_isDaysTitleShow = false;
             m_step = STEP::BGM_START;
             return;
         }
-        m_daysTitleCanvas = card->GetRef();
+        m_daysTitleCanvas = card->GetRefAs<CommonDaysTitleCanvas>();
         const R room = g->GetRoomCondition();
         // After Shikano's death her music plays on through the card, unless fire or water is in.
         if (!(room != R::FIRE && room != R::FLOOD && g->IsEventFlag(F::SHIKANO_DEATH))) FadeOutBothBgm(BGM_FADE_FRAME);
         return;
     }
-    if (m_blackMask && Hooks().IsDaysTitleBlackMaskDispEnd && Hooks().IsDaysTitleBlackMaskDispEnd(*card)) {
-        DestroyBlackMask();
-    }
-    if (!Hooks().IsDaysTitleDone || Hooks().IsDaysTitleDone(*card)) {
-        card->Destroy();
+    // The card's own black takes over from the turn's cover, so the day text shows above it.
+    if (m_blackMask && card->IsBlackMaskDispEnd()) DestroyBlackMask();
+    if (card->IsDone()) {
+        card->DestroyObj();
         m_daysTitleCanvas = {};
         m_isDaysTitleShow = false;
         m_step = STEP::BGM_START;

@@ -15,6 +15,7 @@
 #include "util/EnumNames.h"
 
 class CommonBlackMask;
+class CommonDaysTitleCanvas;
 class CommonPopUpWindow;
 class ElActionData;
 class ElActionManager;
@@ -53,7 +54,6 @@ public:
     static constexpr int32_t BGM_FADE_FRAME = 60;
     static constexpr int32_t VOICE_FADE_FRAME = 30;
     static constexpr const char* SYOKAI_DISP_RESOURCE = "elevator/ELevatorSyokaiDisp";
-    static constexpr const char* DAYS_TITLE_RESOURCE = "prefab/common/CommonDaysTitleCanvas";
     static constexpr const char* BATTERY_ZERO_UI_RESOURCE = "prefab/elevator/BatteryZeroUi";
     static constexpr const char* KAKOGAWA_VOICE_RESOURCE = "prefab/elevator/KakogawaSyokaiVoiceObj";
     static constexpr const char* KAJI_EFF_RESOURCE = "prefab/elevator/KajiCanvas";
@@ -71,7 +71,7 @@ public:
     Ref<Object> m_BatteryZeroUi;
     Ref<TutorialDispProc> m_tutorial;
     Ref<Object> m_SyokaiDisp;
-    Ref<Object> m_daysTitleCanvas;
+    Ref<CommonDaysTitleCanvas> m_daysTitleCanvas;
     Ref<Object> m_KakogawaSyokaiVoiceObj;
     Ref<Object> m_KajiEff;
     Ref<Object> m_DustEff;

@@ -81,9 +81,6 @@ public:
     // ---- event objects and the outcome presentation
     // An event object (ElEventParent) has reported m_isDone; an object without a hook is done.
     std::function<bool(Object& event)> IsEventDone;
-    // The day card's black cover is fully shown / the card is finished.
-    std::function<bool(Object& card)> IsDaysTitleBlackMaskDispEnd;
-    std::function<bool(Object& card)> IsDaysTitleDone;
     // The smoke overlay's fade: in (show) or out, immediate with soon.
     std::function<void(Object& eff, bool show, bool soon)> KajiEffFade;
     // The dead-phone menu: enable/disable, and initialise with its wait counter.

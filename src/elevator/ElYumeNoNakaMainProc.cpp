@@ -61,9 +61,7 @@ void ElYumeNoNakaMainProc::Update() {
             m_isFinish = true;
             Util::CreateBlackMask(1, 1);
             g->SetEventFlag(GameData::EVENT_FLAG::YUME_NO_NAKA_FINISH, true);
-            if (sound) sound->FadeOutBGM(60);
-            g->SaveNowScene(CommonSceneLoader::SCENE::ENDING);
-            GetWorld().LoadScene(CommonSceneLoader::GetSceneName(CommonSceneLoader::SCENE::ENDING));
+            Util::CreateSceneLoader(CommonSceneLoader::SCENE::ENDING, true);
             break;
         case 2:
             if (sound) sound->PlaySE("yumenonaka_gattai");

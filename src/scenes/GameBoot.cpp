@@ -31,7 +31,10 @@
 #include "platform/save/JsonFileSaveStore.h"
 #include "platform/vn/VnEngine.h"
 #include "platform/vn/VnLibrary.h"
+#include "scenes/CommonDaysTitleCanvas.h"
+#include "scenes/CommonSceneLoader.h"
 #include "sound/SoundManager.h"
+#include "util/DebugCalls.h"
 #include "util/Util.h"
 #include "util/UtilDebugCalls.h"
 #include "widgets/WidgetComponents.h"
@@ -60,6 +63,8 @@ void GameBoot::RegisterComponents() {
     RegisterElevatorViewComponents();
     ComponentRegistry::Register<ElActionData>();
     ComponentRegistry::Register<ElActionResultProc>();
+    ComponentRegistry::Register<CommonSceneLoader>();
+    ComponentRegistry::Register<CommonDaysTitleCanvas>();
 }
 
 Object* GameBoot::CreateGameDataObject(World& world) {
@@ -131,4 +136,15 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
     world.AddLateHook([] { SaveStore::Get().Flush(); });
     RegisterSaveDebugCalls();
     RegisterElevatorDebugCalls();
+    // The scene change and the day card in progress, for the runner's dump.
+    DebugRecords::RegisterVisitable<CommonSceneLoader>("CommonSceneLoader", [] {
+        World* w = Util::GetWorld();
+        Object* o = w ? w->FindWithTag(CommonSceneLoader::TAG) : nullptr;
+        return o ? o->GetComponent<CommonSceneLoader>() : nullptr;
+    });
+    DebugRecords::RegisterVisitable<CommonDaysTitleCanvas>("CommonDaysTitleCanvas", [] {
+        Object* top = Util::GetGameMainObj();
+        Object* o = top ? top->FindChild(CommonDaysTitleCanvas::OBJECT_NAME) : nullptr;
+        return o ? o->GetComponent<CommonDaysTitleCanvas>() : nullptr;
+    });
 }

@@ -28,6 +28,7 @@ class TutorialDispProc;
 class SettingData;
 class EtcSaveData;
 class PushSliderProc;
+class CommonSceneLoader;
 
 class Util {
 public:
@@ -67,6 +68,13 @@ public:
     static CommonBlackMask* CreateBlackMask(int32_t fadeTime, int32_t waitTime);
     static CommonBlackLargeTitleCanvas* CreateBlackLargeTitle(const std::string& text, int32_t textShowTime,
                                                               bool isBlackMaskShow);
+    // Starts a change of scene: the loader from "prefab/common/CommonSceneLoader" at the root
+    // (it outlives the scene), named "CommonSceneLoader", set up for the stage; nullptr when its
+    // resource is missing or broken (reported).
+    static CommonSceneLoader* CreateSceneLoader(CommonSceneLoader::SCENE scene, bool isBgmFade);
+    // Polled by the first step of every scene's driver: true when no loader is left. A loader
+    // that has loaded its scene is told to fade in, and is removed once it has.
+    static bool IsSceneChangeEnd();
     // The shared touch state, created from "prefab/TouchStateManager" when there is none.
     static TouchStateManager* GetTouchStateManager();
     // Lowers (or restores) the music for a voice line.
