@@ -4,22 +4,11 @@ notebook portraits) as small RGBA PNGs with only the standard library, into asse
 Simple flat shapes in distinct colours, clear at a thumb's size, until the art replaces them."""
 import math
 import os
-import struct
-import zlib
+
+from pngkit import write_png as png
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "images", "ui")
 S = 64
-
-
-def png(path, px):
-    raw = b"".join(b"\x00" + bytes(v for p in row for v in p) for row in px)
-    def chunk(t, d):
-        c = struct.pack(">I", len(d)) + t + d
-        return c + struct.pack(">I", zlib.crc32(t + d) & 0xFFFFFFFF)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", S, S, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
 
 
 def canvas():
