@@ -26,6 +26,7 @@
 #include "skills/SkillDispProc.h"
 #include "skills/SkillGetWindowDisp.h"
 #include "skills/SkillPlateDisp.h"
+#include "skills/SkillSelectedIconAnime.h"
 #include "skills/SkillSortProc.h"
 
 void RegisterPhoneScreensComponents() {
@@ -43,6 +44,7 @@ void RegisterPhoneScreensComponents() {
     ComponentRegistry::Register<SkillDispProc>();
     ComponentRegistry::Register<SkillPlateDisp>();
     ComponentRegistry::Register<SkillOkiniiriBtn>();
+    ComponentRegistry::Register<SkillSelectedIconAnime>();
     ComponentRegistry::Register<SkillSortProc>();
     ComponentRegistry::Register<SkillGetWindowDisp>();
     ComponentRegistry::Register<GageDisp>();

@@ -1,11 +1,15 @@
 #include "skills/SkillPlateDisp.h"
 
+#include <cmath>
+
 #include "data/SkillMasterData.h"
 #include "definitions/WordStrings.h"
 #include "phone/ActionListPlate.h"
 #include "phone/PhoneUiUtil.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
+#include "platform/engine/World.h"
+#include "skills/SkillSelectedIconAnime.h"
 #include "util/Util.h"
 #include "widgets/CommonPopUpWindow.h"
 
@@ -37,12 +41,30 @@ void SkillPlateDisp::Awake() {
     m_KakutokuzumiIcon = o.RequireChild("KakutokuzumiIcon");
     m_SetumeiText = o.RequireChildComponent<Text>("SetumeiText");
     m_selectAnime = o.RequireChild("SelectAnime");
+    m_selectIconAnime = o.RequireChildComponent<SkillSelectedIconAnime>("SelectAnime/Icon");
     m_DisableMask = o.RequireChild("DisableMask");
     m_OkiniiriBtn = o.RequireChildComponent<SkillOkiniiriBtn>("OkiniiriBtn");
+    m_GetGage = o.RequireChild("GetGage");
+    m_GetGageFill = o.RequireChildComponent<Image>("GetGage/Fill");
+    PhoneUiUtil::SetActive(m_GetGage, false);
+    SetGage(0);
     if (Button* b = o.GetComponent<Button>()) {
         const Ref<SkillPlateDisp> self = GetRefAs<SkillPlateDisp>();
         b->AddOnClick([self] {
-            if (auto* p = self.Get()) p->SetSelectFlag(1);
+            SkillPlateDisp* p = self.Get();
+            if (p == nullptr) return;
+            // The release of a long press is not also a tap.
+            if (p->m_isPressUsed) {
+                p->m_isPressUsed = false;
+                return;
+            }
+            p->SetSelectFlag(1);
+        });
+        b->AddOnDown([self] {
+            if (auto* p = self.Get()) p->OnPressDown();
+        });
+        b->AddOnUp([self] {
+            if (auto* p = self.Get()) p->OnPressUp();
         });
     }
 }
@@ -57,6 +79,8 @@ void SkillPlateDisp::SetUp(const SkillData& data, bool isTitle) {
     if (Image* bg = GetObject().GetComponent<Image>()) bg->m_color = Color{c[0], c[1], c[2], 1};
     m_SetumeiText->SetText(data.infoText);
     EnableSelectAnime(false);
+    m_isTitle = isTitle;
+    CancelPress();
     if (isTitle) {
         SetStatus(STATUS::POSSIBLE);
         PhoneUiUtil::SetActive(&m_OkiniiriBtn->GetObject(), false);
@@ -75,7 +99,68 @@ void SkillPlateDisp::SetSelectFlag(int32_t num) {
 
 void SkillPlateDisp::EnableSelectAnime(bool on) { PhoneUiUtil::SetActive(m_selectAnime, on); }
 
+void SkillPlateDisp::OnPressDown() {
+    m_isPressUsed = false;
+    // The title's carry-over list only shows what would be carried; nothing is learnt there.
+    if (m_isTitle) return;
+    m_isPress = true;
+    m_nPressCounter = 0;
+    m_fPressY = GetWorld().GetUi().GetWorldRect(GetObject()).y;
+}
+
+void SkillPlateDisp::OnPressUp() { CancelPress(); }
+
+void SkillPlateDisp::OnDisable() { CancelPress(); }
+
+void SkillPlateDisp::CancelPress() {
+    m_isPress = false;
+    m_nPressCounter = 0;
+    PhoneUiUtil::SetActive(m_GetGage, false);
+    SetGage(0);
+}
+
+void SkillPlateDisp::SetGage(int32_t frames) {
+    if (m_GetGageFill != nullptr) {
+        m_GetGageFill->m_fillAmount = static_cast<float>(frames) / static_cast<float>(GAGE_FILL_TIME);
+    }
+}
+
+float SkillPlateDisp::GetGageFill() const { return m_GetGageFill != nullptr ? m_GetGageFill->m_fillAmount : 0.0f; }
+
+void SkillPlateDisp::UpdatePress() {
+    if (!m_isPress) return;
+    const Button* b = GetObject().GetComponent<Button>();
+    // A finger that drags the list, a plate that stopped taking touches or a question already
+    // on screen ends the press without a result.
+    const bool moved = std::fabs(GetWorld().GetUi().GetWorldRect(GetObject()).y - m_fPressY) > UiSystem::kDragThreshold;
+    if (moved || m_interavtable != INTERACTABLE::ON || (b != nullptr && !b->IsInteractable()) || m_popup.Get() != nullptr ||
+        m_isGetSelect) {
+        CancelPress();
+        return;
+    }
+    ++m_nPressCounter;
+    if (m_nPressCounter <= PRESS_START_TIME) return;
+    if (m_nPressCounter == PRESS_START_TIME + 1) {
+        m_isPressUsed = true;
+        // The plate held becomes the selection, so learning it spends on this skill.
+        SetSelectFlag(1);
+        if (m_status != STATUS::POSSIBLE) {
+            CancelPress();
+            m_isGetSelect = true;
+            return;
+        }
+        PhoneUiUtil::SetActive(m_GetGage, true);
+    }
+    const int32_t filled = m_nPressCounter - PRESS_START_TIME;
+    SetGage(filled);
+    if (filled >= GAGE_FILL_TIME) {
+        CancelPress();
+        m_isGetSelect = true;
+    }
+}
+
 void SkillPlateDisp::Update() {
+    UpdatePress();
     if (CommonPopUpWindow* p = m_popup.Get()) {
         if (!p->IsDone()) return;
         if (p->GetResult() == CommonPopUpWindow::RESULT::YES && m_status == STATUS::POSSIBLE) m_isGet = true;

@@ -1,6 +1,9 @@
 #pragma once
-// One plate of the skill screen: name, type, description, learnt mark, favourite star, and the
-// pop-up that offers learning it.
+// One plate of the skill screen: name, type, description, learnt mark, favourite star, the
+// sliding light of the selection, and the pop-up that offers learning it. Holding a finger on
+// the plate is a shortcut for selecting it and pressing the learn button: past PRESS_START_TIME
+// frames a learnable plate fills its gauge, and a full gauge offers learning; a plate that
+// cannot be learnt says why at once instead of filling a gauge for nothing.
 #include <cstdint>
 
 #include "definitions/SkillDefine.h"
@@ -10,6 +13,7 @@
 
 class CommonPopUpWindow;
 class Image;
+class SkillSelectedIconAnime;
 class Object;
 class Text;
 struct SkillData;
@@ -36,6 +40,7 @@ public:
     enum class STATUS : int32_t { DISABLE = 0, POSSIBLE = 1, BUYED = 2 };
     enum class INTERACTABLE : int32_t { ON = 0, OFF = 1 };
     static constexpr int32_t PRESS_START_TIME = 30;
+    static constexpr int32_t GAGE_FILL_TIME = 60;  // frames from an empty to a full gauge
 
     int32_t m_skillNo = 0;
     SkillDefine::SKILL_TYPE m_skillType = SkillDefine::SKILL_TYPE::TYPE_MEDICAL;
@@ -49,9 +54,19 @@ public:
     Object* m_KakutokuzumiIcon = nullptr;
     Text* m_SetumeiText = nullptr;
     Object* m_selectAnime = nullptr;
+    SkillSelectedIconAnime* m_selectIconAnime = nullptr;
     Object* m_DisableMask = nullptr;
     SkillOkiniiriBtn* m_OkiniiriBtn = nullptr;
+    Object* m_GetGage = nullptr;
+    Image* m_GetGageFill = nullptr;
     Ref<CommonPopUpWindow> m_popup;
+    bool m_isTitle = false;
+    // The long press: a finger is down on the plate, for this many frames; once it has lasted
+    // past PRESS_START_TIME the press is used up, and the tap of its release is not a tap.
+    bool m_isPress = false;
+    int32_t m_nPressCounter = 0;
+    bool m_isPressUsed = false;
+    float m_fPressY = 0;  // the plate's height on screen when the finger went down
 
     void SetUp(const SkillData& data, bool isTitle);
     void SetStatus(STATUS s);
@@ -59,10 +74,21 @@ public:
     void SetSelectFlag(int32_t num);
     void SetInteractable(bool on) { m_interavtable = on ? INTERACTABLE::ON : INTERACTABLE::OFF; }
     void EnableSelectAnime(bool on);
+    // The finger on the plate goes down or up (bound to the plate's button).
+    void OnPressDown();
+    void OnPressUp();
+    // How full the gauge is, 0 to 1.
+    float GetGageFill() const;
 
 protected:
     void Awake() override;
+    void OnDisable() override;
     void Update() override;
+
+private:
+    void UpdatePress();
+    void CancelPress();
+    void SetGage(int32_t frames);
 };
 
 SHINDO7_ENUM_NAMES(SkillOkiniiriBtn::STATUS, "OFF", "ON");
