@@ -26,6 +26,13 @@ NullAudioBackend::NullAudioBackend(FrameClock clock, AssetsDir assetsDir)
 std::shared_ptr<const AudioClip> NullAudioBackend::LoadClip(const std::string& resource) {
     auto clip = std::make_shared<AudioClip>();
     clip->resource = resource;
+    // A length given here wins over the file: a test states how long a sound lasts whatever
+    // the assets hold.
+    if (auto it = lengths_.find(resource); it != lengths_.end()) {
+        clip->file = "(length table)";
+        clip->lengthSeconds = std::max(0.0, it->second);
+        return clip;
+    }
     if (IsSafeResourceName(resource)) {
         const std::string base = assetsDir_() + "/" + resource;
         for (const char* ext : {".ogg", ".wav"}) {
@@ -35,11 +42,6 @@ std::shared_ptr<const AudioClip> NullAudioBackend::LoadClip(const std::string& r
                 return clip;
             }
         }
-    }
-    if (auto it = lengths_.find(resource); it != lengths_.end()) {
-        clip->file = "(length table)";
-        clip->lengthSeconds = std::max(0.0, it->second);
-        return clip;
     }
     if (missing_.insert(resource).second) {
         std::cerr << "shindo7: audio: no clip \"" << resource

@@ -31,7 +31,7 @@ public:
     bool IsPlaying(int32_t source) const override;
     double GetPlayPosition(int32_t source) const override;
 
-    // Lengths for clips that have no file here (tests, tools); a file found wins over none.
+    // Lengths for clips (tests, tools); a length given here wins over the clip's file.
     void SetClipLength(const std::string& resource, double seconds) { lengths_[resource] = seconds; }
     // The main clip a source holds ("" for none).
     std::string GetClipName(int32_t source) const;
