@@ -112,7 +112,7 @@ TEST_F(ElMainProcTest, SetUpNextTurnAdvancesTheClockAndDueDayCards) {
     }
 }
 
-TEST_F(ElMainProcTest, TheDayCardIsDueAfterNightTurnTenAndTheTurnStillComesWithoutItsLayout) {
+TEST_F(ElMainProcTest, TheDayCardIsDueAfterNightTurnTenAndSavedWithTheNextTurnsStart) {
     AfterFirstCall();
     Game().SetNowTurn(10);
     Restart();
