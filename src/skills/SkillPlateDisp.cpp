@@ -2,11 +2,16 @@
 
 #include <cmath>
 
+#include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
+
 #include "data/SkillMasterData.h"
 #include "definitions/WordStrings.h"
 #include "phone/ActionListPlate.h"
 #include "phone/PhoneUiUtil.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "skills/SkillSelectedIconAnime.h"
@@ -51,14 +56,7 @@ void SkillPlateDisp::Awake() {
     if (Button* b = o.GetComponent<Button>()) {
         const Ref<SkillPlateDisp> self = GetRefAs<SkillPlateDisp>();
         b->AddOnClick([self] {
-            SkillPlateDisp* p = self.Get();
-            if (p == nullptr) return;
-            // The release of a long press is not also a tap.
-            if (p->m_isPressUsed) {
-                p->m_isPressUsed = false;
-                return;
-            }
-            p->SetSelectFlag(1);
+            if (auto* p = self.Get()) p->SetSelectFlag(1);
         });
         b->AddOnDown([self] {
             if (auto* p = self.Get()) p->OnPressDown();
@@ -105,12 +103,53 @@ void SkillPlateDisp::OnPressDown() {
     if (m_isTitle) return;
     m_isPress = true;
     m_nPressCounter = 0;
-    m_fPressY = GetWorld().GetUi().GetWorldRect(GetObject()).y;
+    // The button does not say which finger it was: the touch that began on the plate this frame.
+    World& w = GetWorld();
+    const Rect rect = w.GetUi().GetWorldRect(GetObject());
+    m_nPressTouchId = -1;
+    for (const Input::Event& e : w.GetInput().GetFrameEvents()) {
+        if (e.phase != Input::Phase::Began) continue;
+        const Vec2 p = w.GetScreen().ScreenToLayout(e.position);
+        if (p.x >= rect.x && p.x <= rect.x + rect.w && p.y >= rect.y && p.y <= rect.y + rect.h) {
+            m_nPressTouchId = e.id;
+            m_pressPos = p;
+        }
+    }
 }
 
-void SkillPlateDisp::OnPressUp() { CancelPress(); }
+bool SkillPlateDisp::IsPressFingerMoved() {
+    World& w = GetWorld();
+    for (const Input::Touch& t : w.GetInput().GetTouches()) {
+        if (t.id != m_nPressTouchId) continue;
+        const Vec2 d = w.GetScreen().ScreenToLayout(t.position) - m_pressPos;
+        return std::hypot(d.x, d.y) > UiSystem::kDragThreshold;
+    }
+    return false;
+}
 
-void SkillPlateDisp::OnDisable() { CancelPress(); }
+void SkillPlateDisp::OnPressUp() {
+    CancelPress();
+    // Letting go after a long press is not also a tap, nor its click sound: the button refuses
+    // the click that follows this release and takes touches again from the next update.
+    if (m_isPressUsed && IsActiveAndEnabled()) {
+        m_isPressUsed = false;
+        if (Button* b = GetObject().GetComponent<Button>()) {
+            b->m_interactable = false;
+            m_isClickBlocked = true;
+        }
+    }
+}
+
+void SkillPlateDisp::UnblockClick() {
+    if (!m_isClickBlocked) return;
+    m_isClickBlocked = false;
+    if (Button* b = GetObject().GetComponent<Button>()) b->m_interactable = true;
+}
+
+void SkillPlateDisp::OnDisable() {
+    CancelPress();
+    UnblockClick();
+}
 
 void SkillPlateDisp::CancelPress() {
     m_isPress = false;
@@ -130,10 +169,9 @@ float SkillPlateDisp::GetGageFill() const { return m_GetGageFill != nullptr ? m_
 void SkillPlateDisp::UpdatePress() {
     if (!m_isPress) return;
     const Button* b = GetObject().GetComponent<Button>();
-    // A finger that drags the list, a plate that stopped taking touches or a question already
-    // on screen ends the press without a result.
-    const bool moved = std::fabs(GetWorld().GetUi().GetWorldRect(GetObject()).y - m_fPressY) > UiSystem::kDragThreshold;
-    if (moved || m_interavtable != INTERACTABLE::ON || (b != nullptr && !b->IsInteractable()) || m_popup.Get() != nullptr ||
+    // A finger that slides (dragging the list, or leaving the plate), a plate that stopped
+    // taking touches or a question already on screen ends the press without a result.
+    if (IsPressFingerMoved() || m_interavtable != INTERACTABLE::ON || (b != nullptr && !b->IsInteractable()) || m_popup.Get() != nullptr ||
         m_isGetSelect) {
         CancelPress();
         return;
@@ -160,6 +198,7 @@ void SkillPlateDisp::UpdatePress() {
 }
 
 void SkillPlateDisp::Update() {
+    UnblockClick();
     UpdatePress();
     if (CommonPopUpWindow* p = m_popup.Get()) {
         if (!p->IsDone()) return;

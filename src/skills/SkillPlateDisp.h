@@ -8,6 +8,7 @@
 
 #include "definitions/SkillDefine.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "util/EnumNames.h"
 
@@ -62,11 +63,13 @@ public:
     Ref<CommonPopUpWindow> m_popup;
     bool m_isTitle = false;
     // The long press: a finger is down on the plate, for this many frames; once it has lasted
-    // past PRESS_START_TIME the press is used up, and the tap of its release is not a tap.
+    // past PRESS_START_TIME the press is used up, and its release is not a tap.
     bool m_isPress = false;
     int32_t m_nPressCounter = 0;
     bool m_isPressUsed = false;
-    float m_fPressY = 0;  // the plate's height on screen when the finger went down
+    bool m_isClickBlocked = false;  // the button refuses the click of that release
+    int32_t m_nPressTouchId = -1;  // the finger on the plate, and where it went down (layout units)
+    Vec2 m_pressPos;
 
     void SetUp(const SkillData& data, bool isTitle);
     void SetStatus(STATUS s);
@@ -87,6 +90,8 @@ protected:
 
 private:
     void UpdatePress();
+    bool IsPressFingerMoved();
+    void UnblockClick();
     void CancelPress();
     void SetGage(int32_t frames);
 };
