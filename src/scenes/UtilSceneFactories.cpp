@@ -10,7 +10,8 @@ CommonSceneLoader* Util::CreateSceneLoader(CommonSceneLoader::SCENE scene, bool 
     if (o == nullptr) return nullptr;
     CommonSceneLoader* l = o->GetComponent<CommonSceneLoader>();
     if (l == nullptr) {
-        o->GetWorld().ReportError(std::string(CommonSceneLoader::RESOURCE) + ".json: has no CommonSceneLoader component");
+        o->GetWorld().ReportError(std::string(CommonSceneLoader::RESOURCE) +
+                                  ".json: has no CommonSceneLoader component");
         o->Destroy();
         return nullptr;
     }

@@ -14,6 +14,7 @@
 
 namespace {
 using SCENE = CommonSceneLoader::SCENE;
+using KIND = ElActionManager::ACTION_KIND;
 
 class ElSceneFlowTest : public ElMainProcWorld {
 protected:
@@ -157,10 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
     Elevator, ElSceneLeaveTest,
     ::testing::Values(
         LeaveCase{"Rescue",
-                  [](ElMainProcWorld&) { ElActionManager::Get()->SetAction(ElActionManager::ACTION_KIND::KYUUJO_COME); },
+                  [](ElMainProcWorld&) { ElActionManager::Get()->SetAction(KIND::KYUUJO_COME); },
                   SCENE::ENDING, "ending_novel", true},
         LeaveCase{"Death",
-                  [](ElMainProcWorld&) { ElActionManager::Get()->SetAction(ElActionManager::ACTION_KIND::GAME_OVER); },
+                  [](ElMainProcWorld&) { ElActionManager::Get()->SetAction(KIND::GAME_OVER); },
                   SCENE::END_RESULT, "Result", true},
         LeaveCase{"DreamEnd",
                   [](ElMainProcWorld&) {
