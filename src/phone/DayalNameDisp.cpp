@@ -7,6 +7,8 @@
 void DayalNameDisp::Awake() {
     m_NameText = GetObject().RequireChildComponent<Text>("NameText");
     m_Img = GetObject().RequireChildComponent<Image>("Img");
+    m_defaultSprite = m_Img->m_sprite;
+    m_defaultColor = m_Img->m_color;
 }
 
 std::string DayalNameDisp::GetDenwaPeopleSprite(CharaDefine::CHARA_KIND chara) {
@@ -21,5 +23,14 @@ std::string DayalNameDisp::GetDenwaPeopleSprite(CharaDefine::CHARA_KIND chara) {
 
 void DayalNameDisp::SetUp(CharaDefine::CHARA_KIND chara) {
     m_NameText->SetText(WordStrings::GetCharaName(chara));
-    if (const std::string s = GetDenwaPeopleSprite(chara); !s.empty()) m_Img->SetSprite(s);
+    const std::string s = GetDenwaPeopleSprite(chara);
+    if (s.empty()) {
+        // Someone without a portrait must not inherit the previous caller's face.
+        m_Img->SetSprite(m_defaultSprite);
+        m_Img->m_color = m_defaultColor;
+        return;
+    }
+    m_Img->SetSprite(s);
+    // The layout's colour is a stand-in for a missing picture; a portrait is drawn untinted.
+    m_Img->m_color = Color{1, 1, 1, m_defaultColor.a};
 }

@@ -4,6 +4,7 @@
 
 #include "definitions/CharaDef.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 
 class Image;
 class Text;
@@ -13,6 +14,9 @@ class DayalNameDisp : public Component {
 public:
     Text* m_NameText = nullptr;
     Image* m_Img = nullptr;
+    // The layout's own picture and colour, shown for people without a portrait of their own.
+    std::string m_defaultSprite;
+    Color m_defaultColor;
 
     // The picture of a person reached by phone; empty for the others, who keep the layout's.
     static std::string GetDenwaPeopleSprite(CharaDefine::CHARA_KIND chara);

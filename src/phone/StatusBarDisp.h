@@ -28,11 +28,12 @@ public:
     Object* m_BatteryIcon = nullptr;
     BatteryDisp* m_battery = nullptr;
     std::array<Image*, JOUTAI_ICON_NUM> m_JoutaiIcon{};
-    std::array<std::string, 5> m_KankyouSprite{"images/ui/room_cond_0", "images/ui/room_cond_1",
-                                               "images/ui/room_cond_2", "images/ui/room_cond_3",
-                                               "images/ui/room_cond_4"};
-    std::string m_TaityouSprite = "images/ui/taityou_bad";
-    std::string m_KehaiSprite = "images/ui/kehai";
+    // By ROOM_CONDITION: normal (never shown in the bar), cold, dust, fire, flood.
+    std::array<std::string, 5> m_KankyouSprite{"images/ui/joutai_seijou", "images/ui/joutai_samui",
+                                               "images/ui/joutai_funjin", "images/ui/joutai_kaji",
+                                               "images/ui/joutai_shinsui"};
+    std::string m_TaityouSprite = "images/ui/joutai_taityou";
+    std::string m_KehaiSprite = "images/ui/joutai_kehai";
     std::array<std::string, 2> m_sumahoDenpaSprite{"images/ui/denpa_0", "images/ui/denpa_1"};
     std::array<std::string, 3> m_TimeSprite{"images/ui/time_0", "images/ui/time_1", "images/ui/time_2"};
 

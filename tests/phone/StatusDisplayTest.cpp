@@ -152,9 +152,9 @@ TEST_F(StatusDisplayTest, ConditionIconsPackFromTheFirstPlace) {
         std::vector<std::string> sprites;
     };
     const std::vector<Case> cases = {
-        {true, RC::FIRE, true, {"images/ui/taityou_bad", "images/ui/room_cond_3", "images/ui/kehai"}},
-        {false, RC::NONE, true, {"images/ui/kehai"}},
-        {false, RC::FLOOD, false, {"images/ui/room_cond_4"}},
+        {true, RC::FIRE, true, {"images/ui/joutai_taityou", "images/ui/joutai_kaji", "images/ui/joutai_kehai"}},
+        {false, RC::NONE, true, {"images/ui/joutai_kehai"}},
+        {false, RC::FLOOD, false, {"images/ui/joutai_shinsui"}},
         {false, RC::NONE, false, {}},
     };
     StatusBarDisp* bar = OpenBar();
