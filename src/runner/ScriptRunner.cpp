@@ -39,6 +39,14 @@ bool ParseLong(const std::string& s, long& out) {
         return false;
     }
 }
+bool ParseFloatArg(const std::string& s, float& out) {
+    try {
+        out = DebugArgs::ParseFloat(s);
+        return true;
+    } catch (const DebugCallError&) {
+        return false;
+    }
+}
 }  // namespace
 
 bool ScriptRunner::Tokenize(const std::string& line, std::vector<std::string>& words, std::string& reason) {
@@ -94,6 +102,29 @@ bool ScriptRunner::RunFrames(long n, std::string& reason) {
 }
 
 bool ScriptRunner::FindTappable(const std::string& path, float& x, float& y, std::string& reason) {
+    // "@X,Y": a point in layout units where no UI object takes the touch, such as the 3D view
+    // a finger drags to look round.
+    if (!path.empty() && path[0] == '@') {
+        const size_t comma = path.find(',');
+        float lx = 0, ly = 0;
+        if (comma == std::string::npos || !ParseFloatArg(path.substr(1, comma - 1), lx) ||
+            !ParseFloatArg(path.substr(comma + 1), ly)) {
+            reason = "a point is written @X,Y in layout units, not " + path;
+            return false;
+        }
+        if (lx < 0 || ly < 0 || lx > Screen::kLayoutWidth || ly > Screen::kLayoutHeight) {
+            reason = path + " lies outside the 720x1280 layout";
+            return false;
+        }
+        if (Object* hit = world_.GetUi().HitTest({lx, ly}); hit != nullptr) {
+            reason = path + " is covered by " + hit->GetPath();
+            return false;
+        }
+        const Vec2 px = world_.GetScreen().LayoutToScreen({lx, ly});
+        x = px.x;
+        y = px.y;
+        return true;
+    }
     Object* o = world_.Find(path);
     if (o == nullptr) {
         reason = "no object " + path;

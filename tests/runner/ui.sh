@@ -32,5 +32,22 @@ tap Main/Off|Main/Off is hidden
 tap Main/Dead|Main/Dead is not interactable
 tap Main/List/Content|Main/List/Content takes no touch
 tap Main/Under|Main/Under is covered by Cover/Sheet
+drag @360,1240 0 10 5|@360,1240 is covered by Cover/Sheet
+drag @800,10 0 10 5|@800,10 lies outside the 720x1280 layout
+drag @360 0 10 5|a point is written @X,Y in layout units
 CASES
-exit 0
+
+# A point form reaches the 3D view, where no UI object takes the touch: dragging up there in the
+# cabin looks up or down.
+ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
+run_script "$(cat "$ROOT/tests/fixtures/elevator/after_quake.txt")"'
+dump Player3DInput
+drag @360,560 0 200 20
+frames 5
+dump Player3DInput'
+expect_code 0
+printf '%s\n' "$OUT" | python3 -c '
+import json, sys
+looks = [json.loads(l)["Player3DInput"]["m_totalAddY"] for l in sys.stdin if l.startswith("{\"Player3DInput\"")]
+assert len(looks) == 2 and looks[1] != looks[0], looks
+' || fail "a drag on the cabin view: $OUT"
