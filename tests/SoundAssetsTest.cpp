@@ -40,7 +40,8 @@ std::string ReadFile(const std::string& path) {
 // Constant name -> sound name, for every string constant of the header.
 std::map<std::string, std::string> ReadSoundTable() {
     const std::string text = ReadFile(kAssets + "/../src/definitions/SoundDefine.h");
-    static const std::regex constant(R"re(static\s+constexpr\s+const\s+char\s*\*\s*([A-Z0-9_]+)\s*=\s*"([^"]*)"\s*;)re");
+    static const std::regex constant(
+        R"re(static\s+constexpr\s+const\s+char\s*\*\s*([A-Z0-9_]+)\s*=\s*"([^"]*)"\s*;)re");
     std::map<std::string, std::string> table;
     for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it) {
         table[(*it)[1].str()] = (*it)[2].str();
@@ -50,10 +51,10 @@ std::map<std::string, std::string> ReadSoundTable() {
 
 // What is not an effect: music (both music channels) and voices. Everything else in the table
 // is played as an effect.
-const std::set<std::string> kMusic = {"TITLE",         "ELEVATOR_MOVE", "KINKYUU_JISIN", "QWAKE_00",
-                                      "NITIJOU",       "GAME_MAIN",     "TYHAKUSHIN_CALL", "TAIHUU_00",
-                                      "TAIHUU_01",     "KAJI_PINCHI",   "NONE",          "QWAKE_01",
-                                      "QWAKE_02",      "QWAKE_03",      "SHIKANO_DEATH", "END_ROLL_BGM"};
+const std::set<std::string> kMusic = {
+    "TITLE",           "ELEVATOR_MOVE", "KINKYUU_JISIN", "QWAKE_00",    "NITIJOU", "GAME_MAIN",
+    "TYHAKUSHIN_CALL", "TAIHUU_00",     "TAIHUU_01",     "KAJI_PINCHI", "NONE",    "QWAKE_01",
+    "QWAKE_02",        "QWAKE_03",      "SHIKANO_DEATH", "END_ROLL_BGM"};
 const std::set<std::string> kVoices = {"YUMENONAKA_VOICE", "VOICE_KAKOGAWA_SCENE01_07", "VOICE_KAKOGAWA_SCENE01_08",
                                        "VOICE_KAKOGAWA_SCENE01_09"};
 
@@ -143,7 +144,7 @@ TEST_F(SoundAssetsTest, TheTableIsReadFromTheHeaderItself) {
     EXPECT_EQ(table.at("SELECT"), SoundDefine::SELECT);
     EXPECT_EQ(table.at("DENWA_KEY_S"), SoundDefine::DENWA_KEY_S);
     EXPECT_EQ(table.at("VOICE_KAKOGAWA_SCENE01_09"), SoundDefine::VOICE_KAKOGAWA_SCENE01_09);
-    // The lists of what is not an effect name only constants that exist.
+    // The music and voice lists hold only constants the table has, so they cannot go stale.
     for (const auto& names : {kMusic, kVoices}) {
         for (const std::string& n : names) EXPECT_EQ(table.count(n), 1u) << n;
     }

@@ -171,8 +171,8 @@ void SkillPlateDisp::UpdatePress() {
     const Button* b = GetObject().GetComponent<Button>();
     // A finger that slides (dragging the list, or leaving the plate), a plate that stopped
     // taking touches or a question already on screen ends the press without a result.
-    if (IsPressFingerMoved() || m_interavtable != INTERACTABLE::ON || (b != nullptr && !b->IsInteractable()) || m_popup.Get() != nullptr ||
-        m_isGetSelect) {
+    if (IsPressFingerMoved() || m_interavtable != INTERACTABLE::ON || (b != nullptr && !b->IsInteractable()) ||
+        m_popup.Get() != nullptr || m_isGetSelect) {
         CancelPress();
         return;
     }

@@ -14,9 +14,9 @@ class SkillSelectedIconAnime : public Component {
 public:
     static constexpr float START_X = -270.0f;
     static constexpr float RESTART_X = -300.0f;
-    static constexpr float END_X = 260.0f;         // at or past this it jumps back to RESTART_X
-    static constexpr float FADE_OUT_X = 220.0f;    // beyond this each step fades out
-    static constexpr float FADE_IN_X = -260.0f;    // from here up to FADE_OUT_X each step fades in
+    static constexpr float END_X = 260.0f;       // at or past this it jumps back to RESTART_X
+    static constexpr float FADE_OUT_X = 220.0f;  // beyond this each step fades out
+    static constexpr float FADE_IN_X = -260.0f;  // from here up to FADE_OUT_X each step fades in
     static constexpr float ADD_X = 5.0f;
     static constexpr int32_t MOVE_FRAME = 2;       // one step every second frame
     static constexpr int32_t ALPHA_MAX_COUNT = 8;  // 0.8

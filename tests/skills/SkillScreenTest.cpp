@@ -73,7 +73,9 @@ protected:
         finger = finger + by;
         world().GetInput().QueueTouch(1, Input::Phase::Moved, world().GetScreen().LayoutToScreen(finger));
     }
-    void FingerUp() { world().GetInput().QueueTouch(1, Input::Phase::Ended, world().GetScreen().LayoutToScreen(finger)); }
+    void FingerUp() {
+        world().GetInput().QueueTouch(1, Input::Phase::Ended, world().GetScreen().LayoutToScreen(finger));
+    }
 };
 
 TEST_F(SkillScreenTest, FavouritesGoToTheTopLastMarkedFirst) {
