@@ -122,6 +122,7 @@ TEST_F(ElActionManagerTest, ShoutQuestionNoCostsNoTurnYesEndsTheTurnWithTheFirst
 }
 
 TEST_F(ElActionManagerTest, ACallTo119OnTheFirstDayPlaysTheToneThenTheSceneThenTheOutcome) {
+    audio->SetClipLength("audio/se/call_kengai", 1.0);  // 60 frames, whatever the file says
     Game().SetEventFlag(F::SYOKAI_DENWA_CALL, false);
     Game().SetEventFlag(F::SYOKAI_DENWA_CALL_AFTER_NOVEL, false);
     const int turn = Game().GetNowTurn();
@@ -133,8 +134,9 @@ TEST_F(ElActionManagerTest, ACallTo119OnTheFirstDayPlaysTheToneThenTheSceneThenT
     bool tone = false;
     for (const auto& r : audio->GetPlayLog()) tone = tone || r.resource == "audio/se/call_kengai";
     EXPECT_TRUE(tone);
-    // The tone file is not in this build, so it reads as ended at once: 20 frames of pause.
-    EXPECT_EQ(TicksUntil([this] { return Mgr().m_step != MS::DENWA_CALL_SE_WAIT; }), 20);
+    // The scene waits for the rest of the tone (60 frames, the first of them already played in the
+    // frame that dialled), then pauses 20 frames more.
+    EXPECT_EQ(TicksUntil([this] { return Mgr().m_step != MS::DENWA_CALL_SE_WAIT; }), 59 + 20);
     EXPECT_EQ(Mgr().m_step, MS::DENWA_NOVEL_WAIT);
     ASSERT_GT(TicksUntil([&] { return Game().GetNowTurn() != turn; }), 0);
     EXPECT_FALSE(lines.empty()) << "the call's scene played";
