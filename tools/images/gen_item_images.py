@@ -16,8 +16,8 @@ import os
 import sys
 from multiprocessing import Pool
 
-from draw import (Canvas, INK, arc, circle, clip, cut, ellipse, line, mix, poly, polyline, rect, rgba,
-                  rounded_poly, shade, union)
+from draw import (Canvas, INK, arc, circle, clip, cut, ellipse, line, poly, polyline, rect, rgba, rounded_poly,
+                  shade, union)
 from pngkit import write_png_small
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -37,7 +37,6 @@ NORI = rgba("#2e3a33")
 SALMON = rgba("#f08a6c")
 UME = rgba("#d4344b")
 CRUST = rgba("#c98646")
-BREAD = rgba("#f0cf94")
 EGG = rgba("#f7d65a")
 CHOCO = rgba("#6b3e29")
 WATER = rgba("#cfe9f8", 235)
@@ -47,14 +46,9 @@ GREEN = rgba("#3e9150")
 LEAF = rgba("#79c257")
 SILVER = rgba("#c6ccd6")
 STEEL = rgba("#9aa3b1")
-BROWN = rgba("#7a4a2c")
 GOLD = rgba("#e7b43a")
-ORANGE = rgba("#f39a36")
 RED = rgba("#e04a48")
-PINK = rgba("#f4a9bc")
-PURPLE = rgba("#8d62c4")
 YELLOW = rgba("#f7dd4c")
-GREY = rgba("#8e939c")
 SHINE = (255, 255, 255, 150)
 
 
@@ -516,13 +510,12 @@ def c29(c):  # balanced nutrition blocks
 
 def c30(c):  # gummies
     tile(c, SWEET)
-    bag = pouch(c, 24, 14, 104, 114, rgba("#8c5ac6"))
+    pouch(c, 24, 14, 104, 114, rgba("#8c5ac6"))
     win = ellipse(64, 72, 30, 28)
     c.paint(win, rgba("#f4ecfb"), INK, 2)
     bear(c, 52, 72, rgba("#ef5b5b"), 0.9)
     bear(c, 76, 78, rgba("#f7c843"), 0.9)
     bear(c, 64, 58, rgba("#6ccb5f"), 0.7)
-    del bag
 
 
 def c31(c):  # yogurt
@@ -646,9 +639,7 @@ def c42(c):  # bread in a tin
 
 def c43(c):  # tissue boxes, five
     tile(c, SUPPLY)
-    for k, (x, y, col) in enumerate(((22, 62, rgba("#a9d4f0")), (34, 44, rgba("#f5c0cf")),
-                                     (46, 26, rgba("#c8e6b4")))):
-        del k
+    for x, y, col in ((22, 62, rgba("#a9d4f0")), (34, 44, rgba("#f5c0cf")), (46, 26, rgba("#c8e6b4"))):
         c.paint(rect(x, y + 14, x + 62, y + 46, 4), col)
         c.paint(ellipse(x + 31, y + 22, 18, 5), shade(col, -0.25), None)
         c.paint(poly([(x + 20, y + 22), (x + 24, y + 4), (x + 34, y + 10), (x + 40, y + 2), (x + 44, y + 22)]),
