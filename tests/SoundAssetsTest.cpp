@@ -236,15 +236,13 @@ TEST_F(SoundAssetsKeypadTest, EachKeyPlaysItsOwnTwoTonePair) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sound);
+        Frames(20);  // past the button sound's throttle, so a stray one would be heard
         audio->ClearPlayLog();
         Tap(o, "Window/Dayal/Keys/Key" + std::to_string(c.key));
-        // Besides the button sound every button makes, the key's own tone.
-        const std::string select = SoundManager::GetFolder(SOUCE::SE) + SoundDefine::SELECT;
+        // The key's own tone and nothing else: no common button sound on top of it.
         std::vector<std::string> effects;
         for (const auto& r : audio->GetPlayLog()) {
-            if (r.source == static_cast<int32_t>(SOUCE::SE) && r.oneShot && r.resource != select) {
-                effects.push_back(r.resource);
-            }
+            if (r.source == static_cast<int32_t>(SOUCE::SE) && r.oneShot) effects.push_back(r.resource);
         }
         ASSERT_EQ(effects, std::vector<std::string>{SoundManager::GetFolder(SOUCE::SE) + c.sound});
         const auto clip = audio->LoadClip(effects[0]);

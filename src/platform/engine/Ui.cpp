@@ -82,6 +82,7 @@ bool Selectable::IsInteractable() const {
 
 void Button::LoadLayout(LayoutReader& r) {
     ReadSelectable(r);
+    r.Read("clickSound", m_clickSound);
     r.Finish();
 }
 
@@ -100,7 +101,7 @@ void Button::OnPointerClick(const PointerEvent&) { Click(); }
 void Button::Click() {
     if (!IsInteractable()) return;
     ++clickCount_;
-    GetWorld().GetUi().NotifyClick();
+    if (m_clickSound) GetWorld().GetUi().NotifyClick();
     // Callbacks may add callbacks or destroy this button; index and copy keep that safe.
     const auto callbacks = onClick_;
     for (const auto& cb : callbacks) cb();

@@ -139,6 +139,9 @@ public:
     void OnPointerClick(const PointerEvent&) override;
     // Acts as if clicked (keyboard shortcuts use it).
     void Click();
+    // Whether a click makes the common button sound; off for keys that play their own (the
+    // phone's keypad).
+    bool m_clickSound = true;
 
 private:
     std::vector<Callback> onClick_, onDown_, onUp_;
