@@ -616,15 +616,15 @@ void SumahoCanvasProc::SetCenterIcons() {
     PhoneUiUtil::SetText(m_TimeText, WordStrings::GetTimeText(g->GetNowTime()));
     PhoneUiUtil::SetText(m_RoomConditionText, WordStrings::GetRoomConditionStr(g->GetRoomCondition()));
     PhoneUiUtil::SetText(m_PlayerConditionText, GetPlayerConditionText());
-    // A bad condition shows in the warning colour.
+    // The pictures carry their own colours; the layout's tint would only darken them.
     if (m_PlayerConditionImg) {
-        m_PlayerConditionImg->m_color = g->IsPlayerBadConditionNone() ? Color{0.35f, 0.75f, 0.45f, 1}
-                                                                      : Color{0.9f, 0.35f, 0.3f, 1};
+        m_PlayerConditionImg->SetSprite(m_PlayerConditionSprite[g->IsPlayerBadConditionNone() ? 0 : 1]);
+        m_PlayerConditionImg->m_color = Color{1, 1, 1, 1};
     }
     if (m_RoomConditionImg) {
-        m_RoomConditionImg->m_color = g->GetRoomCondition() == ParamDef::ROOM_CONDITION::NONE
-                                          ? Color{0.35f, 0.75f, 0.45f, 1}
-                                          : Color{0.9f, 0.35f, 0.3f, 1};
+        const auto room = static_cast<size_t>(g->GetRoomCondition());
+        m_RoomConditionImg->SetSprite(m_RoomConditionSprite[room < m_RoomConditionSprite.size() ? room : 0]);
+        m_RoomConditionImg->m_color = Color{1, 1, 1, 1};
     }
 }
 

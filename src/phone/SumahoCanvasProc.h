@@ -8,6 +8,7 @@
 // Everything that opens or closes goes through the step machine: buttons act only while the
 // phone is idle (step NONE), so a double tap or a lock line during the show/hide animation can
 // never open a second screen or leave one without an owner.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -102,6 +103,11 @@ public:
     Image* m_RoomConditionImg = nullptr;
     Text* m_PlayerConditionText = nullptr;
     Image* m_PlayerConditionImg = nullptr;
+    // Centre icons: the cabin's condition by ROOM_CONDITION, the body's as none (0) or bad (1).
+    std::array<std::string, 5> m_RoomConditionSprite{"images/ui/joutai_seijou", "images/ui/joutai_samui",
+                                                     "images/ui/joutai_funjin", "images/ui/joutai_kaji",
+                                                     "images/ui/joutai_shinsui"};
+    std::array<std::string, 2> m_PlayerConditionSprite{"images/ui/taityou_seijou", "images/ui/joutai_taityou"};
     Text* m_HintText = nullptr;
     Image* m_ShortCutImg = nullptr;
 

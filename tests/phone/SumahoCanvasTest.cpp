@@ -1,5 +1,8 @@
 // The phone screen in the elevator scene: story lock lines, the show and hide animation with
 // its exact ends, taps while it is busy, the rest question, the centre icons and incoming calls.
+#include <filesystem>
+#include <set>
+
 #include "../elevator/ElMainProcWorld.h"
 #include "platform/engine/Ui.h"
 #include "sound/SoundManager.h"
@@ -159,6 +162,33 @@ TEST_F(SumahoCanvasTest, CentreIconsShowTurnOfTenAndConditionsInTheirOrder) {
     EXPECT_EQ(Phone().m_TurnText->GetText(), std::to_string(Game().GetNowTurn()) + "/10");
     EXPECT_EQ(Phone().m_RoomConditionText->GetText(), "浸水");
     EXPECT_EQ(Phone().m_TimeText->GetText(), "夜");
+    EXPECT_EQ(Phone().m_RoomConditionImg->m_sprite, "images/ui/joutai_shinsui");
+    EXPECT_EQ(Phone().m_PlayerConditionImg->m_sprite, "images/ui/joutai_taityou");
+}
+
+TEST_F(SumahoCanvasTest, CentreIconsAreAPictureOnFileForEveryCabinAndBodyCondition) {
+    std::set<std::string> seen;
+    for (int32_t room = 0; room < static_cast<int32_t>(ParamDef::ROOM_CONDITION::NUM); ++room) {
+        for (bool bad : {false, true}) {
+            SCOPED_TRACE(std::to_string(room) + (bad ? " bad" : " well"));
+            Game().SetRoomCondition(static_cast<ParamDef::ROOM_CONDITION>(room));
+            if (bad) {
+                Game().SetPlayerCondition(ParamDef::PLAYER_CONDITION::INJURY);
+            } else {
+                Game().m_PlayerCondition.clear();
+            }
+            Phone().StatusBarUpdate();
+            for (const Image* img : {Phone().m_RoomConditionImg, Phone().m_PlayerConditionImg}) {
+                ASSERT_FALSE(img->m_sprite.empty());
+                EXPECT_TRUE(std::filesystem::exists(std::string(SHINDO7_DEFAULT_ASSETS_DIR) + "/" + img->m_sprite + ".png"))
+                    << img->m_sprite;
+                EXPECT_EQ(img->m_color.r, 1.0f) << "drawn untinted";
+            }
+            seen.insert(Phone().m_RoomConditionImg->m_sprite);
+            seen.insert(Phone().m_PlayerConditionImg->m_sprite);
+        }
+    }
+    EXPECT_EQ(seen.size(), 7u) << "five cabin conditions and two body states, each its own picture";
 }
 
 TEST_F(SumahoCanvasTest, AnIncomingCallKeepsStormMusicButAlwaysRingsOnTheSecondChannel) {
