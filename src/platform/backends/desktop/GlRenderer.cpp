@@ -1,5 +1,6 @@
 #include "platform/backends/desktop/GlRenderer.h"
 
+#include <iostream>
 #include <algorithm>
 #include <cmath>
 
@@ -396,6 +397,10 @@ const GlRenderer::Texture* GlRenderer::Sprite(const std::string& name) {
         t.w = w;
         t.h = h;
         stbi_image_free(px);
+    } else {
+        std::cerr << "shindo7: image: " << path << " cannot be read (" << stbi_failure_reason()
+                  << "); drawn as its colour only
+";
     }
     // A sprite that cannot be read is remembered as missing and drawn as its colour only.
     auto& slot = sprites_[name] = t;
