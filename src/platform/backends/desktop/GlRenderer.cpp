@@ -1,8 +1,8 @@
 #include "platform/backends/desktop/GlRenderer.h"
 
-#include <iostream>
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 #include "platform/engine/Scene3d.h"
 #include "platform/engine/World.h"
@@ -399,8 +399,7 @@ const GlRenderer::Texture* GlRenderer::Sprite(const std::string& name) {
         stbi_image_free(px);
     } else {
         std::cerr << "shindo7: image: " << path << " cannot be read (" << stbi_failure_reason()
-                  << "); drawn as its colour only
-";
+                  << "); drawn as its colour only\n";
     }
     // A sprite that cannot be read is remembered as missing and drawn as its colour only.
     auto& slot = sprites_[name] = t;
