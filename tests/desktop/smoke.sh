@@ -35,3 +35,5 @@ print(s)
 assert s["colours"] > 200, "the cabin is (nearly) blank"
 assert s["warm"] > 2000, "the shout button and the floor indicator were not drawn"
 ' || { echo "FAIL: the cabin picture is wrong"; exit 1; }
+# Every picture the cabin, the status bar and the buttons name is on file.
+if grep -F "shindo7: image:" "$OUT/err2"; then echo "FAIL: the cabin names pictures that cannot be read"; exit 1; fi
