@@ -2,27 +2,23 @@
 """Draws the elevator cabin's textures and on-screen button pictures as RGBA PNGs with only the
 standard library, into assets/images/elevator/: the floor indicator's eight numbers, the arrow
 marker, the cross keys, the stand and squat pictures, the phone shortcut, the wood panel, the
-floor mat, the smoke and the dust overlays. Flat, readable shapes until the art replaces them."""
+smoke and the dust overlays, and the cabin's surfaces (walls, mirror, door leaves, floor tiles,
+ceiling, lamp covers, sill, control panel; painted in cabin_materials.py)."""
 import math
 import os
 import random
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "images"))
+import cabin_materials  # noqa: E402
+from pngkit import write_png, write_png_small  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "images", "elevator")
 
 
 def png(name, w, h, px):
-    raw = b"".join(b"\x00" + bytes(v for p in row for v in p) for row in px)
-
-    def chunk(t, d):
-        c = struct.pack(">I", len(d)) + t + d
-        return c + struct.pack(">I", zlib.crc32(t + d) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(os.path.join(OUT, name + ".png"), "wb") as f:
-        f.write(data)
+    assert len(px) == h and len(px[0]) == w, name
+    write_png(os.path.join(OUT, name + ".png"), px)
 
 
 def canvas(w, h, c=(0, 0, 0, 0)):
@@ -136,30 +132,6 @@ def battery_empty():
     png("battery_empty", w, h, px)
 
 
-def wood():
-    w, h = 64, 64
-    rnd = random.Random(7)
-    px = canvas(w, h)
-    for y in range(h):
-        for x in range(w):
-            g = math.sin((x * 0.35) + math.sin(y * 0.12) * 2.5) * 0.5 + 0.5
-            n = rnd.random() * 0.12
-            r, gg, b = 150 + 50 * g - 30 * n, 100 + 35 * g - 20 * n, 55 + 20 * g
-            px[y][x] = (int(r), int(gg), int(b), 255)
-    png("wood_panel", w, h, px)
-
-
-def floor_mat():
-    w, h = 64, 64
-    px = canvas(w, h)
-    for y in range(h):
-        for x in range(w):
-            check = ((x // 8) + (y // 8)) % 2
-            v = 70 if check else 58
-            px[y][x] = (v, v - 6, v - 12, 255)
-    png("floor", w, h, px)
-
-
 def clouds(name, seed, tint, alpha_scale):
     w, h = 128, 128
     rnd = random.Random(seed)
@@ -207,10 +179,14 @@ def main():
     sumaho()
     battery_empty()
     frost()
-    wood()
-    floor_mat()
     clouds("smoke", 3, (120, 120, 120), 0.85)
     clouds("dust", 5, (190, 170, 140), 0.55)
+    total = 0
+    for name, paint in cabin_materials.PICTURES.items():
+        size = write_png_small(os.path.join(OUT, name + ".png"), paint())
+        total += size
+        print("%-14s %6d bytes" % (name, size))
+    print("cabin surfaces: %d bytes" % total)
 
 
 if __name__ == "__main__":

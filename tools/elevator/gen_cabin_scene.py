@@ -9,6 +9,7 @@ Positions are written here in the game's coordinates (x right, y up, z towards t
 clockwise seen from above) and turned into the engine's (whose depth axis points the other way)
 in one place, `E`, so the numbers below read like the cabin's own measurements in metres."""
 import json
+import math
 import os
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes", "ZN_Novel.json")
@@ -45,12 +46,15 @@ def obj(name, pos=None, rot=None, scale=None, comps=None, children=None, tag=Non
 
 
 def box(name, pos, size, color, collider=True, texture=None, unlit=False, active=None):
-    mesh = {"type": "MeshRenderer", "shape": "box", "color": color}
-    if texture:
-        mesh["texture"] = texture
-    if unlit:
-        mesh["unlit"] = True
-    comps = [mesh]
+    """A box; with color None it is only its collider and draws nothing."""
+    comps = []
+    if color is not None:
+        mesh = {"type": "MeshRenderer", "shape": "box", "color": color}
+        if texture:
+            mesh["texture"] = texture
+        if unlit:
+            mesh["unlit"] = True
+        comps.append(mesh)
     if collider:
         comps.append({"type": "BoxCollider"})
     return obj(name, pos, None, [round(s, 6) for s in size], comps, active=active)
@@ -75,57 +79,193 @@ def plane(name, pos, size, color, texture=None, flip=False, comps=None):
     return obj(name, pos, [180, 0, 0] if flip else None, [size[0], 1, size[1]], c)
 
 
-STEEL = "#7d838c"
-STEEL_DARK = "#6f757d"
-DOOR = "#8f949b"
+IMG = "images/elevator/"
+# Tints over the pictures: the pictures carry the finish, the tints only tell parts apart.
+STEEL = "#ffffff"
+STEEL_TRIM = "#e4e7ea"
+RAIL = "#c4c9cf"
+EMERGENCY = "#ffe2b8"
+# The emergency lamp sits in the ceiling between the middle panel and the doors.
+EMERGENCY_Z = 0.36
+
+
+def tex(name):
+    return IMG + name
+
+
+def local_part(name, parent_pos, parent_scale, pos, size, color, texture=None, rot=None):
+    """A box given in cabin measurements, placed under a scaled box (a rail bar): its offset
+    and size are divided by the parent's scale, which is exact while neither is turned."""
+    pp, cp = E(parent_pos), E(pos)
+    o = {"name": name,
+         "position": [round((c - q) / k, 6) for c, q, k in zip(cp, pp, parent_scale)],
+         "scale": [round(z / k, 6) for z, k in zip(size, parent_scale)]}
+    if rot is not None:
+        o["rotation"] = rot
+    mesh = {"type": "MeshRenderer", "shape": "box", "color": color}
+    if texture:
+        mesh["texture"] = texture
+    o["components"] = [mesh]
+    return o
+
+
+def round_bar(name, pos, size, color, axis, children=(), collider=False, rot=None):
+    """A bar that reads as round: its box and a twin turned 45 degrees about its length make an
+    eight-sided section, which the lights shade face by face like a tube."""
+    twin = {"name": "Round", "rotation": [45, 0, 0] if axis == "x" else [0, 0, 45], "scale": [1, 1, 1],
+            "components": [{"type": "MeshRenderer", "shape": "box", "color": color}]}
+    o = box(name, pos, size, color, collider=collider)
+    if rot is not None:
+        o["rotation"] = rot
+    o["children"] = [twin] + list(children)
+    return o
+
+
+def rail_brackets(bar_pos, bar_size, wall, axis, at):
+    """The stand-offs that hold a rail off its wall, each with its round plate on the wall.
+    wall is the wall face's coordinate across the bar (x for a side rail, z for the back rail),
+    at the positions along the bar."""
+    out = []
+    for i, a in enumerate(at):
+        if axis == "z":
+            mid = (wall + bar_pos[0]) / 2
+            post = ((mid, bar_pos[1], a), (abs(wall - bar_pos[0]), 0.016, 0.016))
+            rose = ((wall - math.copysign(0.0025, wall), bar_pos[1], a), (0.005, 0.045, 0.045))
+        else:
+            mid = (wall + bar_pos[2]) / 2
+            post = ((a, bar_pos[1], mid), (0.016, 0.016, abs(wall - bar_pos[2])))
+            rose = ((a, bar_pos[1], wall + 0.0025), (0.045, 0.045, 0.005))
+        out.append(local_part("Post%d" % i, bar_pos, bar_size, post[0], post[1], RAIL))
+        out.append(local_part("Rose%d" % i, bar_pos, bar_size, rose[0], rose[1], RAIL))
+    return out
 
 
 def cabin():
     depth = FRONT - BACK
     mid_z = (FRONT + BACK) / 2
+    jamb_w = W - 0.58
+    rail_back = ((0, 0.9, BACK + 0.05), (1.3, 0.04, 0.04))
+    rail_left = ((-W + 0.05, 0.9, mid_z - 0.1), (0.04, 0.04, 1.1))
+    rail_before = ((W - 0.05, 0.9, mid_z - 0.1), (0.04, 0.04, 1.1))
+    side_posts = [mid_z - 0.1 - 0.45, mid_z - 0.1 + 0.45]
+
+    # A kick plate of darker steel at the foot of every wall, standing 6 mm proud of it.
+    kick = 0.1
+    kicks = obj("KickPlates", None, None, None, None, [
+        box("Back", (0, kick / 2, BACK + 0.003), (2 * W, kick, 0.006), STEEL, collider=False, texture=tex("kick_plate")),
+        box("Left", (-W + 0.003, kick / 2, mid_z), (0.006, kick, depth), STEEL, collider=False,
+            texture=tex("kick_plate")),
+        box("Right", (W - 0.003, kick / 2, mid_z), (0.006, kick, depth), STEEL, collider=False,
+            texture=tex("kick_plate")),
+        box("FrontLeft", (-(W + 0.58) / 2, kick / 2, FRONT - 0.003), (jamb_w, kick, 0.006), STEEL, collider=False,
+            texture=tex("kick_plate")),
+        box("FrontRight", ((W + 0.58) / 2, kick / 2, FRONT - 0.003), (jamb_w, kick, 0.006), STEEL, collider=False,
+            texture=tex("kick_plate")),
+    ])
+    # The door opening's frame and the sill the leaves run in.
+    door_frame = obj("DoorFrame", None, None, None, None, [
+        box("TrimLeft", (-0.59, 1.055, FRONT - 0.005), (0.02, 2.11, 0.01), STEEL_TRIM, collider=False,
+            texture=tex("steel")),
+        box("TrimRight", (0.59, 1.055, FRONT - 0.005), (0.02, 2.11, 0.01), STEEL_TRIM, collider=False,
+            texture=tex("steel")),
+        box("TrimTop", (0, 2.11, FRONT - 0.005), (1.2, 0.02, 0.01), STEEL_TRIM, collider=False, texture=tex("steel")),
+        # The hanger box over the leaves closes the slit between the header and their tops.
+        box("DoorHead", (0, 2.15, FRONT + 0.06), (1.3, 0.1, 0.1), "#8c9096", collider=False, texture=tex("steel")),
+        box("Sill", (0, 0.004, FRONT + 0.05), (1.2, 0.008, 0.14), "#ffffff", collider=False, texture=tex("sill")),
+    ])
+    # The ceiling: two lamp strips in steel frames either side of the middle panel (the wood
+    # panel the player works loose), the panel's own frame, the dark hatch behind it, and the
+    # emergency lamp's housing over the doors (its lens lights with the rubble, below).
+    lamp_x, lamp_len = 0.55, 1.3
+    ring_y = H - 0.0065
+    ceiling = obj("CeilingFixtures", None, None, None, None, [
+        box("LampFrameLeft", (-lamp_x, H - 0.006, -0.05), (0.26, 0.012, lamp_len + 0.06), STEEL_TRIM, collider=False,
+            texture=tex("steel")),
+        box("LampFrameRight", (lamp_x, H - 0.006, -0.05), (0.26, 0.012, lamp_len + 0.06), STEEL_TRIM, collider=False,
+            texture=tex("steel")),
+        box("LampCoverLeft", (-lamp_x, H - 0.015, -0.05), (0.2, 0.01, lamp_len), "#dcdad4", collider=False,
+            texture=tex("lamp_cover")),
+        box("LampCoverRight", (lamp_x, H - 0.015, -0.05), (0.2, 0.01, lamp_len), "#dcdad4", collider=False,
+            texture=tex("lamp_cover")),
+        box("PanelRingFront", (0, ring_y, -0.05 + 0.315), (0.66, 0.013, 0.03), STEEL_TRIM, collider=False,
+            texture=tex("steel")),
+        box("PanelRingBack", (0, ring_y, -0.05 - 0.315), (0.66, 0.013, 0.03), STEEL_TRIM, collider=False,
+            texture=tex("steel")),
+        box("PanelRingLeft", (-0.315, ring_y, -0.05), (0.03, 0.013, 0.6), STEEL_TRIM, collider=False,
+            texture=tex("steel")),
+        box("PanelRingRight", (0.315, ring_y, -0.05), (0.03, 0.013, 0.6), STEEL_TRIM, collider=False,
+            texture=tex("steel")),
+        # Seen only once the wood panel is gone: the dark of the shaft above.
+        box("Hatch", (0, H - 0.0008, -0.05), (0.6, 0.0012, 0.6), "#0b0b0c", collider=False),
+        box("EmergencyHousing", (0, H - 0.008, EMERGENCY_Z), (0.22, 0.016, 0.09), STEEL_TRIM, collider=False,
+            texture=tex("steel")),
+        box("EmergencyLens", (0, H - 0.0165, EMERGENCY_Z), (0.16, 0.003, 0.05), "#bdbcb4", collider=False),
+    ])
     walls = [
-        plane("Floor", (0, 0, mid_z), (2 * W, depth), "#ffffff", texture="images/elevator/floor"),
-        box("FloorCollider", (0, -0.05, mid_z), (2 * W, 0.1, depth), "#3a3633"),
-        box("WallBack", (0, H / 2, BACK - 0.02), (2 * W, H, 0.04), STEEL),
-        box("WallLeft", (-W - 0.02, H / 2, mid_z), (0.04, H, depth), STEEL),
-        box("WallRight", (W + 0.02, H / 2, mid_z), (0.04, H, depth), STEEL),
+        plane("Floor", (0, 0, mid_z), (2 * W, depth), "#ffffff", texture=tex("floor")),
+        # Drawn, its top would fight the floor's picture for the same depth.
+        box("FloorCollider", (0, -0.05, mid_z), (2 * W, 0.1, depth), None),
+        box("WallBack", (0, H / 2, BACK - 0.02), (2 * W, H, 0.04), STEEL, texture=tex("wall_back")),
+        box("WallLeft", (-W - 0.02, H / 2, mid_z), (0.04, H, depth), STEEL, texture=tex("wall_side")),
+        box("WallRight", (W + 0.02, H / 2, mid_z), (0.04, H, depth), STEEL, texture=tex("wall_side")),
         # The door wall: two jambs and the header above the opening.
-        box("WallFrontLeft", (-(W + 0.58) / 2, H / 2, FRONT + 0.01), (W - 0.58, H, 0.02), STEEL_DARK),
-        box("WallFrontRight", ((W + 0.58) / 2, H / 2, FRONT + 0.01), (W - 0.58, H, 0.02), STEEL_DARK),
-        box("WallFrontTop", (0, 2.2, FRONT + 0.01), (1.16, 0.2, 0.02), STEEL_DARK),
-        box("Ceiling", (0, H + 0.02, mid_z), (2 * W, 0.04, depth), "#d8d4cc", collider=False),
-        box("CeilingLamp", (0, H - 0.01, mid_z), (0.9, 0.02, 0.25), "#fff8e8", collider=False, unlit=True),
-        box("Skirting", (0, 0.05, BACK + 0.005), (2 * W, 0.1, 0.01), "#3b3f45", collider=False),
+        box("WallFrontLeft", (-(W + 0.58) / 2, H / 2, FRONT + 0.01), (jamb_w, H, 0.02), STEEL_TRIM,
+            texture=tex("steel")),
+        box("WallFrontRight", ((W + 0.58) / 2, H / 2, FRONT + 0.01), (jamb_w, H, 0.02), STEEL_TRIM,
+            texture=tex("steel")),
+        box("WallFrontTop", (0, 2.2, FRONT + 0.01), (1.16, 0.2, 0.02), STEEL_TRIM, texture=tex("steel")),
+        box("Ceiling", (0, H + 0.02, mid_z), (2 * W, 0.04, depth), "#ffffff", collider=False, texture=tex("ceiling")),
+        kicks,
+        door_frame,
+        ceiling,
         # The rails that stay put: on the back and on the left wall.
-        box("RailBack", (0, 0.9, BACK + 0.05), (1.3, 0.04, 0.04), "#d8dce2", collider=False),
-        box("RailLeft", (-W + 0.05, 0.9, mid_z - 0.1), (0.04, 0.04, 1.1), "#d8dce2", collider=False),
+        round_bar("RailBack", rail_back[0], rail_back[1], RAIL, "x",
+                  rail_brackets(rail_back[0], rail_back[1], BACK, "x", [-0.55, 0.55])),
+        round_bar("RailLeft", rail_left[0], rail_left[1], RAIL, "z",
+                  rail_brackets(rail_left[0], rail_left[1], -W, "z", side_posts)),
     ]
     panel = obj("Panel", None, None, None, None, [
-        box("Plate", (0.69, 1.15, FRONT - 0.01), (0.16, 0.5, 0.01), "#2b2e33", collider=False),
+        box("Plate", (0.69, 1.15, FRONT - 0.01), (0.16, 0.5, 0.01), "#f2f2f2", collider=False, texture=tex("steel")),
         quad("LED", (0, 2.2, FRONT - 0.005), 180, (0.22, 0.16), "#ffffff", texture="images/elevator/led_1", unlit=True),
-        box("Buttons", (0.69, 1.18, FRONT - 0.02), (0.08, 0.26, 0.01), "#d0c9a0", collider=False),
-        box("Intercom", (0.69, 0.98, FRONT - 0.02), (0.1, 0.06, 0.01), "#c23b2b", collider=False),
+        # Floors 1 to 8 with door open and close, and the intercom's grille with the alarm.
+        box("Buttons", (0.69, 1.2, FRONT - 0.0175), (0.11, 0.28, 0.005), "#ffffff", collider=False,
+            texture=tex("panel_buttons")),
+        box("Intercom", (0.69, 0.975, FRONT - 0.0175), (0.11, 0.1, 0.005), "#ffffff", collider=False,
+            texture=tex("intercom")),
+        # The indicator's black glass window in the header, just behind the lit numbers.
+        box("LedBezel", (0, 2.2, FRONT - 0.0015), (0.27, 0.19, 0.003), "#121314", collider=False),
     ])
     door = obj("Door", (0, 0, 0), None, None, None, [
-        box("Inner", (0.29, 1.05, FRONT + 0.04), (0.58, 2.1, 0.03), DOOR, collider=False),
-        box("Outer", (-0.29, 1.05, FRONT + 0.08), (0.58, 2.1, 0.03), "#868a91", collider=False),
+        box("Inner", (0.29, 1.05, FRONT + 0.04), (0.58, 2.1, 0.03), "#ffffff", collider=False, texture=tex("door_leaf")),
+        box("Outer", (-0.29, 1.05, FRONT + 0.08), (0.58, 2.1, 0.03), "#e8eaec", collider=False,
+            texture=tex("door_leaf")),
         # Keeps the player in the cabin while the doors are shut or barely open.
         box("Collider", (0, 1.05, FRONT + 0.03), (1.16, 2.1, 0.02), "#000000", collider=True),
     ])
     door["children"][2]["components"][0]["color"] = "#00000000"
+    after_bar = ((W - 0.08, 0.75, mid_z - 0.05), (0.04, 0.04, 1.1))
     rails = obj("HandRail", None, None, None, None, [
-        box("Before", (W - 0.05, 0.9, mid_z - 0.1), (0.04, 0.04, 1.1), "#d8dce2", collider=False),
-        # After the quake the rail hangs loose from its front bracket.
+        round_bar("Before", rail_before[0], rail_before[1], RAIL, "z",
+                  rail_brackets(rail_before[0], rail_before[1], W, "z", side_posts)),
+        # After the quake the rail hangs loose from its front bracket: the back end has torn
+        # out of its bracket and dropped, swinging off the wall.
         obj("After", None, None, None, None, [
-            box("Bar", (W - 0.08, 0.75, mid_z - 0.05), (0.04, 0.04, 1.1), "#c8ccd2", collider=False),
-            box("Bracket", (W - 0.03, 0.9, mid_z + 0.45), (0.06, 0.08, 0.04), "#8d9096", collider=False),
+            round_bar("Bar", after_bar[0], after_bar[1], "#b4b9bf", "z", rot=[13.7, -5, 0]),
+            box("Bracket", (W - 0.03, 0.9, mid_z + 0.45), (0.06, 0.08, 0.04), "#9aa0a7", collider=False),
+            box("BrokenPost", (W - 0.016, 0.9, side_posts[0]), (0.032, 0.016, 0.016), RAIL, collider=False),
+            box("BrokenRose", (W - 0.0025, 0.9, side_posts[0]), (0.005, 0.045, 0.045), RAIL, collider=False),
         ]),
     ])
     lights = obj("Lights", None, None, None, None, [
         obj("Lamp", (0, 2.2, mid_z), None, None, [{"type": "Light", "lightType": "point", "color": "#fff4e0",
-                                                    "intensity": 0.75, "range": 4}]),
-        obj("Glow", (0, 2.28, mid_z), None, [0.9, 0.01, 0.25],
-            [{"type": "MeshRenderer", "shape": "box", "color": "#fffdf0", "unlit": True}]),
+                                                    "intensity": 1.2, "range": 4}]),
+        # The lamp covers glowing while the power is on.
+        obj("Glow", None, None, None, None, [
+            box("Left", (-lamp_x, H - 0.0212, -0.05), (0.2, 0.002, lamp_len), "#fffcf2", collider=False,
+                texture=tex("lamp_cover"), unlit=True),
+            box("Right", (lamp_x, H - 0.0212, -0.05), (0.2, 0.002, lamp_len), "#fffcf2", collider=False,
+                texture=tex("lamp_cover"), unlit=True),
+        ]),
     ])
     spots = obj("SpotLights", None, None, None, None, [
         obj("Spot", (0, 2.25, 0.3), None, None, [{"type": "Light", "lightType": "spot", "color": "#ffffff",
@@ -148,7 +288,7 @@ def cabin():
             box("Poster", (1.5, 1.5, FRONT + 2.94), (0.5, 0.7, 0.01), "#3f6d8f", collider=False),
         ]),
         obj("BillLight", (0, 2.5, FRONT + 1.5), None, None, [{"type": "Light", "lightType": "point",
-                                                              "color": "#fff0d0", "intensity": 1.0, "range": 4}]),
+                                                              "color": "#fff0d0", "intensity": 1.0, "range": 3}]),
         # Before the quake the hall is whole; the rubble pieces wait hidden.
         obj("Rubble", None, None, None, None, [
             box("Slab", (0.1, 0.9, FRONT + 0.35), (1.4, 0.25, 0.4), "#6e6a64", collider=False, active=False),
@@ -156,6 +296,17 @@ def cabin():
             box("Block1", (0.45, 0.25, FRONT + 0.4), (0.5, 0.5, 0.4), "#757068", collider=False, active=False),
             box("Beam", (0, 1.6, FRONT + 0.45), (1.3, 0.15, 0.15), "#4d4a45", collider=False, active=False),
             box("Dust", (0, 2.0, FRONT + 0.5), (1.2, 0.5, 0.3), "#8a8478", collider=False, active=False),
+            # The cabin's emergency lamp switches with the rubble: it lights when the quake
+            # cuts the power (at the first flicker) and stays lit for as long as the cabin is
+            # dark. Dim and a little warm, bright enough to read the cabin by.
+            obj("EmergencyLight", (0, 2.1, EMERGENCY_Z - 0.04), None, None, [{"type": "Light", "lightType": "point",
+                                                                   "color": EMERGENCY, "intensity": 0.5,
+                                                                   "range": 4.5}], active=False),
+            box("EmergencyLamp", (0, H - 0.0195, EMERGENCY_Z), (0.16, 0.002, 0.05), "#fff3d8", collider=False, unlit=True,
+                active=False),
+            obj("EmergencyHalo", (0, H - 0.0215, EMERGENCY_Z), None, [0.46, 1, 0.3],
+                [{"type": "MeshRenderer", "shape": "plane", "color": "#ffe9c499", "texture": tex("glow"),
+                  "unlit": True}], active=False),
         ]),
         obj("SotoLed", None, None, None, None, [
             quad("Led0", (0, 2.45, FRONT + 0.12), 0, (0.22, 0.16), "#ffffff", texture="images/elevator/led_1", unlit=True),
@@ -212,8 +363,10 @@ def player():
                [{"type": "BoxCollider", "center": [0, 0.8, 0], "size": [0.3, 1.6, 0.3], "isBody": True}], [
         obj("ElevatorCamera", (0, 1.55, 0), turn(0, 4), None,
             [{"type": "Camera", "fieldOfView": 75, "near": 0.03, "far": 40, "background": "#000000", "depth": 1}], [
-            obj("PlayerLight", (0, 0, 0), None, None, [{"type": "Light", "lightType": "spot", "color": "#e8f0ff",
-                                                         "intensity": 1.3, "range": 4, "spotAngle": 50}], active=False),
+            # The phone's light, held at the chest: it shines where the player looks, a little low.
+            obj("PlayerLight", (0, 0, 0), [70, 0, 0], None, [{"type": "Light", "lightType": "spot", "color": "#e8f0ff",
+                                                               "intensity": 0.9, "range": 6, "spotAngle": 50}],
+                active=False),
         ]),
         obj("Model", None, None, None, [{"type": "Animator", "states": model_states}], [
             box("Legs", (0, 0.45, 0), (0.26, 0.9, 0.2), "#2c3340", collider=False),
@@ -302,7 +455,7 @@ def yume_bill():
 def scene():
     return {"objects": [
         obj("GameMainObj", tag="GameObjTop"),
-        obj("Ambient", None, None, None, [{"type": "Light", "lightType": "ambient", "color": "#ffffff", "intensity": 0.22}]),
+        obj("Ambient", None, None, None, [{"type": "Light", "lightType": "ambient", "color": "#ffffff", "intensity": 0.16}]),
         player(),
         cabin(),
         arrows(),
