@@ -37,10 +37,11 @@ void TetyouWordPlate::SetUp(const DATA& data) {
 
 void TetyouWordPlate::SetUpJinbutu(const JINBUTU_DATA& data) {
     if (m_JinbutuIcon != nullptr) {
-        if (const std::string s = GetJinbutuIconSprite(data.iconNo); !s.empty()) {
-            m_JinbutuIcon->SetSprite(s);
-            PhoneUiUtil::SetActive(&m_JinbutuIcon->GetObject(), true);
-        }
+        // Without a portrait the place stays empty: an Image without a sprite would draw a bare
+        // square, and an old sprite would show someone else's face.
+        const std::string s = GetJinbutuIconSprite(data.iconNo);
+        m_JinbutuIcon->SetSprite(s);
+        PhoneUiUtil::SetActive(&m_JinbutuIcon->GetObject(), !s.empty());
     }
     if (m_AnpiIcon != nullptr) {
         m_AnpiIcon->SetAnpiIcon(data.anpiKind);

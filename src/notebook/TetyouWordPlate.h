@@ -25,14 +25,16 @@ public:
         int32_t iconNo = 0;
         TetyouJinbutuAnpiIcon::ANPI_KIND anpiKind = TetyouJinbutuAnpiIcon::ANPI_KIND::HUMEI;
     };
-    static constexpr int32_t PORTRAIT_NUM = 10;
+    // Portraits images/ui/jinbutu_0 .. jinbutu_22, one per person of the notebook's table (the
+    // story's eight and the fifteen co-workers); a number outside them shows no portrait.
+    static constexpr int32_t PORTRAIT_NUM = 23;
     static constexpr const char* DISABLE_TITLE = "????";
 
     Text* m_TitleText = nullptr;
     Object* m_DisableMask = nullptr;
     Object* m_AttentionMark = nullptr;
     Object* m_SelectedIcon = nullptr;
-    Image* m_JinbutuIcon = nullptr;       // persons only
+    Image* m_JinbutuIcon = nullptr;       // persons only; drawn untinted, hidden until set up
     TetyouJinbutuAnpiIcon* m_AnpiIcon = nullptr;  // persons only
     STATUS m_status = STATUS::DISABLE;
     int32_t m_id = 0;

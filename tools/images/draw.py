@@ -183,9 +183,13 @@ def arc(cx, cy, r, a0, a1, width):
 
 
 class Canvas:
-    def __init__(self, w, h=None, bg=(0, 0, 0, 0)):
+    """Pixels of w x h. With a scale, shapes and outline widths are given in design units that
+    many pixels each, so one drawing serves several picture sizes."""
+
+    def __init__(self, w, h=None, bg=(0, 0, 0, 0), scale=1.0):
         self.w = w
         self.h = w if h is None else h
+        self.scale = scale
         self.px = [[list(bg) for _ in range(self.w)] for _ in range(self.h)]
 
     def _blend(self, x, y, c, a):
@@ -204,14 +208,16 @@ class Canvas:
         """Fill a shape and ring it with an outline of width ow (no outline when outline is None)."""
         if outline is None:
             ow = 0.0
-        x0, y0, x1, y1 = shape.box
+        k = self.scale
+        x0, y0, x1, y1 = (v * k for v in shape.box)
+        ow *= k
         pad = ow + 1.5
         xs = range(max(0, int(x0 - pad)), min(self.w, int(math.ceil(x1 + pad)) + 1))
         ys = range(max(0, int(y0 - pad)), min(self.h, int(math.ceil(y1 + pad)) + 1))
         f = shape.sdf
         for y in ys:
             for x in xs:
-                d = f(x + 0.5, y + 0.5)
+                d = f((x + 0.5) / k, (y + 0.5) / k) * k
                 cover = _step(ow + 0.5 - d)
                 if cover <= 0:
                     continue

@@ -3,7 +3,8 @@
 
 - the portraits of the people the phone calls and who call in, 240 x 240
   (assets/images/denwa_people_icon/icon_chara_*_denwa.png): the sister, Bandou the rescuer,
-  Amano the old friend, each with their own hair, clothes and background colour;
+  Amano the old friend, each with their own hair, clothes and background colour. Their faces
+  are drawn by portraits.py, which the notebook's portraits share;
 - the condition icons of the status bar and the phone's centre panel, 64 x 64
   (assets/images/ui/joutai_*.png): bad body condition, cold, dust, fire, flood, a sensed
   presence, and the two "normal" pictures;
@@ -17,121 +18,13 @@ import math
 import os
 import sys
 
-from draw import Canvas, INK, arc, circle, clip, cut, ellipse, line, poly, polyline, rect, rgba, rounded_poly, union
+from draw import Canvas, INK, arc, circle, clip, cut, ellipse, line, poly, polyline, rect, rgba, union
 from pngkit import write_png_small
+from portraits import P, WHITE, amano, bandou, sister
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 PEOPLE = os.path.join(ROOT, "assets", "images", "denwa_people_icon")
 UI = os.path.join(ROOT, "assets", "images", "ui")
-
-WHITE = rgba("#fbfaf6")
-SKIN = rgba("#f6d3b5")
-BLUSH = rgba("#f29a9a", 150)
-SHINE = (255, 255, 255, 150)
-
-
-# ---- portraits
-
-P = 240
-CX = 120
-
-
-def frame(c, bg):
-    c.paint(circle(CX, CX, 112), bg, INK, 5)
-
-
-def in_frame(shape):
-    return clip(shape, circle(CX, CX, 112))
-
-
-def shoulders(c, colour, top=178):
-    body = in_frame(ellipse(CX, top + 62, 96, 70))
-    c.paint(body, colour, INK, 5)
-    c.paint(rect(CX - 18, top - 14, CX + 18, top + 8, 6), SKIN, INK, 4)
-    return body
-
-
-def face(c, head, cy=112):
-    c.paint(union(ellipse(CX - 50, cy + 6, 10, 14), ellipse(CX + 50, cy + 6, 10, 14)), SKIN, INK, 4)
-    c.paint(head, SKIN, INK, 5)
-
-
-def eyes(c, cy, lashes=False, wide=False):
-    for dx in (-20, 20):
-        c.paint(ellipse(CX + dx, cy, 5.5, 8 if wide else 7), INK, None)
-        c.paint(circle(CX + dx + 2, cy - 3, 2), WHITE, None)
-        if lashes:
-            side = -1 if dx < 0 else 1
-            c.paint(line(CX + dx + side * 5, cy - 2, CX + dx + side * 9, cy - 4, 2.5), INK, None)
-            c.paint(arc(CX + dx, cy - 6, 10, 235, 305, 3), INK, None)
-
-
-def sister(c):
-    frame(c, rgba("#ffd6df"))
-    hair = rgba("#4a2c20")
-    # Long hair falls behind the shoulders.
-    c.paint(in_frame(rounded_poly([(CX - 66, 70), (CX + 66, 70), (CX + 72, 200), (CX - 72, 200)], 30)), hair, INK, 5)
-    body = shoulders(c, rgba("#ef86a3"))
-    c.paint(clip(poly([(CX - 30, 176), (CX + 30, 176), (CX, 214)]), body), WHITE, INK, 4)
-    head = ellipse(CX, 112, 48, 56)
-    face(c, head)
-    bangs = clip(union(ellipse(CX, 78, 56, 34), poly([(CX - 52, 80), (CX - 50, 128), (CX - 36, 92)]),
-                       poly([(CX + 52, 80), (CX + 50, 128), (CX + 36, 92)])),
-                 cut(ellipse(CX, 100, 62, 64), ellipse(CX + 8, 116, 46, 26)))
-    c.paint(bangs, hair, INK, 4)
-    c.paint(union(circle(CX + 44, 74, 7), circle(CX + 54, 80, 7)), rgba("#f4c542"), INK, 3)
-    eyes(c, 120, lashes=True)
-    c.paint(union(ellipse(CX - 30, 138, 9, 5), ellipse(CX + 30, 138, 9, 5)), BLUSH, None)
-    c.paint(arc(CX, 136, 12, 30, 150, 4), INK, None)
-
-
-def bandou(c):
-    frame(c, rgba("#c4dbf2"))
-    uniform = rgba("#f07a22")
-    body = shoulders(c, uniform)
-    c.paint(clip(rect(0, 206, P, 218), body), rgba("#e3e8ee"), None)
-    c.paint(clip(union(poly([(CX - 40, 174), (CX - 4, 174), (CX - 22, 204)]),
-                       poly([(CX + 40, 174), (CX + 4, 174), (CX + 22, 204)])), body), shade_of(uniform), INK, 4)
-    head = rect(CX - 46, 64, CX + 46, 166, 38)
-    face(c, head, 116)
-    # Helmet: a white dome with the service's orange band and a badge in front.
-    dome = cut(ellipse(CX, 92, 60, 52), rect(0, 100, P, P))
-    c.paint(union(dome, rect(CX - 64, 88, CX + 64, 104, 6)), rgba("#f4f5f7"), INK, 5)
-    c.paint(clip(rect(CX - 8, 36, CX + 8, 100), dome), uniform, None)
-    c.paint(poly([(CX, 54), (CX + 12, 64), (CX + 8, 80), (CX - 8, 80), (CX - 12, 64)]), rgba("#e7b43a"), INK, 3)
-    c.paint(polyline([(CX - 46, 110), (CX - 44, 150), (CX - 20, 166)], 4), rgba("#3a3f4a"), None)
-    c.paint(polyline([(CX + 46, 110), (CX + 44, 150), (CX + 20, 166)], 4), rgba("#3a3f4a"), None)
-    for dx in (-20, 20):
-        c.paint(rect(CX + dx - 11, 110, CX + dx + 11, 116, 3), INK, None)
-    eyes(c, 126)
-    c.paint(line(CX - 12, 148, CX + 12, 148, 4.5), INK, None)
-
-
-def amano(c):
-    frame(c, rgba("#fbe39a"))
-    hood = rgba("#58b45a")
-    body = shoulders(c, hood)
-    c.paint(clip(union(ellipse(CX - 52, 186, 30, 16, 20), ellipse(CX + 52, 186, 30, 16, -20)), body),
-            rgba("#4a9c4c"), INK, 4)
-    for dx in (-14, 14):
-        c.paint(line(CX + dx, 190, CX + dx, 220, 4), WHITE, None)
-    head = ellipse(CX, 116, 48, 54)
-    face(c, head, 116)
-    hair = rgba("#b9783a")
-    spikes = [(CX - 54, 104), (CX - 62, 70), (CX - 40, 78), (CX - 38, 40), (CX - 14, 62), (CX, 26), (CX + 14, 60),
-              (CX + 40, 38), (CX + 42, 76), (CX + 64, 66), (CX + 54, 104), (CX + 40, 86), (CX - 40, 86)]
-    c.paint(poly(spikes), hair, INK, 5)
-    for dx in (-20, 20):
-        c.paint(arc(CX + dx, 110, 9, 200, 340, 4), INK, None)
-    eyes(c, 120)
-    grin = cut(ellipse(CX, 138, 24, 20), rect(0, 0, P, 138))
-    c.paint(grin, rgba("#c9474f"), INK, 4)
-    c.paint(clip(rect(CX - 24, 138, CX + 24, 145), grin), WHITE, None)
-
-
-def shade_of(c):
-    return tuple(int(v * 0.82) for v in c[:3]) + (c[3],)
-
 
 # ---- condition icons (64 x 64)
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the phone screens' placeholder icons (action kinds, skill types, stars, status bar,
-notebook portraits) as small RGBA PNGs with only the standard library, into assets/images/ui/.
-Simple flat shapes in distinct colours, clear at a thumb's size, until the art replaces them."""
+"""Draws the phone screens' placeholder icons (action kinds, skill types, stars, status bar) as
+small RGBA PNGs with only the standard library, into assets/images/ui/. Simple flat shapes in
+distinct colours, clear at a thumb's size, until the art replaces them. The notebook's portraits
+(jinbutu_N) are drawn by gen_portraits.py."""
 import math
 import os
 
@@ -178,14 +179,6 @@ def check(px):
     disc(px, 32, 32, 10, W)
 
 
-def person(colour):
-    px = canvas()
-    rect(px, 0, 0, S, S, (236, 232, 222, 255))
-    disc(px, 32, 24, 12, colour)
-    poly(px, [(12, 62), (52, 62), (46, 40), (18, 40)], colour)
-    return px
-
-
 def main():
     os.makedirs(OUT, exist_ok=True)
     icons = {
@@ -221,11 +214,6 @@ def main():
         "taityou_bad": badge((170, 80, 170, 255), cross),
         "kehai": badge((90, 90, 90, 255), bubble),
     }
-    palette = [(200, 90, 110, 255), (226, 120, 160, 255), (80, 130, 210, 255), (230, 170, 60, 255),
-               (90, 150, 110, 255), (160, 110, 160, 255), (120, 120, 120, 255), (60, 60, 90, 255),
-               (110, 160, 170, 255), (170, 130, 90, 255)]
-    for i, c in enumerate(palette):
-        icons["jinbutu_%d" % i] = person(c)
     for name, px in icons.items():
         png(os.path.join(OUT, name + ".png"), px)
 
