@@ -33,6 +33,7 @@
 #include "platform/vn/VnLibrary.h"
 #include "scenes/CommonDaysTitleCanvas.h"
 #include "scenes/CommonSceneLoader.h"
+#include "settings/SettingsBoot.h"
 #include "sound/SoundManager.h"
 #include "util/DebugCalls.h"
 #include "util/Util.h"
@@ -60,6 +61,7 @@ void GameBoot::RegisterComponents() {
     ComponentRegistry::Register<NovelSettingCanvas>();
     ComponentRegistry::Register<TutorialDispProc>();
     RegisterPhoneScreensComponents();
+    RegisterSettingsComponents();
     RegisterElevatorViewComponents();
     ComponentRegistry::Register<ElActionData>();
     ComponentRegistry::Register<ElActionResultProc>();

@@ -29,6 +29,7 @@ class SettingData;
 class EtcSaveData;
 class PushSliderProc;
 class CommonSceneLoader;
+class SonotaBtnProc;
 
 class Util {
 public:
@@ -72,6 +73,10 @@ public:
     // (it outlives the scene), named "CommonSceneLoader", set up for the stage; nullptr when its
     // resource is missing or broken (reported).
     static CommonSceneLoader* CreateSceneLoader(CommonSceneLoader::SCENE scene, bool isBgmFade);
+    // The others menu on its own (the dead-phone menu, the office): "prefab/common/
+    // SonotaButtonCanvas" under the scene's top object, named "SonotaButtonCanvas", shown;
+    // nullptr when its resource is missing or broken (reported). Defined with the settings.
+    static SonotaBtnProc* CreateSystemMenu();
     // Polled by the first step of every scene's driver: true when no loader is left. A loader
     // that has loaded its scene is told to fade in, and is removed once it has.
     static bool IsSceneChangeEnd();

@@ -1,0 +1,116 @@
+#include "settings/SettingsBoot.h"
+
+#include <functional>
+
+#include "elevator/ElViewHooks.h"
+#include "notebook/TetyouAttIconView.h"
+#include "phone/SumahoCanvasProc.h"
+#include "platform/engine/Layout.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/World.h"
+#include "settings/CameraSetting.h"
+#include "settings/CameraSettingCanvas.h"
+#include "settings/DisplayBrightnessSettingProc.h"
+#include "settings/SettingCanvasProc.h"
+#include "settings/SettingSliderView.h"
+#include "settings/SettingVolumeProc.h"
+#include "settings/SonotaBtnProc.h"
+#include "util/DebugCalls.h"
+#include "util/Util.h"
+
+namespace {
+void ForEachUnder(Object& o, const std::function<void(Object&)>& f) {
+    f(o);
+    for (size_t i = 0; i < o.GetChildCount(); ++i) ForEachUnder(*o.GetChild(i), f);
+}
+
+// The others menu the player sees now (the phone's or one made on its own), else the first.
+SonotaBtnProc* FindSonota() {
+    Object* top = Util::GetGameMainObj();
+    if (top == nullptr) return nullptr;
+    SonotaBtnProc* first = nullptr;
+    SonotaBtnProc* shown = nullptr;
+    ForEachUnder(*top, [&](Object& o) {
+        SonotaBtnProc* s = o.GetComponent<SonotaBtnProc>();
+        if (s == nullptr) return;
+        if (first == nullptr) first = s;
+        if (shown == nullptr && s->m_GroupObj != nullptr && s->m_GroupObj->IsActiveInHierarchy()) shown = s;
+    });
+    return shown != nullptr ? shown : first;
+}
+
+template <class T>
+T* FindWindow(const char* name) {
+    Object* top = Util::GetGameMainObj();
+    Object* o = top != nullptr ? top->FindChild(name) : nullptr;
+    return o != nullptr ? o->GetComponent<T>() : nullptr;
+}
+
+void InstallHooks() {
+    auto& phone = SumahoCanvasProc::Hooks();
+    phone.SonotaOpen = [](Object& o) {
+        if (SonotaBtnProc* s = o.GetComponent<SonotaBtnProc>()) s->ActiveSet();
+    };
+    // A "Sonota" object without the menu has nothing to wait for.
+    phone.IsSonotaFinish = [](Object& o) {
+        SonotaBtnProc* s = o.GetComponent<SonotaBtnProc>();
+        return s == nullptr || s->IsFinish();
+    };
+    // The notebook's "new" marks on the phone: on its others button and inside its menu.
+    phone.TetyouAttIconUpdate = [] {
+        SumahoCanvasProc* p = SumahoCanvasProc::Get();
+        if (p == nullptr) return;
+        ForEachUnder(p->GetObject(), [](Object& o) {
+            if (TetyouAttIconView* v = o.GetComponent<TetyouAttIconView>()) v->IconUpdate();
+        });
+    };
+
+    ElViewHooks& view = ElViewHooks::Get();
+    view.CreateSystemMenu = []() -> Object* {
+        SonotaBtnProc* s = Util::CreateSystemMenu();
+        return s != nullptr ? &s->GetObject() : nullptr;
+    };
+    view.IsSystemMenuFinish = [](Object& o) {
+        SonotaBtnProc* s = o.GetComponent<SonotaBtnProc>();
+        return s == nullptr || s->IsFinish();
+    };
+}
+
+void RegisterRecords() {
+    DebugRecords::RegisterVisitable<SonotaBtnProc>("SonotaBtnProc", [] { return FindSonota(); });
+    DebugRecords::RegisterVisitable<SettingCanvasProc>(
+        "SettingCanvasProc", [] { return FindWindow<SettingCanvasProc>(SettingCanvasProc::OBJECT_NAME); });
+    DebugRecords::RegisterVisitable<SettingVolumeProc>(
+        "SettingVolumeProc", [] { return FindWindow<SettingVolumeProc>(SettingVolumeProc::OBJECT_NAME); });
+    DebugRecords::RegisterVisitable<DisplayBrightnessSettingProc>("DisplayBrightnessSettingProc", [] {
+        return FindWindow<DisplayBrightnessSettingProc>(DisplayBrightnessSettingProc::OBJECT_NAME);
+    });
+    DebugRecords::RegisterVisitable<CameraSettingCanvas>(
+        "CameraSettingCanvas", [] { return FindWindow<CameraSettingCanvas>(CameraSettingCanvas::OBJECT_NAME); });
+}
+}  // namespace
+
+SonotaBtnProc* Util::CreateSystemMenu() {
+    Object* o = CreateWidgetObject(SonotaBtnProc::RESOURCE, SonotaBtnProc::OBJECT_NAME, false);
+    if (o == nullptr) return nullptr;
+    SonotaBtnProc* s = o->GetComponent<SonotaBtnProc>();
+    if (s == nullptr) {
+        o->GetWorld().ReportError(std::string(SonotaBtnProc::RESOURCE) + ".json: has no SonotaBtnProc component");
+        o->Destroy();
+        return nullptr;
+    }
+    s->ActiveSet();
+    return s;
+}
+
+void RegisterSettingsComponents() {
+    ComponentRegistry::Register<SonotaBtnProc>();
+    ComponentRegistry::Register<SettingCanvasProc>();
+    ComponentRegistry::Register<SettingVolumeProc>();
+    ComponentRegistry::Register<DisplayBrightnessSettingProc>();
+    ComponentRegistry::Register<CameraSettingCanvas>();
+    ComponentRegistry::Register<CameraSetting>();
+    ComponentRegistry::Register<SettingSliderView>();
+    InstallHooks();
+    RegisterRecords();
+}
