@@ -373,15 +373,19 @@ def emit(at, **extra):
 
 
 def check_refusal(arrow, expect_line, what):
-    """The story waits for Shikano: the cabin's arrow and the phone both refuse, and no turn passes."""
+    """The story waits for Shikano: the cabin's arrow, the shout button and the phone all refuse,
+    and no turn passes."""
     before = clock(G.dump("GameData")["GameData"])
     touch(arrow)
     by_arrow = last_line()
+    G.send("call ElActionManager.SetAction SAKEBU_BTN", "frames 2")
+    settle()
+    by_shout = last_line()
     G.send("tap %s/OpenBtn" % PHONE, "frames 2")
     settle()
     by_phone = last_line()
     after = G.dump("GameData", "SumahoCanvasProc")
-    emit("refusal " + what, arrow_line=by_arrow, phone_line=by_phone, expected=expect_line,
+    emit("refusal " + what, arrow_line=by_arrow, shout_line=by_shout, phone_line=by_phone, expected=expect_line,
          phone_status=after["SumahoCanvasProc"]["m_status"], clock_before=before, clock_after=clock(after["GameData"]))
 
 
@@ -532,7 +536,7 @@ assert counter(over, "m_TaihuuData_m_TaihuuEndCount") == tick(over["clock"]) - t
 # in the flood the phone gives neither rest nor food.
 for what in ("in the flood", "after the typhoon"):
     r = at["refusal " + what]
-    assert r["arrow_line"] == r["expected"] and r["phone_line"] == r["expected"], r
+    assert r["arrow_line"] == r["expected"] and r["shout_line"] == r["expected"] and r["phone_line"] == r["expected"], r
     assert r["phone_status"] == "d3D_INPUT" and r["clock_before"] == r["clock_after"], r
 r = at["rest in the flood"]
 assert r["line"] == r["expected"], r
