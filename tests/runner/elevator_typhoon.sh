@@ -17,8 +17,9 @@
 #
 # Luck: the run lives on the eight items of the direct start's bag, and whether that lasts to the
 # typhoon's end depends on the draws (cold spells, aftershocks, failed calls and work). Seed 3
-# gets there with life to spare; several other seeds starve in the flood, when the phone refuses
-# rest and food. Nothing else is fed or set: every flag below is the rules' own doing.
+# gets there with life to spare; about half the seeds starve on the way or in the flood, when the
+# phone refuses rest and food (TYPHOON_SEED=N tries another). Nothing else is fed or set: every
+# flag below is the rules' own doing.
 . "$(dirname "$0")/lib.bash" "$1"
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 SEED=${TYPHOON_SEED:-3}
@@ -110,6 +111,10 @@ def settle(limit=40000):
             k = answer(novel["selectKind"])
             ANSWERS_GIVEN.append((novel["selectKind"], k))
             G.send("call ZnNovelMain.Choose %d" % k)
+        elif man["m_step"] in ("GAME_OVER_NOVEL", "SCENE_CHANGE_WAIT"):
+            g = G.dump("GameData")["GameData"]
+            sys.exit("the player did not live through it: day %d %s %d, parameters %s; with other draws the bag "
+                     "may not last (TYPHOON_SEED chooses the seed)" % (*clock(g), g["m_PlayerParam"]))
         elif man["m_step"] == "RESULT_DISP_WAIT":
             G.send("until exists GameMainObj/ResultDispCanvas max 40000", "frames 12")
             REPORTS.append(G.ask("call Ui.GetText GameMainObj/ResultDispCanvas/Window/Text"))
