@@ -1,0 +1,183 @@
+// The others menu reached in the elevator, by taps where a finger would land: from the phone to
+// the notebook and back, from the phone to the volume window with a change that survives a
+// restart of the game, suspending to the title without a save, and the dead-phone menu's way
+// into the same menu.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../elevator/ElMainProcWorld.h"
+#include "CountingSaveStore.h"
+#include "elevator/ElBatteryZeroUi.h"
+#include "notebook/TetyouCanvasProc.h"
+#include "platform/engine/Ui.h"
+#include "platform/save/JsonFileSaveStore.h"
+#include "scenes/CommonSceneLoader.h"
+#include "settings/SettingCanvasProc.h"
+#include "settings/SettingVolumeProc.h"
+#include "settings/SonotaBtnProc.h"
+#include "sound/SoundManager.h"
+
+namespace {
+using SP = SumahoCanvasProc::STEP;
+using SS = SonotaBtnProc::STATUS;
+const std::string kPhone = "GameMainObj/SumahoUiCanvas/";
+const std::string kMenu = kPhone + "Sonota/Group/Window/";
+
+class SettingsFromPhoneTest : public ElMainProcWorld {
+protected:
+    void SetUp() override {
+        ElMainProcWorld::SetUp();
+        AfterFirstCall();
+        Restart();
+    }
+    // A finger down and up on the centre of the object at this path. It must be the object
+    // (or inside it) that a touch there reaches, as on the screen.
+    void TapPath(const std::string& path) {
+        Object* o = W().Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        ASSERT_TRUE(o->IsActiveInHierarchy()) << path;
+        const Vec2 c = W().GetUi().GetWorldRect(*o).Center();
+        Object* hit = W().GetUi().HitTest(c);
+        ASSERT_NE(hit, nullptr) << path;
+        ASSERT_EQ(hit->GetPath().rfind(o->GetPath(), 0), 0u) << path << " is covered by " << hit->GetPath();
+        const Vec2 s = W().GetScreen().LayoutToScreen(c);
+        W().GetInput().QueueTouch(1, Input::Phase::Began, s);
+        Tick();
+        W().GetInput().QueueTouch(1, Input::Phase::Ended, s);
+        Tick();
+    }
+    void UntilTrue(const std::function<bool()>& cond, int limit = 300) {
+        ASSERT_GT(TicksUntil(cond, limit), 0) << "the condition never held";
+    }
+    void PhoneUp() {
+        Phone().OnTouchOpenButton(true);
+        UntilTrue([this] { return Phone().IsIdle(); });
+        ASSERT_EQ(Phone().m_status, SumahoCanvasProc::STATUS::SUMAHO);
+    }
+    SonotaBtnProc& Menu() { return *W().Find(kPhone + "Sonota")->GetComponent<SonotaBtnProc>(); }
+    void OpenMenu() {
+        PhoneUp();
+        TapPath(kPhone + "Gamen/SonotaBtn");
+        ASSERT_EQ(Phone().m_step, SP::SONOTA_DISP);
+        UntilTrue([this] { return Menu().IsIdle(); });
+    }
+};
+
+TEST_F(SettingsFromPhoneTest, OthersThenNotebookOpensTheNotebookAndClosingItReturnsToTheMenu) {
+    OpenMenu();
+    TapPath(kMenu + "TetyouBtn");
+    ASSERT_EQ(Menu().m_status, SS::TETYOU_WAIT);
+    ASSERT_NE(W().Find("GameMainObj/TetyouCanvas"), nullptr);
+    UntilTrue([this] {
+        const Object* t = W().Find("GameMainObj/TetyouCanvas");
+        return t != nullptr && t->GetComponent<TetyouCanvasProc>()->m_step == TetyouCanvasProc::STEP::IDLE;
+    });
+    // The notebook is on top: its buttons take the touch, not the menu's under it.
+    TapPath("GameMainObj/TetyouCanvas/Window/CloseBtn");
+    UntilTrue([this] { return Menu().IsIdle(); });
+    EXPECT_EQ(W().Find("GameMainObj/TetyouCanvas"), nullptr);
+    EXPECT_EQ(Phone().m_step, SP::SONOTA_DISP) << "still in the menu";
+
+    TapPath(kMenu + "CloseBtn");
+    UntilTrue([this] { return Phone().IsIdle(); });
+    EXPECT_FALSE(W().Find(kPhone + "Sonota")->IsActiveSelf());
+    EXPECT_EQ(Phone().m_status, SumahoCanvasProc::STATUS::SUMAHO) << "the phone stays up";
+}
+
+TEST_F(SettingsFromPhoneTest, AVolumeChangedFromThePhoneSurvivesARestart) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("shindo7_settings_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    SaveStore::Install(std::make_unique<JsonFileSaveStore>(dir.string()));
+
+    OpenMenu();
+    TapPath(kMenu + "SettingBtn");
+    UntilTrue([this] {
+        const Object* s = W().Find("GameMainObj/SettingCanvas");
+        return s != nullptr && s->GetComponent<SettingCanvasProc>()->m_step == SettingCanvasProc::STEP::IDLE;
+    });
+    TapPath("GameMainObj/SettingCanvas/Window/VolumeBtn");
+    SettingVolumeProc* v = W().Find("GameMainObj/VolumeSettingCanvas")->GetComponent<SettingVolumeProc>();
+    UntilTrue([v] { return v->m_step == SettingVolumeProc::STEP::IDLE; });
+    // The middle of the music slider is step 5.
+    TapPath("GameMainObj/VolumeSettingCanvas/Window/BgmSlider");
+    EXPECT_FLOAT_EQ(SoundManager::Get()->GetVolume(SoundManager::SOUCE_TYPE::BGM), 0.51f);
+    TapPath("GameMainObj/VolumeSettingCanvas/Window/CloseBtn");
+    UntilTrue([this] { return W().Find("GameMainObj/VolumeSettingCanvas") == nullptr; });
+
+    // The game is closed and started again on the same folder.
+    worldPtr.reset();
+    SaveStore::Install(std::make_unique<JsonFileSaveStore>(dir.string()));
+    worldPtr = std::make_unique<World>();
+    GameBoot::Boot(*worldPtr, {});
+    EXPECT_FLOAT_EQ(SoundManager::Get()->GetVolume(SoundManager::SOUCE_TYPE::BGM), 0.51f);
+    EXPECT_FLOAT_EQ(SoundManager::Get()->GetVolume(SoundManager::SOUCE_TYPE::BGM_2), 0.51f);
+    EXPECT_FLOAT_EQ(SoundManager::Get()->GetVolume(SoundManager::SOUCE_TYPE::SE), 1.0f);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(SettingsFromPhoneTest, SuspendingLeavesForTheTitleWithoutWritingASave) {
+    Game().SetNowDay(2);
+    OpenMenu();
+    // From here on every key written and every commit is counted.
+    auto counting = std::make_unique<CountingSaveStore>();
+    CountingSaveStore* store = counting.get();
+    SaveStore::Install(std::move(counting));
+
+    TapPath(kMenu + "TyuudanBtn");
+    UntilTrue([this] {
+        const CommonPopUpWindow* p = PopUp();
+        return p != nullptr && p->m_step == CommonPopUpWindow::STEP::IDLE;
+    });
+    testing::internal::CaptureStderr();
+    TapPath("GameMainObj/PopUpWindow/Window/YesBtn");
+    // The pop-up closes, the loader darkens the screen and finds no title in this build.
+    Ticks(400);
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    Object* o = W().FindWithTag(CommonSceneLoader::TAG);
+    ASSERT_NE(o, nullptr);
+    const CommonSceneLoader* loader = o->GetComponent<CommonSceneLoader>();
+    EXPECT_EQ(loader->m_nextScene, CommonSceneLoader::SCENE::TITLE);
+    EXPECT_TRUE(loader->m_isSceneMissing);
+    EXPECT_TRUE(loader->IsBusy()) << "the screen stays black";
+    size_t said = 0;
+    for (size_t at = err.find("is not in this build"); at != std::string::npos;
+         at = err.find("is not in this build", at + 1)) {
+        ++said;
+    }
+    EXPECT_EQ(said, 1u) << err;
+    EXPECT_EQ(Util::GetGameMainObj(), nullptr) << "the scene's main object is gone";
+    EXPECT_EQ(Game().GetNowDay(), 0) << "the run is reset in memory";
+    EXPECT_EQ(store->writes, 0) << (store->written.empty() ? "" : store->written.front());
+    EXPECT_EQ(store->commits, 0);
+}
+
+TEST_F(SettingsFromPhoneTest, TheDeadPhoneMenuOpensTheOthersMenuAboveItAndGetsItsButtonsBack) {
+    Object* o = Util::CreateWidgetObject(ElBatteryZeroUi::RESOURCE, "BatteryZeroUi", false);
+    ASSERT_NE(o, nullptr);
+    ElBatteryZeroUi* ui = o->GetComponent<ElBatteryZeroUi>();
+    Tick();
+    TapPath("GameMainObj/BatteryZeroUi/MenuBtn");
+    ASSERT_EQ(ui->m_step, 1);
+    Object* menuObj = W().Find("GameMainObj/SonotaButtonCanvas");
+    ASSERT_NE(menuObj, nullptr);
+    SonotaBtnProc* menu = menuObj->GetComponent<SonotaBtnProc>();
+    UntilTrue([menu] { return menu->IsIdle(); });
+    // Its buttons are on top of the dead-phone menu's.
+    TapPath("GameMainObj/SonotaButtonCanvas/Group/Window/SettingBtn");
+    EXPECT_EQ(menu->m_status, SS::SETTING_WAIT);
+    UntilTrue([this] {
+        const Object* s = W().Find("GameMainObj/SettingCanvas");
+        return s != nullptr && s->GetComponent<SettingCanvasProc>()->m_step == SettingCanvasProc::STEP::IDLE;
+    });
+    TapPath("GameMainObj/SettingCanvas/Window/CloseBtn");
+    UntilTrue([menu] { return menu->IsIdle(); });
+    TapPath("GameMainObj/SonotaButtonCanvas/Group/Window/CloseBtn");
+    UntilTrue([ui] { return ui->m_step == 0; });
+    EXPECT_EQ(W().Find("GameMainObj/SonotaButtonCanvas"), nullptr) << "the dead-phone menu destroys it";
+}
+
+}  // namespace
