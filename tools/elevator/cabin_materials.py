@@ -1,11 +1,12 @@
 """The cabin's surface pictures, painted procedurally with only the standard library: brushed
 stainless for the walls, the door leaves and the trims, the back wall with its smoked mirror,
-the darker kick plate, the stone-look floor tiles, the ceiling, the lamp covers, the door sill
-and the control panel's buttons and intercom grille.
+the darker kick plate, the stone-look floor tiles, the ceiling and its wood panel, the lamp
+covers, the emergency lamp's halo, the door sill and the control panel's buttons and intercom
+grille.
 
 The renderer stretches one picture over each face of a box (no repeat), so every picture is
-drawn for the face it covers, at about a centimetre a pixel: a wall picture carries its own
-seams, the floor its own border. Each painter returns rows of (r, g, b, a). Colours come from
+drawn for the face it covers, at half a centimetre to a centimetre a pixel: a wall picture
+carries its own seams, the floor its own border. Each painter returns rows of (r, g, b, a). Colours come from
 short ramps, so most pictures stay within a 256-colour palette and their files stay small.
 Lighting is done by the renderer; the pictures only carry the finish and a faint baked sheen,
 which is what makes a flat grey read as polished metal in a room without reflections."""
@@ -204,8 +205,8 @@ def kick_plate():
     return px
 
 
-TILE_A = Ramp((78, 72, 66), (168, 160, 148), 28)
-TILE_B = Ramp((46, 44, 44), (110, 106, 102), 28)
+TILE_A = Ramp((96, 90, 82), (192, 184, 170), 28)
+TILE_B = Ramp((56, 54, 54), (128, 124, 120), 28)
 GROUT = Ramp((22, 21, 20), (40, 38, 36), 3)
 
 
@@ -405,8 +406,8 @@ def intercom():
     c.paint(circle(bx, by + 0.8, br + 1.2), (40, 42, 46, 255), None)
     c.paint(circle(bx, by, br + 1.0), (226, 229, 233, 255), None)
     c.paint(circle(bx, by + 0.4, br - 0.8), (222, 170, 36, 255), None)
-    bell = union(ellipse(bx, by - 0.6, 3.0, 3.4), poly([(bx - 3.0, by - 0.6), (bx + 3.0, by - 0.6), (bx + 4.6, by + 2.6),
-                                                          (bx - 4.6, by + 2.6)]), circle(bx, by + 3.6, 1.2))
+    flare = poly([(bx - 3.0, by - 0.6), (bx + 3.0, by - 0.6), (bx + 4.6, by + 2.6), (bx - 4.6, by + 2.6)])
+    bell = union(ellipse(bx, by - 0.6, 3.0, 3.4), flare, circle(bx, by + 3.6, 1.2))
     c.paint(bell, (48, 36, 18, 255), None)
     px = c.pixels()
     edge_frame(px, SEAM, 0.5)

@@ -5,6 +5,12 @@ indicator and the intercom, the hand rails, the lights), the building and the ru
 through the doors, the flood's water planes, the dream corridor and its trigger zones, the
 player's body with its cameras, the arrow markers with their zones and the on-screen buttons.
 
+The cabin is an office-building lift in brushed stainless (pictures from gen_cabin_images.py):
+kick plates, the door frame, sill and hanger box, round rails on brackets, the ceiling's lamp
+strips and the frame of its middle panel are extra boxes without colliders, so the walk's ray
+test meets only the walls it always met. After the quake the cabin is lit by its emergency lamp
+and the phone's light.
+
 Positions are written here in the game's coordinates (x right, y up, z towards the doors, turns
 clockwise seen from above) and turned into the engine's (whose depth axis points the other way)
 in one place, `E`, so the numbers below read like the cabin's own measurements in metres."""
@@ -93,28 +99,22 @@ def tex(name):
     return IMG + name
 
 
-def local_part(name, parent_pos, parent_scale, pos, size, color, texture=None, rot=None):
+def local_part(name, parent_pos, parent_scale, pos, size, color):
     """A box given in cabin measurements, placed under a scaled box (a rail bar): its offset
     and size are divided by the parent's scale, which is exact while neither is turned."""
     pp, cp = E(parent_pos), E(pos)
-    o = {"name": name,
-         "position": [round((c - q) / k, 6) for c, q, k in zip(cp, pp, parent_scale)],
-         "scale": [round(z / k, 6) for z, k in zip(size, parent_scale)]}
-    if rot is not None:
-        o["rotation"] = rot
-    mesh = {"type": "MeshRenderer", "shape": "box", "color": color}
-    if texture:
-        mesh["texture"] = texture
-    o["components"] = [mesh]
-    return o
+    return {"name": name,
+            "position": [round((c - q) / k, 6) for c, q, k in zip(cp, pp, parent_scale)],
+            "scale": [round(z / k, 6) for z, k in zip(size, parent_scale)],
+            "components": [{"type": "MeshRenderer", "shape": "box", "color": color}]}
 
 
-def round_bar(name, pos, size, color, axis, children=(), collider=False, rot=None):
+def round_bar(name, pos, size, color, axis, children=(), rot=None):
     """A bar that reads as round: its box and a twin turned 45 degrees about its length make an
     eight-sided section, which the lights shade face by face like a tube."""
     twin = {"name": "Round", "rotation": [45, 0, 0] if axis == "x" else [0, 0, 45], "scale": [1, 1, 1],
             "components": [{"type": "MeshRenderer", "shape": "box", "color": color}]}
-    o = box(name, pos, size, color, collider=collider)
+    o = box(name, pos, size, color, collider=False)
     if rot is not None:
         o["rotation"] = rot
     o["children"] = [twin] + list(children)
@@ -152,7 +152,8 @@ def cabin():
     # A kick plate of darker steel at the foot of every wall, standing 6 mm proud of it.
     kick = 0.1
     kicks = obj("KickPlates", None, None, None, None, [
-        box("Back", (0, kick / 2, BACK + 0.003), (2 * W, kick, 0.006), STEEL, collider=False, texture=tex("kick_plate")),
+        box("Back", (0, kick / 2, BACK + 0.003), (2 * W, kick, 0.006), STEEL, collider=False,
+            texture=tex("kick_plate")),
         box("Left", (-W + 0.003, kick / 2, mid_z), (0.006, kick, depth), STEEL, collider=False,
             texture=tex("kick_plate")),
         box("Right", (W - 0.003, kick / 2, mid_z), (0.006, kick, depth), STEEL, collider=False,
@@ -236,7 +237,8 @@ def cabin():
         box("LedBezel", (0, 2.2, FRONT - 0.0015), (0.27, 0.19, 0.003), "#121314", collider=False),
     ])
     door = obj("Door", (0, 0, 0), None, None, None, [
-        box("Inner", (0.29, 1.05, FRONT + 0.04), (0.58, 2.1, 0.03), "#ffffff", collider=False, texture=tex("door_leaf")),
+        box("Inner", (0.29, 1.05, FRONT + 0.04), (0.58, 2.1, 0.03), "#ffffff", collider=False,
+            texture=tex("door_leaf")),
         box("Outer", (-0.29, 1.05, FRONT + 0.08), (0.58, 2.1, 0.03), "#e8eaec", collider=False,
             texture=tex("door_leaf")),
         # Keeps the player in the cabin while the doors are shut or barely open.
@@ -261,9 +263,9 @@ def cabin():
                                                     "intensity": 1.2, "range": 4}]),
         # The lamp covers glowing while the power is on.
         obj("Glow", None, None, None, None, [
-            box("Left", (-lamp_x, H - 0.0212, -0.05), (0.2, 0.002, lamp_len), "#fffcf2", collider=False,
+            box("LeftStrip", (-lamp_x, H - 0.0212, -0.05), (0.2, 0.002, lamp_len), "#fffcf2", collider=False,
                 texture=tex("lamp_cover"), unlit=True),
-            box("Right", (lamp_x, H - 0.0212, -0.05), (0.2, 0.002, lamp_len), "#fffcf2", collider=False,
+            box("RightStrip", (lamp_x, H - 0.0212, -0.05), (0.2, 0.002, lamp_len), "#fffcf2", collider=False,
                 texture=tex("lamp_cover"), unlit=True),
         ]),
     ])
@@ -302,8 +304,8 @@ def cabin():
             obj("EmergencyLight", (0, 2.1, EMERGENCY_Z - 0.04), None, None, [{"type": "Light", "lightType": "point",
                                                                    "color": EMERGENCY, "intensity": 0.5,
                                                                    "range": 4.5}], active=False),
-            box("EmergencyLamp", (0, H - 0.0195, EMERGENCY_Z), (0.16, 0.002, 0.05), "#fff3d8", collider=False, unlit=True,
-                active=False),
+            box("EmergencyLamp", (0, H - 0.0195, EMERGENCY_Z), (0.16, 0.002, 0.05), "#fff3d8", collider=False,
+                unlit=True, active=False),
             obj("EmergencyHalo", (0, H - 0.0215, EMERGENCY_Z), None, [0.46, 1, 0.3],
                 [{"type": "MeshRenderer", "shape": "plane", "color": "#ffe9c499", "texture": tex("glow"),
                   "unlit": True}], active=False),
@@ -316,6 +318,9 @@ def cabin():
             box("CorridorLeft", (-0.9, 1.3, FRONT + 4), (0.05, 2.6, 8), "#b7b1a5"),
             box("CorridorRight", (0.9, 1.3, FRONT + 4), (0.05, 2.6, 8), "#b7b1a5"),
             box("CorridorEnd", (0, 1.3, FRONT + 8), (1.8, 2.6, 0.05), "#f2efe6", collider=True, unlit=True),
+            # The glow of the corridor's end falls back along its walls towards the cabin.
+            obj("EndGlow", (0, 1.6, FRONT + 7.4), None, None, [{"type": "Light", "lightType": "point",
+                                                               "color": "#f4f0e6", "intensity": 0.9, "range": 8}]),
         ], active=False),
     ])
     wood = box("WoodPanel", (0, H - 0.005, -0.05), (0.6, 0.01, 0.6), "#ffffff", collider=False,
@@ -382,7 +387,10 @@ def arrows():
     def area(name, arrow_type, zone_pos, zone_size, arrow_pos, yaw, pitch=0.0):
         arrow = obj("Arrow", arrow_pos, turn(yaw, pitch), [0.15, 0.15, 0.15], [
             {"type": "Arrow3dProc", "arrowType": arrow_type},
-            {"type": "MeshRenderer", "shape": "quad", "color": "#ffffff", "texture": "images/elevator/arrow3d", "unlit": True},
+            # Just short of opaque, so the arrow is blended: drawn opaque, the picture's clear
+            # corners would show as a black square round it.
+            {"type": "MeshRenderer", "shape": "quad", "color": "#fffffffe", "texture": "images/elevator/arrow3d",
+             "unlit": True},
             {"type": "BoxCollider", "size": [1.6, 1.6, 0.4]},
         ])
         # The zone and its arrow are measured in cabin space: the area objects sit at the
