@@ -9,15 +9,13 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <numbers>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "SoundAssetsTest.h"
 #include "definitions/SoundDefine.h"
 #include "phone/ActionListProc.h"
 #include "phone/DayalInput.h"
@@ -28,35 +26,11 @@
 namespace {
 using SOUCE = SoundManager::SOUCE_TYPE;
 
-const std::string kAssets = SHINDO7_DEFAULT_ASSETS_DIR;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// Constant name -> sound name, for every string constant of the header.
-std::map<std::string, std::string> ReadSoundTable() {
-    const std::string text = ReadFile(kAssets + "/../src/definitions/SoundDefine.h");
-    static const std::regex constant(
-        R"re(static\s+constexpr\s+const\s+char\s*\*\s*([A-Z0-9_]+)\s*=\s*"([^"]*)"\s*;)re");
-    std::map<std::string, std::string> table;
-    for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it) {
-        table[(*it)[1].str()] = (*it)[2].str();
-    }
-    return table;
-}
-
-// What is not an effect: music (both music channels) and voices. Everything else in the table
-// is played as an effect.
-const std::set<std::string> kMusic = {
-    "TITLE",           "ELEVATOR_MOVE", "KINKYUU_JISIN", "QWAKE_00",    "NITIJOU", "GAME_MAIN",
-    "TYHAKUSHIN_CALL", "TAIHUU_00",     "TAIHUU_01",     "KAJI_PINCHI", "NONE",    "QWAKE_01",
-    "QWAKE_02",        "QWAKE_03",      "SHIKANO_DEATH", "END_ROLL_BGM"};
-const std::set<std::string> kVoices = {"YUMENONAKA_VOICE", "VOICE_KAKOGAWA_SCENE01_07", "VOICE_KAKOGAWA_SCENE01_08",
-                                       "VOICE_KAKOGAWA_SCENE01_09"};
+using SoundAssets::kAssets;
+using SoundAssets::kMusic;
+using SoundAssets::kVoices;
+using SoundAssets::ReadFile;
+using SoundAssets::ReadSoundTable;
 
 struct Wav {
     bool ok = false;
