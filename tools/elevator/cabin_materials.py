@@ -1,7 +1,7 @@
 """The cabin's surface pictures, painted procedurally with only the standard library: brushed
 stainless for the walls, the door leaves and the trims, the back wall with its smoked mirror,
 the darker kick plate, the stone-look floor tiles, the ceiling and its wood panel, the lamp
-covers, the emergency lamp's halo, the door sill and the control panel's buttons and intercom
+covers, the emergency lamp's halo, the dust the quake shook down, the door sill and the control panel's buttons and intercom
 grille.
 
 The renderer stretches one picture over each face of a box (no repeat), so every picture is
@@ -331,6 +331,21 @@ def glow():
     return grid(s, s, f)
 
 
+def dust_patch():
+    """A drift of dust on the floor: clumped, thinning out to nothing at its edges, so it lies on
+    the tiles without a border."""
+    s = 64
+    clump = Noise(131, 8)
+    fine = Noise(132, 32)
+
+    def f(x, y):
+        dx, dy = (x + 0.5) / s * 2 - 1, (y + 0.5) / s * 2 - 1
+        fall = max(0.0, 1 - math.hypot(dx, dy * 1.2)) ** 0.8
+        a = fall * (0.35 + 0.9 * clump(x / 8, y / 8)) * (0.75 + 0.5 * fine(x / 2, y / 2))
+        return (196, 184, 164, int(round(min(1.0, max(0.0, a - 0.12)) * 15)) * 17)
+    return grid(s, s, f)
+
+
 # ---- the control panel: drawn with the shared shape painter over brushed steel
 
 SEGMENTS = {1: "bc", 2: "abged", 3: "abgcd", 4: "fgbc", 5: "afgcd", 6: "afgedc", 7: "abc", 8: "abcdefg"}
@@ -425,6 +440,7 @@ PICTURES = {
     "lamp_cover": lamp_cover,
     "sill": sill,
     "glow": glow,
+    "dust_patch": dust_patch,
     "wood_panel": wood_panel,
     "panel_buttons": panel_buttons,
     "intercom": intercom,

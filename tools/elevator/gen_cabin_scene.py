@@ -15,7 +15,6 @@ Positions are written here in the game's coordinates (x right, y up, z towards t
 clockwise seen from above) and turned into the engine's (whose depth axis points the other way)
 in one place, `E`, so the numbers below read like the cabin's own measurements in metres."""
 import json
-import math
 import os
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes", "ZN_Novel.json")
@@ -77,12 +76,12 @@ def quad(name, pos, yaw, size, color, texture=None, unlit=False, pitch=0.0):
     return obj(name, pos, turn(yaw, pitch), [size[0], size[1], 1], [mesh])
 
 
-def plane(name, pos, size, color, texture=None, flip=False, comps=None):
+def plane(name, pos, size, color, texture=None, flip=False, comps=None, active=None):
     mesh = {"type": "MeshRenderer", "shape": "plane", "color": color}
     if texture:
         mesh["texture"] = texture
     c = [mesh] + (comps or [])
-    return obj(name, pos, [180, 0, 0] if flip else None, [size[0], 1, size[1]], c)
+    return obj(name, pos, [180, 0, 0] if flip else None, [size[0], 1, size[1]], c, active=active)
 
 
 IMG = "images/elevator/"
@@ -122,21 +121,15 @@ def round_bar(name, pos, size, color, axis, children=(), rot=None):
 
 
 def rail_brackets(bar_pos, bar_size, wall, axis, at):
-    """The stand-offs that hold a rail off its wall, each with its round plate on the wall.
-    wall is the wall face's coordinate across the bar (x for a side rail, z for the back rail),
-    at the positions along the bar."""
+    """The stand-offs that hold a rail off its wall. wall is the wall face's coordinate across
+    the bar (x for a side rail, z for the back rail), at the positions along the bar."""
     out = []
     for i, a in enumerate(at):
         if axis == "z":
-            mid = (wall + bar_pos[0]) / 2
-            post = ((mid, bar_pos[1], a), (abs(wall - bar_pos[0]), 0.016, 0.016))
-            rose = ((wall - math.copysign(0.0025, wall), bar_pos[1], a), (0.005, 0.045, 0.045))
+            post = (((wall + bar_pos[0]) / 2, bar_pos[1], a), (abs(wall - bar_pos[0]), 0.02, 0.02))
         else:
-            mid = (wall + bar_pos[2]) / 2
-            post = ((a, bar_pos[1], mid), (0.016, 0.016, abs(wall - bar_pos[2])))
-            rose = ((a, bar_pos[1], wall + 0.0025), (0.045, 0.045, 0.005))
+            post = ((a, bar_pos[1], (wall + bar_pos[2]) / 2), (0.02, 0.02, abs(wall - bar_pos[2])))
         out.append(local_part("Post%d" % i, bar_pos, bar_size, post[0], post[1], RAIL))
-        out.append(local_part("Rose%d" % i, bar_pos, bar_size, rose[0], rose[1], RAIL))
     return out
 
 
@@ -151,20 +144,20 @@ def cabin():
 
     # A kick plate of darker steel at the foot of every wall, standing 6 mm proud of it.
     kick = 0.1
-    kicks = obj("KickPlates", None, None, None, None, [
-        box("Back", (0, kick / 2, BACK + 0.003), (2 * W, kick, 0.006), STEEL, collider=False,
+    kicks = [
+        box("KickBack", (0, kick / 2, BACK + 0.003), (2 * W, kick, 0.006), STEEL, collider=False,
             texture=tex("kick_plate")),
-        box("Left", (-W + 0.003, kick / 2, mid_z), (0.006, kick, depth), STEEL, collider=False,
+        box("KickLeft", (-W + 0.003, kick / 2, mid_z), (0.006, kick, depth), STEEL, collider=False,
             texture=tex("kick_plate")),
-        box("Right", (W - 0.003, kick / 2, mid_z), (0.006, kick, depth), STEEL, collider=False,
+        box("KickRight", (W - 0.003, kick / 2, mid_z), (0.006, kick, depth), STEEL, collider=False,
             texture=tex("kick_plate")),
-        box("FrontLeft", (-(W + 0.58) / 2, kick / 2, FRONT - 0.003), (jamb_w, kick, 0.006), STEEL, collider=False,
+        box("KickFrontLeft", (-(W + 0.58) / 2, kick / 2, FRONT - 0.003), (jamb_w, kick, 0.006), STEEL, collider=False,
             texture=tex("kick_plate")),
-        box("FrontRight", ((W + 0.58) / 2, kick / 2, FRONT - 0.003), (jamb_w, kick, 0.006), STEEL, collider=False,
+        box("KickFrontRight", ((W + 0.58) / 2, kick / 2, FRONT - 0.003), (jamb_w, kick, 0.006), STEEL, collider=False,
             texture=tex("kick_plate")),
-    ])
+    ]
     # The door opening's frame and the sill the leaves run in.
-    door_frame = obj("DoorFrame", None, None, None, None, [
+    door_frame = [
         box("TrimLeft", (-0.59, 1.055, FRONT - 0.005), (0.02, 2.11, 0.01), STEEL_TRIM, collider=False,
             texture=tex("steel")),
         box("TrimRight", (0.59, 1.055, FRONT - 0.005), (0.02, 2.11, 0.01), STEEL_TRIM, collider=False,
@@ -173,13 +166,13 @@ def cabin():
         # The hanger box over the leaves closes the slit between the header and their tops.
         box("DoorHead", (0, 2.15, FRONT + 0.06), (1.3, 0.1, 0.1), "#8c9096", collider=False, texture=tex("steel")),
         box("Sill", (0, 0.004, FRONT + 0.05), (1.2, 0.008, 0.14), "#ffffff", collider=False, texture=tex("sill")),
-    ])
+    ]
     # The ceiling: two lamp strips in steel frames either side of the middle panel (the wood
     # panel the player works loose), the panel's own frame, the dark hatch behind it, and the
     # emergency lamp's housing over the doors (its lens lights with the rubble, below).
     lamp_x, lamp_len = 0.55, 1.3
     ring_y = H - 0.0065
-    ceiling = obj("CeilingFixtures", None, None, None, None, [
+    ceiling = [
         box("LampFrameLeft", (-lamp_x, H - 0.006, -0.05), (0.26, 0.012, lamp_len + 0.06), STEEL_TRIM, collider=False,
             texture=tex("steel")),
         box("LampFrameRight", (lamp_x, H - 0.006, -0.05), (0.26, 0.012, lamp_len + 0.06), STEEL_TRIM, collider=False,
@@ -201,7 +194,7 @@ def cabin():
         box("EmergencyHousing", (0, H - 0.008, EMERGENCY_Z), (0.22, 0.016, 0.09), STEEL_TRIM, collider=False,
             texture=tex("steel")),
         box("EmergencyLens", (0, H - 0.0165, EMERGENCY_Z), (0.16, 0.003, 0.05), "#bdbcb4", collider=False),
-    ])
+    ]
     walls = [
         plane("Floor", (0, 0, mid_z), (2 * W, depth), "#ffffff", texture=tex("floor")),
         # Drawn, its top would fight the floor's picture for the same depth.
@@ -216,15 +209,12 @@ def cabin():
             texture=tex("steel")),
         box("WallFrontTop", (0, 2.2, FRONT + 0.01), (1.16, 0.2, 0.02), STEEL_TRIM, texture=tex("steel")),
         box("Ceiling", (0, H + 0.02, mid_z), (2 * W, 0.04, depth), "#ffffff", collider=False, texture=tex("ceiling")),
-        kicks,
-        door_frame,
-        ceiling,
         # The rails that stay put: on the back and on the left wall.
         round_bar("RailBack", rail_back[0], rail_back[1], RAIL, "x",
                   rail_brackets(rail_back[0], rail_back[1], BACK, "x", [-0.55, 0.55])),
         round_bar("RailLeft", rail_left[0], rail_left[1], RAIL, "z",
                   rail_brackets(rail_left[0], rail_left[1], -W, "z", side_posts)),
-    ]
+    ] + kicks + door_frame + ceiling
     panel = obj("Panel", None, None, None, None, [
         box("Plate", (0.69, 1.15, FRONT - 0.01), (0.16, 0.5, 0.01), "#f2f2f2", collider=False, texture=tex("steel")),
         quad("LED", (0, 2.2, FRONT - 0.005), 180, (0.22, 0.16), "#ffffff", texture="images/elevator/led_1", unlit=True),
@@ -254,8 +244,7 @@ def cabin():
         obj("After", None, None, None, None, [
             round_bar("Bar", after_bar[0], after_bar[1], "#b4b9bf", "z", rot=[13.7, -5, 0]),
             box("Bracket", (W - 0.03, 0.9, mid_z + 0.45), (0.06, 0.08, 0.04), "#9aa0a7", collider=False),
-            box("BrokenPost", (W - 0.016, 0.9, side_posts[0]), (0.032, 0.016, 0.016), RAIL, collider=False),
-            box("BrokenRose", (W - 0.0025, 0.9, side_posts[0]), (0.005, 0.045, 0.045), RAIL, collider=False),
+            box("BrokenPost", (W - 0.016, 0.9, side_posts[0]), (0.032, 0.02, 0.02), RAIL, collider=False),
         ]),
     ])
     lights = obj("Lights", None, None, None, None, [
@@ -309,6 +298,15 @@ def cabin():
             obj("EmergencyHalo", (0, H - 0.0215, EMERGENCY_Z), None, [0.46, 1, 0.3],
                 [{"type": "MeshRenderer", "shape": "plane", "color": "#ffe9c499", "texture": tex("glow"),
                   "unlit": True}], active=False),
+            # Dust shaken down into the cabin: drifts along the doors and in the back corner, and
+            # a few chips of the ceiling's board.
+            plane("DustDoor", (0.05, 0.002, FRONT - 0.18), (1.4, 0.5), "#ffffffd0", texture=tex("dust_patch"),
+                  active=False),
+            plane("DustCorner", (-0.5, 0.002, BACK + 0.28), (0.7, 0.55), "#ffffffa0", texture=tex("dust_patch"),
+                  active=False),
+            box("Chip0", (0.32, 0.004, 0.42), (0.05, 0.008, 0.03), "#8a7a66", collider=False, active=False),
+            box("Chip1", (-0.18, 0.003, 0.55), (0.03, 0.006, 0.025), "#9a8c78", collider=False, active=False),
+            box("Chip2", (0.05, 0.003, -0.12), (0.035, 0.006, 0.02), "#857664", collider=False, active=False),
         ]),
         obj("SotoLed", None, None, None, None, [
             quad("Led0", (0, 2.45, FRONT + 0.12), 0, (0.22, 0.16), "#ffffff", texture="images/elevator/led_1", unlit=True),
