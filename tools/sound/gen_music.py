@@ -31,7 +31,7 @@ Tracks, and how the game plays them:
     small_qwake02     outcome, so the length is the length of the shaking: about 12, 14 and 9 s.
     small_qwake03     The dream's aftershock fades small_qwake out after 600 + 60 frames, and the
                       track is longer than that, so it never restarts there
-    The_pain__never_ends  the end credits: a complete piece of about two and a half minutes in
+    The_pain__never_ends  the end credits: a complete piece of about two minutes twenty in
                       E minor, ending in E major
 
 Mono, 22050 Hz, Ogg Vorbis at quality QUALITY. Chance (humanised timing and velocity, noise)
@@ -552,12 +552,6 @@ def pluck(f, dur, vel=0.8):
     return scale(release_tail(out, n_hold, 0.1), vel * 0.6)
 
 
-def organ(f, dur, vel=0.6):
-    n_hold = count(dur)
-    e = env_adsr(n_hold, 0.03, 0.1, 0.9, 0.12)
-    return scale(mul(osc(table("organ", f), f, len(e)), e), vel * 0.5)
-
-
 # Drums and hits. Each takes a velocity and a seeded generator.
 
 
@@ -810,6 +804,106 @@ def pad_to(x, seconds):
 
 
 # ---------------------------------------------------------------------------------------------
+# Writing music down: phrases moved by octaves, broken chords, note names
+
+
+def octave(text, k):
+    """A phrase moved by k octaves."""
+    out = []
+    for tok in text.split():
+        if tok == "|" or tok.startswith("r/"):
+            out.append(tok)
+            continue
+        name, beats = tok.split("/")
+        vel = ""
+        if "*" in name:
+            name, v = name.split("*")
+            vel = "*" + v
+        moved = []
+        for nm in name.split("+"):
+            i = len(nm) - 1
+            while nm[i - 1].isdigit() or nm[i - 1] == "-":
+                i -= 1
+            moved.append(nm[:i] + str(int(nm[i:]) + k))
+        out.append("+".join(moved) + vel + "/" + beats)
+    return " ".join(out)
+
+
+NAMES_SHARP = ["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"]
+
+
+def note_name(m):
+    return NAMES_SHARP[m % 12] + str(m // 12 - 1)
+
+
+def arp(p, inst, bar, notes, pattern, step, vel=0.5, beats=None, hold=1.0, **kw):
+    """Broken chord: `pattern` indexes `notes`, one step every `step` beats, for `beats` beats
+    (a whole bar by default); each note rings `hold` steps."""
+    beats = p.bpb if beats is None else beats
+    k = 0
+    pos = 0.0
+    while pos < beats - 1e-9:
+        idx = pattern[k % len(pattern)]
+        if idx is not None:
+            accent = 1.0 if k % len(pattern) == 0 else 0.85
+            p.note(inst, notes[idx], bar, pos, step * hold, vel * accent, **kw)
+        k += 1
+        pos += step
+
+
+# ---------------------------------------------------------------------------------------------
+# Weather and fire, as textures that repeat with their loop
+
+
+def osc_curve(tab, freqs, loop=True):
+    """An oscillator following one frequency per sample; with loop, the pitch is nudged so that a
+    whole number of cycles fills the loop and the phase meets itself at the seam."""
+    incs = [f * TN / RATE for f in freqs]
+    if loop:
+        cycles = sum(incs) / TN
+        k = max(1, round(cycles)) / cycles
+        incs = [v * k for v in incs]
+    return [tab[int(p) & MASK] for p in accumulate(incs, initial=0.0)][:len(freqs)]
+
+
+def wind(n, rng, lo, hi, q, points, gusts):
+    """Wind: noise through a band-pass whose centre wanders between lo and hi, louder in gusts."""
+    drift = smooth_random(n, points, rng)
+    centres = [lo + (hi - lo) * d for d in drift]
+    swell = smooth_random(n, gusts, rng)
+    x = noise(n, rng)
+    y = swept_bandpass(x + x, centres + centres, q)[n:]
+    return [v * (0.25 + 0.75 * g ** 1.5) * (0.6 + 0.4 * d) for v, g, d in zip(y, swell, drift)], swell, centres
+
+
+def rain_bed(n, rng, bright=6000):
+    x = circular(highpass, noise(n, rng), 1800)
+    return circular(lowpass, x, bright)
+
+
+def rain_drops(p, rate, gain):
+    """Drops on the building, scattered over the whole loop."""
+    t = 0.0
+    total = p.length / RATE
+    while t < total:
+        d = debris(p.rng, 0.03, p.rng.uniform(2000, 7000), 2.0, p.rng.uniform(0.003, 0.01))
+        p.put(t, d, gain * (0.3 + 0.7 * p.rng.random()), send=0.2)
+        t += p.rng.expovariate(rate)
+
+
+def crackle(p, rate, gain):
+    """A fire's crackle: sharp pops of different sizes, scattered over the loop."""
+    t = 0.0
+    total = p.length / RATE
+    while t < total:
+        big = p.rng.random() < 0.15
+        d = debris(p.rng, 0.05 if big else 0.02, p.rng.uniform(600, 2500) if big else p.rng.uniform(2000, 6000),
+                   1.0, 0.012 if big else 0.004)
+        p.put(t, d, gain * (1.5 if big else 0.6) * (0.4 + 0.6 * p.rng.random()), send=0.15)
+        t += p.rng.expovariate(rate)
+
+
+# ---------------------------------------------------------------------------------------------
 # The pieces
 
 
@@ -852,21 +946,6 @@ def haikou():
     return p.render(rt60=4.2, wet=0.45, damp=3500, echo_beats=1.5, echo_fb=0.4), -25.0
 
 
-def arp(p, inst, bar, notes, pattern, step, vel=0.5, beats=None, hold=1.0, **kw):
-    """Broken chord: `pattern` indexes `notes`, one step every `step` beats, for `beats` beats
-    (a whole bar by default); each note rings `hold` steps."""
-    beats = p.bpb if beats is None else beats
-    k = 0
-    pos = 0.0
-    while pos < beats - 1e-9:
-        idx = pattern[k % len(pattern)]
-        if idx is not None:
-            accent = 1.0 if k % len(pattern) == 0 else 0.85
-            p.note(inst, notes[idx], bar, pos, step * hold, vel * accent, **kw)
-        k += 1
-        pos += step
-
-
 TITLE_LH = ["D3 A3 E4 F4", "Bb2 F3 A3 D4", "D3 A3 D4 F4", "Bb2 F3 Bb3 D4", "G2 D3 G3 Bb3", "A2 E3 A3 C#4",
             "D3 A3 D4 F4", "C3 G3 C4 E4", "Bb2 F3 Bb3 D4", "A2 E3 G3 C#4", "G2 D3 G3 Bb3", "F2 D3 A3 D4",
             "Bb2 F3 Bb3 D4", "C3 G3 C4 E4", "A2 E3 A3 D4", "A2 E3 A3 C#4"]
@@ -896,8 +975,7 @@ def title():
     # Its answer, sung by the strings an octave lower in feeling, the piano doubling softly.
     answer = "D5/2 Bb4/1 C5/1 | A4/3 F4/1 | G4/1 A4/1 Bb4/1 D5/1 | C5/2 E5/1 G5/1 | A5/3 D5/1 | C#5/4 |"
     p.line(strings, answer, bar=10, vel=0.62, gain=1.3, send=0.45, attack=0.18, release=0.6)
-    p.line(piano, answer.replace("5/", "4/").replace("A4/3", "A3/3").replace("F4/1", "F3/1")
-           .replace("G4/1 A4/1 Bb4/1", "G3/1 A3/1 Bb3/1"), bar=10, vel=0.4, send=0.4)
+    p.line(piano, octave(answer, -1), bar=10, vel=0.4, send=0.4)
     # A celesta's echo of the theme's turns.
     p.line(music_box, "r/2 A5/1 F5/1 | r/2 G5/1 E5/1 | r/2 F5/1 D5/1 | r/2 E5/1 C#5/1 |", bar=6, vel=0.3,
            send=0.6, echo=0.3)
@@ -957,28 +1035,6 @@ def hirahira():
     return p.render(rt60=1.6, wet=0.25, damp=6000), -20.0
 
 
-def octave(text, k):
-    """A phrase moved by k octaves."""
-    out = []
-    for tok in text.split():
-        if tok == "|" or tok.startswith("r/"):
-            out.append(tok)
-            continue
-        name, beats = tok.split("/")
-        vel = ""
-        if "*" in name:
-            name, v = name.split("*")
-            vel = "*" + v
-        moved = []
-        for nm in name.split("+"):
-            i = len(nm) - 1
-            while nm[i - 1].isdigit() or nm[i - 1] == "-":
-                i -= 1
-            moved.append(nm[:i] + str(int(nm[i:]) + k))
-        out.append("+".join(moved) + vel + "/" + beats)
-    return " ".join(out)
-
-
 def elevator_move():
     """The car going up: an easy lounge loop of electric piano and vibraphone in B flat over the
     hum of the motor and the air in the shaft. 8 bars at 120, 16 s."""
@@ -1021,8 +1077,11 @@ def kinkyuu_jisin():
         p.note(chime, low, 0, k * 0.8, 0.2, vel=0.8, send=0.25, human=0)
         p.note(chime, high, 0, k * 0.8 + 0.26, 0.3, vel=0.9, send=0.25, human=0)
     p.note(chime, "G5+D6", 0, 3.2, 0.6, vel=0.9, send=0.3, human=0)
-    beep = lambda f, d, v: scale(mul(osc(table("hollow", f), f, count(d)), env_adsr(count(d) - count(0.01), 0.004,
-                                                                                 0.02, 0.9, 0.01)), v)
+
+    def beep(f, seconds, vel):
+        n_hold = count(seconds) - count(0.01)
+        e = env_adsr(n_hold, 0.004, 0.02, 0.9, 0.01)
+        return scale(mul(osc(table("hollow", f), f, len(e)), e), vel)
     for k in range(8):
         p.put(p.at(1, 0.0) + k * 0.22, add(beep(880.0, 0.12, 0.5), beep(1318.5, 0.12, 0.3)), 1.0, send=0.15)
     # The pulse: a low square tone gated six times a second; 24 whole cycles per loop.
@@ -1156,52 +1215,12 @@ def small_qwake03():
     return aftershock(709, 9.0, [(0.3, 0.7), (1.9, 0.4)]), -20.0
 
 
-# ---------------------------------------------------------------------------------------------
-# Weather and fire, as textures that repeat with their loop
-
-
-def osc_curve(tab, freqs, loop=True):
-    """An oscillator following one frequency per sample; with loop, the pitch is nudged so that a
-    whole number of cycles fills the loop and the phase meets itself at the seam."""
-    incs = [f * TN / RATE for f in freqs]
-    if loop:
-        cycles = sum(incs) / TN
-        k = max(1, round(cycles)) / cycles
-        incs = [v * k for v in incs]
-    return [tab[int(p) & MASK] for p in accumulate(incs, initial=0.0)][:len(freqs)]
-
-
-def wind(n, rng, lo, hi, q, points, gusts):
-    """Wind: noise through a band-pass whose centre wanders between lo and hi, louder in gusts."""
-    drift = smooth_random(n, points, rng)
-    centres = [lo + (hi - lo) * d for d in drift]
-    swell = smooth_random(n, gusts, rng)
-    x = noise(n, rng)
-    y = swept_bandpass(x + x, centres + centres, q)[n:]
-    return [v * (0.25 + 0.75 * g ** 1.5) * (0.6 + 0.4 * d) for v, g, d in zip(y, swell, drift)], swell, centres
-
-
-def rain_bed(n, rng, bright=6000):
-    x = circular(highpass, noise(n, rng), 1800)
-    return circular(lowpass, x, bright)
-
-
-def rain_drops(p, rate, gain):
-    """Drops on the building, scattered over the whole loop."""
-    t = 0.0
-    total = p.length / RATE
-    while t < total:
-        d = debris(p.rng, 0.03, p.rng.uniform(2000, 7000), 2.0, p.rng.uniform(0.003, 0.01))
-        p.put(t, d, gain * (0.3 + 0.7 * p.rng.random()), send=0.2)
-        t += p.rng.expovariate(rate)
-
-
 def taihuu_00():
     """The typhoon approaching: gusts that come and go, the first rain, and a low string pulse in
     D minor that will not settle; a horn takes up a slow line in the second half. 16 bars at 96."""
     p = Piece(seed=808, bpm=96, bars=16)
     n = p.length
-    w, swell, _ = wind(n, p.rng, 250, 850, 1.3, 10, 6)
+    w, _, _ = wind(n, p.rng, 250, 850, 1.3, 10, 6)
     p.put(0, w, 0.9, send=0.2)
     p.put(0, circular(lowpass2, noise(n, p.rng), 160), 1.4, send=0.0)
     p.put(0, rain_bed(n, p.rng, 5000), 0.05, send=0.1)
@@ -1251,23 +1270,10 @@ def taihuu_01():
     p.line(strings, "A4/2 D5/2 | F5/3 E5/1 | D5/2 C5/2 | A4/4 | Bb4/2 D5/2 | G5/3 F5/1 | E5/2 C#5/2 | A4/4 |"
            " F5/2 E5/2 | D5/4 | E5/2 G5/2 | A5/4 |", bar=4, vel=0.65, gain=1.5, send=0.45, attack=0.12,
            release=0.5)
-    for bar in range(12, 16):
-        chord = progression[bar][1].replace("3", "4").replace("D4+F4+A4+D4", "D4+F4+A4")
+    for bar, chord in zip(range(12, 16), ("D4+F4+A4", "D4+F4+Bb4", "E4+G4+C5", "E4+A4+C#5")):
         for beat in (0, 1.5, 3):
             p.note(brass, chord, bar, beat, 0.35, vel=0.55, gain=0.45, send=0.3)
     return p.render(rt60=2.0, wet=0.3, damp=5000), -19.0
-
-
-def crackle(p, rate, gain):
-    """A fire's crackle: sharp pops of different sizes, scattered over the loop."""
-    t = 0.0
-    total = p.length / RATE
-    while t < total:
-        big = p.rng.random() < 0.15
-        d = debris(p.rng, 0.05 if big else 0.02, p.rng.uniform(600, 2500) if big else p.rng.uniform(2000, 6000),
-                   1.0, 0.012 if big else 0.004)
-        p.put(t, d, gain * (1.5 if big else 0.6) * (0.4 + 0.6 * p.rng.random()), send=0.15)
-        t += p.rng.expovariate(rate)
 
 
 KAJI_FORM = ["Em", "Em", "F", "F", "Em", "Em", "D", "D", "C", "C", "F", "F", "B7", "B7", "B7", "B7",
@@ -1295,7 +1301,8 @@ def kaji():
         for k in range(8):
             p.note(synth_bass, note_name(root - 12), bar, k * 0.5, 0.35, vel=0.7 if k % 2 == 0 else 0.5,
                    send=0.05)
-        stabs = [0.0] if bar < 8 and bar % 2 else ([0.0, 1.5] if bar >= 8 else [])
+        # Stabs: on each change of chord at first, then twice in every bar.
+        stabs = [0.0, 1.5] if bar >= 8 else [0.0] if bar % 2 == 0 else []
         for beat in stabs:
             p.note(brass, KAJI_STABS[chord], bar, beat, 0.4, vel=0.7, gain=0.5, send=0.3)
         # Drums: the kick drives from the start, the backbeat joins in the second part.
@@ -1314,13 +1321,6 @@ def kaji():
     p.line(strings, "E5/2 G5/2 | F5/4 | E5/1 D5/1 B4/2 | C5/4 | E5/2 G5/2 | F#5/2 A5/2 | G5/2 F#5/1 E5/1 |"
            " D#5/4 |", bar=16, vel=0.75, gain=1.4, send=0.4, attack=0.08, release=0.4)
     return p.render(rt60=1.6, wet=0.25, damp=5500), -18.0
-
-
-NAMES_SHARP = ["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"]
-
-
-def note_name(m):
-    return NAMES_SHARP[m % 12] + str(m // 12 - 1)
 
 
 TOZASHITA_LH = ["C3 G3 C4 Eb4", "Ab2 Eb3 Ab3 C4", "F2 C3 F3 Ab3", "G2 D3 G3 B3", "C3 G3 C4 Eb4", "Bb2 G3 Bb3 Eb4",
@@ -1383,10 +1383,7 @@ def The_pain__never_ends():
         if section >= 2 and bar < 40:
             p.note(pad, PAIN_PADS[chord], bar, 0, 4, vel=0.28 if section < 4 else 0.34, send=0.5, attack=1.0,
                    release=1.5)
-        if section >= 2 and bar < 40:
             p.note(bass, notes[0], bar, 0, 3.5, vel=0.5 if section < 4 else 0.6, send=0.1)
-            if chord in ("Am7/D", "B7sus"):
-                pass
     # The last chord: the left hand rolled once and left to ring.
     for k, name in enumerate("E2 B2 G#3 B3 E4 F#4 G#4".split()):
         p.note(piano, name, 40, k * 0.25, 8 - k * 0.25, vel=0.4, send=0.6)
