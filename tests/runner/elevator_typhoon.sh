@@ -2,36 +2,37 @@
 # The elevator from the quake to the end of the typhoon, played turn by turn as a player would:
 # the first night, 119 until it answers, 171, the first calls to the sister and Amano, the work on
 # the hand rail, the door and the ceiling panel, the talks with Shikano once the door is open and
-# with Kakogawa once he has spoken, rests and food and drink when they run low. The story then
-# has to bring, by its own rules: the aftershock talk with Shikano, her third talk, the sister's
-# call after it and Shikano's talk after that, Kakogawa's first words, the typhoon's approach
-# (music taihuu_00, status SMALL), Bandou's warning call on the next turn, the arrival (BIG), the
-# flood on the turn after (cabin FLOOD, scenario setting TAIHUU) with everything refused until
-# Shikano is answered, and the typhoon's end (CLEAR).
+# with Kakogawa once he has spoken, rests, food and drink when they run low, and the skills the
+# points pay for. The story then has to bring, by its own rules: the aftershock talk with Shikano,
+# her third talk, the sister's call after it and Shikano's talk after that, Kakogawa's first
+# words, the typhoon's approach (music taihuu_00, status SMALL), Bandou's warning call on the next
+# turn, the arrival (BIG), the flood on the turn after (cabin FLOOD, scenario setting TAIHUU) with
+# everything refused until Shikano is answered, and the typhoon's end (CLEAR).
 #
 # The game is driven one command at a time, so the player can look at the record before each
-# turn and choose, like a person at the screen: rests, items and calls go through the phone's own
-# buttons and screens (so the phone's refusals apply), work and talks through the cabin's arrows.
-# The run record is printed at every turn where the story moved; the checks at the end read
-# those records.
+# turn and choose, like a person at the screen: rests, items, calls and skills go through the
+# phone's own buttons and screens (so the phone's refusals apply), work and talks with Shikano
+# through the cabin's arrows. The run record is kept at every turn where the story moved, printed
+# as a table, and the checks at the end read those records.
 #
-# Luck: the run lives on the eight items of the direct start's bag, and whether that lasts to the
+# Luck: the run lives on the eight items of the direct start's bag, and whether they last to the
 # typhoon's end depends on the draws (cold spells, aftershocks, failed calls and work). Seed 3
-# gets there with life to spare; about half the seeds starve on the way or in the flood, when the
-# phone refuses rest and food (TYPHOON_SEED=N tries another). Nothing else is fed or set: every
-# flag below is the rules' own doing.
+# gets there with life to spare; a few seeds in ten starve on the way or in the flood, when the
+# phone refuses rest and food, so should a change in the draws starve the player on seed 3, seed
+# 5 plays instead (TYPHOON_SEED="N ..." chooses others). Nothing is fed or set: every flag below
+# is the rules' own doing.
 . "$(dirname "$0")/lib.bash" "$1"
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
-SEED=${TYPHOON_SEED:-3}
-RECORDS="$DATA/records.jsonl"
-TURNS="$DATA/turns.txt"
 
-python3 - "$BIN" "$DATA" "$ROOT" "$SEED" "$RECORDS" "$TURNS" <<'PY' || fail "the run stopped: $(tail -n 25 "$TURNS")"
+# The player, run on one seed: writes the records and a turn log into the folder given, and exits
+# with 3 when the player dies on the way (the bag did not last), 1 on any other fault.
+play() {
+python3 - "$BIN" "$1" "$ROOT" "$2" <<'PY'
 import json, os, re, subprocess, sys
 
-BIN, DATA, ROOT, SEED, RECORDS, TURNS = sys.argv[1:7]
-records = open(RECORDS, "w")
-turn_log = open(TURNS, "w")
+BIN, DATA, ROOT, SEED = sys.argv[1:5]
+records = open(os.path.join(DATA, "records.jsonl"), "w")
+turn_log = open(os.path.join(DATA, "turns.txt"), "w")
 
 # Event flag names as the game numbers them.
 header = open(os.path.join(ROOT, "src/data/GameData.h")).read()
@@ -113,8 +114,9 @@ def settle(limit=40000):
             G.send("call ZnNovelMain.Choose %d" % k)
         elif man["m_step"] in ("GAME_OVER_NOVEL", "SCENE_CHANGE_WAIT"):
             g = G.dump("GameData")["GameData"]
-            sys.exit("the player did not live through it: day %d %s %d, parameters %s; with other draws the bag "
-                     "may not last (TYPHOON_SEED chooses the seed)" % (*clock(g), g["m_PlayerParam"]))
+            print("seed %s: the player did not live through it: day %d %s %d, parameters %s"
+                  % (SEED, *clock(g), g["m_PlayerParam"]), file=sys.stderr)
+            sys.exit(3)
         elif man["m_step"] == "RESULT_DISP_WAIT":
             G.send("until exists GameMainObj/ResultDispCanvas max 40000", "frames 12")
             REPORTS.append(G.ask("call Ui.GetText GameMainObj/ResultDispCanvas/Window/Text"))
@@ -197,9 +199,65 @@ def talk_kakogawa():
     settle()
 
 
+def phone_down():
+    if G.dump("SumahoCanvasProc")["SumahoCanvasProc"]["m_status"] == "SUMAHO":
+        G.send("tap %s/OpenBtn" % PHONE, "frames 2")
+        settle()
+
+
 def touch(arrow):
+    phone_down()
     G.send("call ElMainProc.TouchArrow " + arrow, "frames 2")
     settle()
+
+
+SKILLS = {}
+SKILL_TYPES = ["MEDICAL", "FIRST_AID", "LUCKY", "WILLPOWER", "TECHNOLOGY"]
+LEARNT = []
+
+
+def learn_skills():
+    """Every skill the points already pay for. The skill screen's filter shows only what can be
+    learnt, in the table's order; the first is selected when the screen opens, later ones by a tap."""
+    if not SKILLS:
+        SKILLS.update({i: G.ask("call SkillGameData.GetSkillMasterData %d" % i) for i in range(30)})
+
+    def learnable():
+        sk = G.dump("SkillGameData")["SkillGameData"]
+        have, points = set(sk["m_NowParamSkill"]), sk["m_existPoint"]
+        affordable = [i for i, m in sorted(SKILLS.items()) if i not in have
+                      and all(points[t] >= m["point_" + name] for t, name in enumerate(SKILL_TYPES))]
+        return sk, have, [i for i in affordable if G.ask("call SkillGameData.IsPossibleGetSkill %d" % i)]
+
+    sk, have, can = learnable()
+    if not can:
+        return
+    expected = can[0]
+    screen = "GameMainObj/SkillCanvas"
+    phone_up()
+    G.send("tap %s/Gamen/SkillBtn" % PHONE, "until exists %s max 100" % screen, "frames 12",
+           "until gone GameMainObj/TutorialObj max 20000", "until novel-idle max 20000", "frames 5")
+    if sk["m_SortData_joukyou"] != "KANOU":
+        G.send("tap %s/Window/SortBtn" % screen, "until exists %s/SortWindowObj max 100" % screen, "frames 20",
+               "tap %s/SortWindowObj/Panel/Joukyou3" % screen, "frames 2",
+               "tap %s/SortWindowObj/Panel/CloseBtn" % screen, "until gone %s/SortWindowObj max 100" % screen, "frames 2")
+    first = True
+    while can:
+        if not first:
+            G.send("tap %s/Window/List/Content/SkillPlate%d" % (screen, can[0]), "frames 2")
+        first = False
+        G.send("tap %s/Window/GetBtn" % screen, "until exists GameMainObj/PopUpWindow max 100", "frames 12",
+               "tap GameMainObj/PopUpWindow/Window/YesBtn",
+               "until exists %s/GetWindow/Window/CloseBtn max 600" % screen, "frames 12",
+               "tap %s/GetWindow/Window/CloseBtn" % screen, "until gone %s/GetWindow/Window/CloseBtn max 100" % screen,
+               "frames 2")
+        _, now, can = learnable()
+        if now != have | {expected}:
+            sys.exit("the skill screen did not learn skill %d: had %s, now %s" % (expected, sorted(have), sorted(now)))
+        LEARNT.append(expected)
+        have = now
+        expected = can[0] if can else None
+    G.send("tap %s/Window/CloseBtn" % screen, "until gone %s max 100" % screen)
 
 
 def shout():
@@ -237,6 +295,13 @@ def item_for(param, bag, day, rotten_too=False):
 plan = {"rot": 0, "kakogawa_talked": False, "storm_calls": set()}
 
 
+def waiting_shikano(g):
+    """Shikano waits for an answer: the game refuses everything else, the phone included."""
+    f = lambda name: g["m_eventFlag"][FLAG[name]]
+    return ((f("TAIHUU_FLOOD_START") and not f("TAIHUU_SHIKANO_KAIWA")) or (f("TAIHUU_END") and not f("TAIHUU_END_SHIKANO_KAIWA"))
+            or (f("QWAKE_AFTER_SHIKANO_KAIWA") and not f("QWAKE_AFTER_SHIKANO_FINISH")))
+
+
 def choose(g, s, bag, waiting_kakogawa):
     f = lambda name: g["m_eventFlag"][FLAG[name]]
     _, LIFE, HUNGER, WATER, ENERGY, SPIRIT, CLEAN, BATTERY = g["m_PlayerParam"]
@@ -245,8 +310,7 @@ def choose(g, s, bag, waiting_kakogawa):
     # Whoever waits for an answer comes first: the game refuses everything else.
     if waiting_kakogawa:
         return ("touch", "ELEVATOR_PANEL")
-    if ((f("TAIHUU_FLOOD_START") and not f("TAIHUU_SHIKANO_KAIWA")) or (f("TAIHUU_END") and not f("TAIHUU_END_SHIKANO_KAIWA"))
-            or (f("QWAKE_AFTER_SHIKANO_KAIWA") and not f("QWAKE_AFTER_SHIKANO_FINISH"))):
+    if waiting_shikano(g):
         return ("touch", "SHIKANO")
     shikano = f("SHIKANO_KAIWA_SYOKAI")
     kakogawa = g["m_ActionEnable"][5]
@@ -427,7 +491,10 @@ for turn in range(1, 260):
         check_refusal("ELEVATOR_PANEL", "……鹿野さんの様子を確認しないと……", "after the typhoon")
     if f("TAIHUU_END_SHIKANO_KAIWA"):
         break
-    action = choose(g, s, d["ItemData"]["m_itemNowParamData"], d["ElActionManager"]["m_isKakogawaSyokaiWait"])
+    waiting_kakogawa = d["ElActionManager"]["m_isKakogawaSyokaiWait"]
+    if f("SYOKAI_DENWA_CALL") and not waiting_kakogawa and not waiting_shikano(g):
+        learn_skills()  # costs no turn
+    action = choose(g, s, d["ItemData"]["m_itemNowParamData"], waiting_kakogawa)
     n_reports = len(REPORTS)
     do(action, g, s)
     PLAYED.append({"clock": clock(g), "action": action, "reports": REPORTS[n_reports:]})
@@ -437,12 +504,23 @@ for turn in range(1, 260):
     for r in REPORTS[n_reports:]:
         turn_log.write("      | " + r.replace("\n", " / ") + "\n")
     turn_log.flush()
-emit("end", played=PLAYED, incoming=INCOMING, answers=ANSWERS_GIVEN,
+emit("end", played=PLAYED, incoming=INCOMING, answers=ANSWERS_GIVEN, learnt=LEARNT,
      stderr=[l for l in open(os.path.join(DATA, "stderr.txt")).read().splitlines() if "no clip" not in l])
 G.close()
 PY
+}
 
-python3 - "$RECORDS" <<'PY' || fail "the typhoon run: $(tail -n 40 "$TURNS")"
+# Seed 3 first; should a change in the draws starve the player there, seed 5 plays instead.
+for SEED in ${TYPHOON_SEED:-3 5}; do
+  RUN="$DATA/seed$SEED"
+  mkdir -p "$RUN"
+  play "$RUN" "$SEED"
+  CODE=$?
+  [ "$CODE" = 3 ] || break
+done
+[ "$CODE" = 0 ] || fail "the run stopped (seed $SEED): $(tail -n 25 "$RUN/turns.txt")"
+
+python3 - "$RUN/records.jsonl" <<'PY' || fail "the typhoon run (seed $SEED): $(tail -n 40 "$RUN/turns.txt")"
 import json, sys
 recs = [json.loads(l) for l in open(sys.argv[1])]
 turns = [r for r in recs if r["at"].startswith("turn ")]
