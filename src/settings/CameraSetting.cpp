@@ -14,7 +14,8 @@ namespace {
 void Relight(Object& o) {
     if (!o.IsActiveInHierarchy()) return;
     for (const auto& c : o.GetComponents()) {
-        if (auto* s = dynamic_cast<CameraSetting*>(c.get()); s != nullptr && s->IsActiveAndEnabled()) {
+        if (auto* s = dynamic_cast<CameraSetting*>(c.get());
+            s != nullptr && s->IsActiveAndEnabled()) {
             s->SetUpBrightness(CameraSetting::USE_SETTING_NUM);
         }
     }
@@ -27,7 +28,9 @@ void CameraSetting::LoadLayout(LayoutReader& reader) {
     reader.Finish();
 }
 
-void CameraSetting::OnEnable() { SetUpBrightness(USE_SETTING_NUM); }
+void CameraSetting::OnEnable() {
+    SetUpBrightness(USE_SETTING_NUM);
+}
 
 Light* CameraSetting::GetLight() const {
     const Object& o = GetObject();

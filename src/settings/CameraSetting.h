@@ -13,7 +13,7 @@ class World;
 
 class CameraSetting : public Component {
     SHINDO7_COMPONENT(CameraSetting)
-public:
+  public:
     static constexpr float DEFAULT_BRIGHTNESS = 0.65f;
     // A number at or above this asks for the player's stored brightness.
     static constexpr float SETTING_BRIGHTNESS_NUM = 99.0f;
@@ -30,9 +30,9 @@ public:
     // Relights every camera of the world that is on now, after the player changed the step.
     static void SetUpBrightnessAll(World& world);
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     Light* GetLight() const;
 };

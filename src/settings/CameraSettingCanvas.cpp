@@ -26,8 +26,10 @@ void CameraSettingCanvas::Awake() {
     m_settingXtext = o.RequireChildComponent<Text>("Window/XText");
     m_settingYtext = o.RequireChildComponent<Text>("Window/YText");
     m_CloseBtnText = o.RequireChildComponent<Text>("Window/CloseBtn/Text");
-    m_XBtnImg = {o.RequireChildComponent<Image>("Window/XNormalBtn"), o.RequireChildComponent<Image>("Window/XReverseBtn")};
-    m_YBtnImg = {o.RequireChildComponent<Image>("Window/YNormalBtn"), o.RequireChildComponent<Image>("Window/YReverseBtn")};
+    m_XBtnImg = {o.RequireChildComponent<Image>("Window/XNormalBtn"),
+                 o.RequireChildComponent<Image>("Window/XReverseBtn")};
+    m_YBtnImg = {o.RequireChildComponent<Image>("Window/YNormalBtn"),
+                 o.RequireChildComponent<Image>("Window/YReverseBtn")};
     using P = CameraSettingCanvas;
     PhoneUiUtil::Bind<P>(o, "Window/XNormalBtn", this, [](P& p) { p.OnTouchXsettingBtn(0); });
     PhoneUiUtil::Bind<P>(o, "Window/XReverseBtn", this, [](P& p) { p.OnTouchXsettingBtn(1); });
@@ -74,9 +76,13 @@ void CameraSettingCanvas::OnTouchCloseBtn() {
     m_step = STEP::CLOSE_WAIT;
 }
 
-void CameraSettingCanvas::CloseBtnTextChange(const std::string& text) { m_CloseBtnText->SetText(text); }
+void CameraSettingCanvas::CloseBtnTextChange(const std::string& text) {
+    m_CloseBtnText->SetText(text);
+}
 
-void CameraSettingCanvas::DestroyObj() { GetObject().Destroy(); }
+void CameraSettingCanvas::DestroyObj() {
+    GetObject().Destroy();
+}
 
 void CameraSettingCanvas::Update() {
     switch (m_step) {
@@ -89,6 +95,7 @@ void CameraSettingCanvas::Update() {
                 m_step = STEP::DONE;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }

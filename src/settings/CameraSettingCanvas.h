@@ -15,7 +15,7 @@ class Text;
 
 class CameraSettingCanvas : public Component {
     SHINDO7_COMPONENT(CameraSettingCanvas)
-public:
+  public:
     enum class STEP : int32_t { DISP_WAIT = 0, IDLE = 1, CLOSE_WAIT = 2, DONE = 3 };
     static constexpr const char* RESOURCE = "prefab/setting/CameraSettingCanvas";
     static constexpr const char* OBJECT_NAME = "CameraSettingCanvas";
@@ -43,12 +43,12 @@ public:
         v("m_step", m_step);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void RefreshTexts();
 };
 

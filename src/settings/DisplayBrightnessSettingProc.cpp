@@ -16,14 +16,16 @@
 
 namespace {
 constexpr float kPatchBase[DisplayBrightnessSettingProc::IMAGE_NUM] = {
-    DisplayBrightnessSettingProc::IMAGE00_BRIGHT_NUM, DisplayBrightnessSettingProc::IMAGE01_BRIGHT_NUM,
+    DisplayBrightnessSettingProc::IMAGE00_BRIGHT_NUM,
+    DisplayBrightnessSettingProc::IMAGE01_BRIGHT_NUM,
     DisplayBrightnessSettingProc::IMAGE02_BRIGHT_NUM};
 }  // namespace
 
 float DisplayBrightnessSettingProc::GetPatchGrey(int32_t patch, float sliderValue) {
     if (patch < 0 || patch >= IMAGE_NUM || !std::isfinite(sliderValue)) return 0.0f;
     const int32_t step = static_cast<int32_t>(sliderValue);
-    return static_cast<float>(step - SettingData::DEFALUT_BRIGHTNESS_NUM) * ADD_BRIGHT_NUM + kPatchBase[patch];
+    return static_cast<float>(step - SettingData::DEFALUT_BRIGHTNESS_NUM) * ADD_BRIGHT_NUM +
+           kPatchBase[patch];
 }
 
 void DisplayBrightnessSettingProc::Awake() {
@@ -42,7 +44,8 @@ void DisplayBrightnessSettingProc::Awake() {
     m_slider->m_wholeNumbers = true;
     m_slider->m_interactable = false;
     const SettingData* s = Util::GetSettingData();
-    m_slider->SetValue(static_cast<float>(s != nullptr ? s->GetDispBrightness() : SettingData::DEFALUT_BRIGHTNESS_NUM));
+    m_slider->SetValue(static_cast<float>(s != nullptr ? s->GetDispBrightness()
+                                                       : SettingData::DEFALUT_BRIGHTNESS_NUM));
     const Ref<P> me = GetRefAs<P>();
     m_slider->AddOnValueChanged([me](float) {
         if (P* p = me.Get()) p->OnChangeSlider();
@@ -64,7 +67,9 @@ void DisplayBrightnessSettingProc::ColorPatches() {
     }
 }
 
-void DisplayBrightnessSettingProc::OnChangeSlider() { ColorPatches(); }
+void DisplayBrightnessSettingProc::OnChangeSlider() {
+    ColorPatches();
+}
 
 void DisplayBrightnessSettingProc::OnTouchCloseBtn() {
     if (m_step != STEP::IDLE) return;
@@ -84,9 +89,13 @@ void DisplayBrightnessSettingProc::OnTouchCloseBtn() {
     m_step = STEP::DISP_END;
 }
 
-void DisplayBrightnessSettingProc::CloseBtnTextChange(const std::string& text) { m_CloseBtnText->SetText(text); }
+void DisplayBrightnessSettingProc::CloseBtnTextChange(const std::string& text) {
+    m_CloseBtnText->SetText(text);
+}
 
-void DisplayBrightnessSettingProc::DestroyObj() { GetObject().Destroy(); }
+void DisplayBrightnessSettingProc::DestroyObj() {
+    GetObject().Destroy();
+}
 
 void DisplayBrightnessSettingProc::Update() {
     switch (m_step) {
@@ -99,6 +108,7 @@ void DisplayBrightnessSettingProc::Update() {
         case STEP::DISP_END:
             if (m_backGround->IsFinish()) m_step = STEP::DONE;
             break;
-        default: break;
+        default:
+            break;
     }
 }

@@ -16,7 +16,7 @@ class Text;
 
 class DisplayBrightnessSettingProc : public Component {
     SHINDO7_COMPONENT(DisplayBrightnessSettingProc)
-public:
+  public:
     enum class STEP : int32_t { DISP_START = 0, IDLE = 1, DISP_END = 2, DONE = 3 };
     static constexpr const char* RESOURCE = "prefab/setting/DisplayBrightnessSettingCanvas";
     static constexpr const char* OBJECT_NAME = "DisplayBrightnessSettingCanvas";
@@ -49,12 +49,12 @@ public:
         v("m_step", m_step);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void ColorPatches();
 };
 

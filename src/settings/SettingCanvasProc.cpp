@@ -63,7 +63,8 @@ Object* SettingCanvasProc::OpenSubWindow(const char* resource, const char* name,
     if (o == nullptr) return nullptr;
     // The sub-window covers this one, wherever this one is drawn.
     if (Canvas* mine = GetObject().GetComponent<Canvas>()) {
-        if (Canvas* its = o->GetComponent<Canvas>(); its != nullptr && its->m_sortOrder <= mine->m_sortOrder) {
+        if (Canvas* its = o->GetComponent<Canvas>();
+            its != nullptr && its->m_sortOrder <= mine->m_sortOrder) {
             its->m_sortOrder = mine->m_sortOrder + 1;
         }
     }
@@ -79,26 +80,30 @@ void SettingCanvasProc::Open(Ref<T>& slot, const char* resource, const char* nam
     slot = RefOf<T>(o);
     if (!slot) {
         // A layout without its window's component: nothing to wait for.
-        o->GetWorld().ReportError(std::string(resource) + ".json: has no " + std::string(T::kTypeName) + " component");
+        o->GetWorld().ReportError(std::string(resource) + ".json: has no " +
+                                  std::string(T::kTypeName) + " component");
         o->Destroy();
     }
 }
 
 void SettingCanvasProc::OnTouchBrightnessBtn() {
-    Open(m_brightnessSetting, DisplayBrightnessSettingProc::RESOURCE, DisplayBrightnessSettingProc::OBJECT_NAME,
-         STEP::BRIGHTNESS_WAIT);
+    Open(m_brightnessSetting, DisplayBrightnessSettingProc::RESOURCE,
+         DisplayBrightnessSettingProc::OBJECT_NAME, STEP::BRIGHTNESS_WAIT);
 }
 
 void SettingCanvasProc::OnTouchVolumeBtn() {
-    Open(m_VolumeSetting, SettingVolumeProc::RESOURCE, SettingVolumeProc::OBJECT_NAME, STEP::VOLUME_WAIT);
+    Open(m_VolumeSetting, SettingVolumeProc::RESOURCE, SettingVolumeProc::OBJECT_NAME,
+         STEP::VOLUME_WAIT);
 }
 
 void SettingCanvasProc::OnTouchNovelBtn() {
-    Open(m_novelSetting, NovelSettingCanvas::RESOURCE, NovelSettingCanvas::OBJECT_NAME, STEP::NOVEL_SETTING_WAIT);
+    Open(m_novelSetting, NovelSettingCanvas::RESOURCE, NovelSettingCanvas::OBJECT_NAME,
+         STEP::NOVEL_SETTING_WAIT);
 }
 
 void SettingCanvasProc::OnTouchCameraBtn() {
-    Open(m_cameraSetting, CameraSettingCanvas::RESOURCE, CameraSettingCanvas::OBJECT_NAME, STEP::CAMERA_SETTING_WAIT);
+    Open(m_cameraSetting, CameraSettingCanvas::RESOURCE, CameraSettingCanvas::OBJECT_NAME,
+         STEP::CAMERA_SETTING_WAIT);
 }
 
 void SettingCanvasProc::OnTouchCloseBtn() {
@@ -121,7 +126,9 @@ void SettingCanvasProc::CloseSubWindow() {
     m_step = STEP::IDLE;
 }
 
-void SettingCanvasProc::DestroyObj() { GetObject().Destroy(); }
+void SettingCanvasProc::DestroyObj() {
+    GetObject().Destroy();
+}
 
 void SettingCanvasProc::Update() {
     // A sub-window that is gone without finishing (its layout broken, removed from outside)
@@ -146,6 +153,7 @@ void SettingCanvasProc::Update() {
             if (m_backGround->IsFinish()) m_step = STEP::DONE;
             break;
         case STEP::IDLE:
-        case STEP::DONE: break;
+        case STEP::DONE:
+            break;
     }
 }

@@ -17,7 +17,7 @@ class SettingVolumeProc;
 
 class SettingCanvasProc : public Component {
     SHINDO7_COMPONENT(SettingCanvasProc)
-public:
+  public:
     enum class STEP : int32_t {
         DISP_START = 0,
         IDLE = 1,
@@ -55,12 +55,12 @@ public:
         v("m_step", m_step);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
 
-private:
+  private:
     // The sub-window's object, made under the scene's top object, or nullptr.
     Object* OpenSubWindow(const char* resource, const char* name, STEP waitStep);
     template <class T>

@@ -9,7 +9,8 @@ void SettingSliderView::Awake() {
     Object& o = GetObject();
     slider_ = o.GetComponent<Slider>();
     if (slider_ == nullptr) {
-        throw LayoutError(o.GetSourceFile(), o.GetPath(), "a SettingSliderView needs a Slider on its object");
+        throw LayoutError(o.GetSourceFile(), o.GetPath(),
+                          "a SettingSliderView needs a Slider on its object");
     }
     fill_ = o.RequireChildComponent<Image>("Fill");
     handle_ = o.RequireChildComponent<RectTransform>("Handle");
@@ -22,7 +23,9 @@ float SettingSliderView::GetFraction() const {
     return std::clamp((slider_->GetValue() - slider_->m_min) / span, 0.0f, 1.0f);
 }
 
-void SettingSliderView::Update() { Refresh(); }
+void SettingSliderView::Update() {
+    Refresh();
+}
 
 void SettingSliderView::Refresh() {
     const float t = GetFraction();

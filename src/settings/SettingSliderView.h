@@ -9,15 +9,15 @@ class Slider;
 
 class SettingSliderView : public Component {
     SHINDO7_COMPONENT(SettingSliderView)
-public:
+  public:
     // How far along the slider its value lies, 0 at the minimum and 1 at the maximum.
     float GetFraction() const;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     Slider* slider_ = nullptr;
     Image* fill_ = nullptr;
     RectTransform* handle_ = nullptr;

@@ -14,10 +14,10 @@ namespace {
 using ST = SoundManager::SOUCE_TYPE;
 // Slider i sets the volume of this channel (the second music layer follows the music).
 constexpr ST kSliderChannel[SettingVolumeProc::SLIDER_NUM] = {ST::BGM, ST::SE, ST::VOICE};
-constexpr const char* kSliderPath[SettingVolumeProc::SLIDER_NUM] = {"Window/BgmSlider", "Window/SeSlider",
-                                                                    "Window/VoiceSlider"};
-constexpr const char* kNumTextPath[SettingVolumeProc::SLIDER_NUM] = {"Window/BgmNum", "Window/SeNum",
-                                                                     "Window/VoiceNum"};
+constexpr const char* kSliderPath[SettingVolumeProc::SLIDER_NUM] = {
+    "Window/BgmSlider", "Window/SeSlider", "Window/VoiceSlider"};
+constexpr const char* kNumTextPath[SettingVolumeProc::SLIDER_NUM] = {
+    "Window/BgmNum", "Window/SeNum", "Window/VoiceNum"};
 }  // namespace
 
 float SettingVolumeProc::GetVolumeNum(float sliderValue) {
@@ -57,7 +57,8 @@ void SettingVolumeProc::Awake() {
     PhoneUiUtil::Bind<P>(o, "Window/CloseBtn", this, [](P& p) { p.OnTouchClose(); });
     const SoundManager* s = Sound();
     for (int32_t i = 0; i < SLIDER_NUM; ++i) {
-        m_slider[i]->SetValue(static_cast<float>(s != nullptr ? GetSliderNum(s->GetVolume(kSliderChannel[i])) : 0));
+        m_slider[i]->SetValue(
+            static_cast<float>(s != nullptr ? GetSliderNum(s->GetVolume(kSliderChannel[i])) : 0));
     }
     // Bound after the sliders were set, so setting them up is not taken for the player's change.
     const Ref<P> me = GetRefAs<P>();
@@ -77,7 +78,8 @@ void SettingVolumeProc::Start() {
 
 void SettingVolumeProc::RefreshTexts() {
     for (int32_t i = 0; i < SLIDER_NUM; ++i) {
-        PhoneUiUtil::SetText(m_NumText[i], std::to_string(static_cast<int32_t>(m_slider[i]->GetValue())));
+        PhoneUiUtil::SetText(m_NumText[i],
+                             std::to_string(static_cast<int32_t>(m_slider[i]->GetValue())));
     }
 }
 
@@ -101,7 +103,8 @@ void SettingVolumeProc::OnTouchSlider() {
 void SettingVolumeProc::OnTouchReset() {
     if (m_step != STEP::IDLE) return;
     PhoneUiUtil::PlaySelect();
-    for (int32_t i = 0; i < SLIDER_NUM; ++i) m_slider[i]->SetValue(static_cast<float>(RESET_SLIDER_VALUE[i]));
+    for (int32_t i = 0; i < SLIDER_NUM; ++i)
+        m_slider[i]->SetValue(static_cast<float>(RESET_SLIDER_VALUE[i]));
     // A slider already at its reset step reports no change, yet the volume it stands for may
     // differ from the one stored: the reset volumes are applied in any case.
     RefreshTexts();
@@ -117,7 +120,9 @@ void SettingVolumeProc::OnTouchClose() {
     m_step = STEP::HIDE_WAIT;
 }
 
-void SettingVolumeProc::DestryObj() { GetObject().Destroy(); }
+void SettingVolumeProc::DestryObj() {
+    GetObject().Destroy();
+}
 
 void SettingVolumeProc::Update() {
     switch (m_step) {
@@ -127,6 +132,7 @@ void SettingVolumeProc::Update() {
         case STEP::HIDE_WAIT:
             if (m_scale->IsFinish()) m_step = STEP::FINISH;
             break;
-        default: break;
+        default:
+            break;
     }
 }

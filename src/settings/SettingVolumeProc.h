@@ -15,7 +15,7 @@ class Text;
 
 class SettingVolumeProc : public Component {
     SHINDO7_COMPONENT(SettingVolumeProc)
-public:
+  public:
     enum class STEP : int32_t { NONE = 0, DISP_WAIT = 1, IDLE = 2, HIDE_WAIT = 3, FINISH = 4 };
     static constexpr const char* RESOURCE = "prefab/setting/VolumeSettingCanvas";
     static constexpr const char* OBJECT_NAME = "VolumeSettingCanvas";
@@ -24,7 +24,7 @@ public:
     // The volume of each slider step; the steps are heard as even, which a straight tenth is not
     // quite at the quiet end.
     static constexpr std::array<float, 10> VOLUME_TABLE{0.0f,  0.11f, 0.21f, 0.31f, 0.41f,
-                                                         0.51f, 0.61f, 0.71f, 0.81f, 0.91f};
+                                                        0.51f, 0.61f, 0.71f, 0.81f, 0.91f};
     static constexpr std::array<int32_t, SLIDER_NUM> RESET_SLIDER_VALUE{7, 10, 10};
 
     CommonWindowScaleDisp* m_scale = nullptr;
@@ -50,12 +50,12 @@ public:
         v("m_step", m_step);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
 
-private:
+  private:
     SoundManager* Sound();
     void RefreshTexts();
     void ApplyVolumes();

@@ -34,7 +34,8 @@ SonotaBtnProc* FindSonota() {
         SonotaBtnProc* s = o.GetComponent<SonotaBtnProc>();
         if (s == nullptr) return;
         if (first == nullptr) first = s;
-        if (shown == nullptr && s->m_GroupObj != nullptr && s->m_GroupObj->IsActiveInHierarchy()) shown = s;
+        if (shown == nullptr && s->m_GroupObj != nullptr && s->m_GroupObj->IsActiveInHierarchy())
+            shown = s;
     });
     return shown != nullptr ? shown : first;
 }
@@ -78,15 +79,20 @@ void InstallHooks() {
 
 void RegisterRecords() {
     DebugRecords::RegisterVisitable<SonotaBtnProc>("SonotaBtnProc", [] { return FindSonota(); });
-    DebugRecords::RegisterVisitable<SettingCanvasProc>(
-        "SettingCanvasProc", [] { return FindWindow<SettingCanvasProc>(SettingCanvasProc::OBJECT_NAME); });
-    DebugRecords::RegisterVisitable<SettingVolumeProc>(
-        "SettingVolumeProc", [] { return FindWindow<SettingVolumeProc>(SettingVolumeProc::OBJECT_NAME); });
-    DebugRecords::RegisterVisitable<DisplayBrightnessSettingProc>("DisplayBrightnessSettingProc", [] {
-        return FindWindow<DisplayBrightnessSettingProc>(DisplayBrightnessSettingProc::OBJECT_NAME);
+    DebugRecords::RegisterVisitable<SettingCanvasProc>("SettingCanvasProc", [] {
+        return FindWindow<SettingCanvasProc>(SettingCanvasProc::OBJECT_NAME);
     });
-    DebugRecords::RegisterVisitable<CameraSettingCanvas>(
-        "CameraSettingCanvas", [] { return FindWindow<CameraSettingCanvas>(CameraSettingCanvas::OBJECT_NAME); });
+    DebugRecords::RegisterVisitable<SettingVolumeProc>("SettingVolumeProc", [] {
+        return FindWindow<SettingVolumeProc>(SettingVolumeProc::OBJECT_NAME);
+    });
+    DebugRecords::RegisterVisitable<DisplayBrightnessSettingProc>(
+        "DisplayBrightnessSettingProc", [] {
+            return FindWindow<DisplayBrightnessSettingProc>(
+                DisplayBrightnessSettingProc::OBJECT_NAME);
+        });
+    DebugRecords::RegisterVisitable<CameraSettingCanvas>("CameraSettingCanvas", [] {
+        return FindWindow<CameraSettingCanvas>(CameraSettingCanvas::OBJECT_NAME);
+    });
 }
 }  // namespace
 
@@ -95,7 +101,8 @@ SonotaBtnProc* Util::CreateSystemMenu() {
     if (o == nullptr) return nullptr;
     SonotaBtnProc* s = o->GetComponent<SonotaBtnProc>();
     if (s == nullptr) {
-        o->GetWorld().ReportError(std::string(SonotaBtnProc::RESOURCE) + ".json: has no SonotaBtnProc component");
+        o->GetWorld().ReportError(std::string(SonotaBtnProc::RESOURCE) +
+                                  ".json: has no SonotaBtnProc component");
         o->Destroy();
         return nullptr;
     }

@@ -22,7 +22,8 @@ namespace {
 // The sort order the object draws with: its own canvas's, or the nearest one above it.
 int32_t DrawnSortOrder(const Object& o) {
     for (const Object* p = &o; p != nullptr; p = p->GetParent()) {
-        if (const Canvas* c = p->GetComponent<Canvas>(); c != nullptr && c->m_overrideSorting) return c->m_sortOrder;
+        if (const Canvas* c = p->GetComponent<Canvas>(); c != nullptr && c->m_overrideSorting)
+            return c->m_sortOrder;
     }
     return 0;
 }
@@ -46,7 +47,9 @@ void SonotaBtnProc::Awake() {
     m_GroupObj->SetActive(false);
 }
 
-void SonotaBtnProc::SetAlpha(float a) { m_canvasGroup->m_groupAlpha = std::clamp(a, 0.0f, 1.0f); }
+void SonotaBtnProc::SetAlpha(float a) {
+    m_canvasGroup->m_groupAlpha = std::clamp(a, 0.0f, 1.0f);
+}
 
 void SonotaBtnProc::RefreshAttIcon() {
     if (m_tetyouAttIcon != nullptr) m_tetyouAttIcon->IconUpdate();
@@ -73,7 +76,9 @@ bool SonotaBtnProc::IsFinish() {
     return true;
 }
 
-void SonotaBtnProc::SetTetyouBtnActive(bool flag) { m_TetyouBtn->SetActive(flag); }
+void SonotaBtnProc::SetTetyouBtnActive(bool flag) {
+    m_TetyouBtn->SetActive(flag);
+}
 
 void SonotaBtnProc::RaiseAbove(Object& screen) const {
     Canvas* c = screen.GetComponent<Canvas>();
@@ -84,7 +89,8 @@ void SonotaBtnProc::RaiseAbove(Object& screen) const {
 void SonotaBtnProc::OnTouchTetyouBtn() {
     if (!IsIdle()) return;
     PhoneUiUtil::PlaySelect();
-    Object* o = Util::CreateWidgetObject(TetyouCanvasProc::RESOURCE, TetyouCanvasProc::OBJECT_NAME, false);
+    Object* o =
+        Util::CreateWidgetObject(TetyouCanvasProc::RESOURCE, TetyouCanvasProc::OBJECT_NAME, false);
     TetyouCanvasProc* t = o != nullptr ? o->GetComponent<TetyouCanvasProc>() : nullptr;
     if (t == nullptr) {
         if (o != nullptr) o->Destroy();
@@ -186,9 +192,12 @@ void SonotaBtnProc::Update() {
             m_status = STATUS::NONE;
             break;
         }
-        case STATUS::POPUP_WAIT: StepPopupWait(); break;
+        case STATUS::POPUP_WAIT:
+            StepPopupWait();
+            break;
         case STATUS::NONE:
         case STATUS::GAME_END_WAIT:
-        case STATUS::FINISH: break;
+        case STATUS::FINISH:
+            break;
     }
 }

@@ -19,7 +19,7 @@ class TetyouCanvasProc;
 
 class SonotaBtnProc : public Component {
     SHINDO7_COMPONENT(SonotaBtnProc)
-public:
+  public:
     enum class STATUS : int32_t {
         NONE = 0,
         DISP_DO = 1,
@@ -38,7 +38,8 @@ public:
     static constexpr int32_t DISP_FRAME = 10;
     // The question before leaving the run. The pop-up's title and its Yes/No labels come from
     // the message catalogue.
-    static constexpr const char* TYUUDAN_SETUMEI_TEXT = "ゲームを中断してスタート画面に戻りますか？";
+    static constexpr const char* TYUUDAN_SETUMEI_TEXT =
+        "ゲームを中断してスタート画面に戻りますか？";
 
     Object* m_GroupObj = nullptr;
     Canvas* m_canvasGroup = nullptr;
@@ -68,11 +69,11 @@ public:
         v("m_counter", m_counter);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void SetAlpha(float a);
     void RefreshAttIcon();
     // A screen opened from the menu is drawn above it, wherever the menu itself is drawn.
@@ -80,5 +81,5 @@ private:
     void StepPopupWait();
 };
 
-SHINDO7_ENUM_NAMES(SonotaBtnProc::STATUS, "NONE", "DISP_DO", "HIDE_DO", "TETYOU_WAIT", "POPUP_WAIT", "SETTING_WAIT",
-                   "GAME_END_WAIT", "FINISH");
+SHINDO7_ENUM_NAMES(SonotaBtnProc::STATUS, "NONE", "DISP_DO", "HIDE_DO", "TETYOU_WAIT", "POPUP_WAIT",
+                   "SETTING_WAIT", "GAME_END_WAIT", "FINISH");

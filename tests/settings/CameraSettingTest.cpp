@@ -18,7 +18,7 @@
 namespace {
 
 class CameraSettingTest : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<World> world;
 
     void SetUp() override {
@@ -45,7 +45,8 @@ protected:
 TEST_F(CameraSettingTest, SwitchingACameraOnLightsItFromTheStoredStep) {
     // At the default step the following camera's light is dimmed to the base brightness.
     EXPECT_FLOAT_EQ(LightAt("PlayerCamera/PlayerLight").m_intensity, 0.65f);
-    EXPECT_FLOAT_EQ(LightAt("DoorCamera/DoorLight").m_intensity, 1.0f) << "an inactive camera is left alone";
+    EXPECT_FLOAT_EQ(LightAt("DoorCamera/DoorLight").m_intensity, 1.0f)
+        << "an inactive camera is left alone";
 
     struct Case {
         int32_t step;

@@ -6,7 +6,7 @@
 
 // Counts what reaches the save store: every key written and every commit.
 class CountingSaveStore : public MemorySaveStore {
-public:
+  public:
     void Write(const std::string& file, const std::string& key, nlohmann::json value) override {
         ++writes;
         written.push_back(file + ":" + key);

@@ -19,7 +19,7 @@ namespace {
 using ST = SoundManager::SOUCE_TYPE;
 
 class SettingWindowsTest : public SettingsTestWorld {
-protected:
+  protected:
     SettingData& Settings() { return *Util::GetSettingData(); }
     SoundManager& Sound() { return *SoundManager::Get(); }
     template <class T>
@@ -64,7 +64,8 @@ TEST_F(SettingWindowsTest, EachButtonOpensItsWindowAboveAndTheOthersWaitUntilItI
         ASSERT_EQ(CountUnderTop(c.object), 1);
         Object* sub = top->FindChild(c.object);
         EXPECT_TRUE(s->m_topBlackMask->IsActiveSelf());
-        EXPECT_GT(sub->GetComponent<Canvas>()->m_sortOrder, s->GetObject().GetComponent<Canvas>()->m_sortOrder);
+        EXPECT_GT(sub->GetComponent<Canvas>()->m_sortOrder,
+                  s->GetObject().GetComponent<Canvas>()->m_sortOrder);
         // The window's own buttons wait while a sub-window is open.
         s->OnTouchBrightnessBtn();
         s->OnTouchVolumeBtn();
@@ -90,12 +91,14 @@ TEST_F(SettingWindowsTest, EachButtonOpensItsWindowAboveAndTheOthersWaitUntilItI
 // ---- volumes
 
 TEST_F(SettingWindowsTest, EverySliderStepHasItsVolumeAndTheEndsAreSilenceAndFull) {
-    const float table[] = {0.0f, 0.11f, 0.21f, 0.31f, 0.41f, 0.51f, 0.61f, 0.71f, 0.81f, 0.91f, 1.0f};
+    const float table[] = {0.0f,  0.11f, 0.21f, 0.31f, 0.41f, 0.51f,
+                           0.61f, 0.71f, 0.81f, 0.91f, 1.0f};
     for (int step = 0; step <= 10; ++step) {
         SCOPED_TRACE(step);
         EXPECT_FLOAT_EQ(SettingVolumeProc::GetVolumeNum(static_cast<float>(step)), table[step]);
         // A value a hair under its step still stands for that step.
-        EXPECT_FLOAT_EQ(SettingVolumeProc::GetVolumeNum(static_cast<float>(step) - 0.05f), table[step]);
+        EXPECT_FLOAT_EQ(SettingVolumeProc::GetVolumeNum(static_cast<float>(step) - 0.05f),
+                        table[step]);
     }
     // What no slider of the window can give stays within silence and full.
     EXPECT_FLOAT_EQ(SettingVolumeProc::GetVolumeNum(-3.0f), 0.0f);
@@ -164,11 +167,14 @@ TEST_F(SettingWindowsTest, DraggingASliderToItsEndsGivesSilenceAndFullAndClosing
     // slider far past its right end.
     for (const auto& [slider, dx] : {std::pair{0, -2000.0f}, std::pair{2, 2000.0f}}) {
         const Vec2 c = world().GetUi().GetWorldRect(v->m_slider[slider]->GetObject()).Center();
-        world().GetInput().QueueTouch(1, Input::Phase::Began, world().GetScreen().LayoutToScreen(c));
+        world().GetInput().QueueTouch(1, Input::Phase::Began,
+                                      world().GetScreen().LayoutToScreen(c));
         Frames(1);
-        world().GetInput().QueueTouch(1, Input::Phase::Moved, world().GetScreen().LayoutToScreen({c.x + dx, c.y}));
+        world().GetInput().QueueTouch(1, Input::Phase::Moved,
+                                      world().GetScreen().LayoutToScreen({c.x + dx, c.y}));
         Frames(1);
-        world().GetInput().QueueTouch(1, Input::Phase::Ended, world().GetScreen().LayoutToScreen({c.x + dx, c.y}));
+        world().GetInput().QueueTouch(1, Input::Phase::Ended,
+                                      world().GetScreen().LayoutToScreen({c.x + dx, c.y}));
         Frames(1);
     }
     EXPECT_FLOAT_EQ(v->m_slider[0]->GetValue(), 0);

@@ -26,7 +26,7 @@ const std::string kPhone = "GameMainObj/SumahoUiCanvas/";
 const std::string kMenu = kPhone + "Sonota/Group/Window/";
 
 class SettingsFromPhoneTest : public ElMainProcWorld {
-protected:
+  protected:
     void SetUp() override {
         ElMainProcWorld::SetUp();
         AfterFirstCall();
@@ -41,7 +41,8 @@ protected:
         const Vec2 c = W().GetUi().GetWorldRect(*o).Center();
         Object* hit = W().GetUi().HitTest(c);
         ASSERT_NE(hit, nullptr) << path;
-        ASSERT_EQ(hit->GetPath().rfind(o->GetPath(), 0), 0u) << path << " is covered by " << hit->GetPath();
+        ASSERT_EQ(hit->GetPath().rfind(o->GetPath(), 0), 0u)
+            << path << " is covered by " << hit->GetPath();
         const Vec2 s = W().GetScreen().LayoutToScreen(c);
         W().GetInput().QueueTouch(1, Input::Phase::Began, s);
         Tick();
@@ -72,7 +73,8 @@ TEST_F(SettingsFromPhoneTest, OthersThenNotebookOpensTheNotebookAndClosingItRetu
     ASSERT_NE(W().Find("GameMainObj/TetyouCanvas"), nullptr);
     UntilTrue([this] {
         const Object* t = W().Find("GameMainObj/TetyouCanvas");
-        return t != nullptr && t->GetComponent<TetyouCanvasProc>()->m_step == TetyouCanvasProc::STEP::IDLE;
+        return t != nullptr &&
+               t->GetComponent<TetyouCanvasProc>()->m_step == TetyouCanvasProc::STEP::IDLE;
     });
     // The notebook is on top: its buttons take the touch, not the menu's under it.
     TapPath("GameMainObj/TetyouCanvas/Window/CloseBtn");
@@ -96,10 +98,12 @@ TEST_F(SettingsFromPhoneTest, AVolumeChangedFromThePhoneSurvivesARestart) {
     TapPath(kMenu + "SettingBtn");
     UntilTrue([this] {
         const Object* s = W().Find("GameMainObj/SettingCanvas");
-        return s != nullptr && s->GetComponent<SettingCanvasProc>()->m_step == SettingCanvasProc::STEP::IDLE;
+        return s != nullptr &&
+               s->GetComponent<SettingCanvasProc>()->m_step == SettingCanvasProc::STEP::IDLE;
     });
     TapPath("GameMainObj/SettingCanvas/Window/VolumeBtn");
-    SettingVolumeProc* v = W().Find("GameMainObj/VolumeSettingCanvas")->GetComponent<SettingVolumeProc>();
+    SettingVolumeProc* v =
+        W().Find("GameMainObj/VolumeSettingCanvas")->GetComponent<SettingVolumeProc>();
     UntilTrue([v] { return v->m_step == SettingVolumeProc::STEP::IDLE; });
     // The middle of the music slider is step 5.
     TapPath("GameMainObj/VolumeSettingCanvas/Window/BgmSlider");
@@ -171,13 +175,15 @@ TEST_F(SettingsFromPhoneTest, TheDeadPhoneMenuOpensTheOthersMenuAboveItAndGetsIt
     EXPECT_EQ(menu->m_status, SS::SETTING_WAIT);
     UntilTrue([this] {
         const Object* s = W().Find("GameMainObj/SettingCanvas");
-        return s != nullptr && s->GetComponent<SettingCanvasProc>()->m_step == SettingCanvasProc::STEP::IDLE;
+        return s != nullptr &&
+               s->GetComponent<SettingCanvasProc>()->m_step == SettingCanvasProc::STEP::IDLE;
     });
     TapPath("GameMainObj/SettingCanvas/Window/CloseBtn");
     UntilTrue([menu] { return menu->IsIdle(); });
     TapPath("GameMainObj/SonotaButtonCanvas/Group/Window/CloseBtn");
     UntilTrue([ui] { return ui->m_step == 0; });
-    EXPECT_EQ(W().Find("GameMainObj/SonotaButtonCanvas"), nullptr) << "the dead-phone menu destroys it";
+    EXPECT_EQ(W().Find("GameMainObj/SonotaButtonCanvas"), nullptr)
+        << "the dead-phone menu destroys it";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "util/WebLinks.h"
 
 class SettingsTestWorld : public PhoneTestWorld {
-protected:
+  protected:
     RecordingSystemServices* system = nullptr;
 
     void SetUp() override {
@@ -24,7 +24,8 @@ protected:
         system = s.get();
         SystemServices::Install(std::move(s));
         std::vector<std::string> errors;
-        ASSERT_TRUE(WebLinks::Load(SHINDO7_DEFAULT_ASSETS_DIR, errors)) << (errors.empty() ? "" : errors[0]);
+        ASSERT_TRUE(WebLinks::Load(SHINDO7_DEFAULT_ASSETS_DIR, errors))
+            << (errors.empty() ? "" : errors[0]);
     }
     void TearDown() override {
         PhoneTestWorld::TearDown();

@@ -17,7 +17,7 @@ namespace {
 using S = SonotaBtnProc::STATUS;
 
 class SonotaBtnProcTest : public SettingsTestWorld {
-protected:
+  protected:
     SonotaBtnProc* menu = nullptr;
 
     void SetUp() override {
@@ -25,8 +25,12 @@ protected:
         menu = Util::CreateSystemMenu();
         ASSERT_NE(menu, nullptr);
     }
-    void UntilIdle() { Until([this] { return menu->IsIdle(); }); }
-    Object* Btn(const std::string& name) { return menu->GetObject().FindChild("Group/Window/" + name); }
+    void UntilIdle() {
+        Until([this] { return menu->IsIdle(); });
+    }
+    Object* Btn(const std::string& name) {
+        return menu->GetObject().FindChild("Group/Window/" + name);
+    }
     float Alpha() const { return menu->m_canvasGroup->m_groupAlpha; }
     int Opened() const {
         int n = 0;
@@ -53,7 +57,8 @@ TEST_F(SonotaBtnProcTest, ComesUpUnderTheTopObjectAndFadesInAndOutInTenFrames) {
     EXPECT_FALSE(menu->IsFinish());
     ASSERT_GT(TicksUntil([this] { return menu->m_status == S::FINISH; }, 20), 0);
     EXPECT_FLOAT_EQ(Alpha(), 0.0f);
-    EXPECT_TRUE(menu->m_GroupObj->IsActiveSelf()) << "the panel hides when the owner sees it finished";
+    EXPECT_TRUE(menu->m_GroupObj->IsActiveSelf())
+        << "the panel hides when the owner sees it finished";
     EXPECT_TRUE(menu->IsFinish());
     EXPECT_FALSE(menu->m_GroupObj->IsActiveSelf());
 }
@@ -119,7 +124,8 @@ TEST_F(SonotaBtnProcTest, TheNotebookOpensAboveTheMenuAndClosingItReturnsToTheMe
     ASSERT_EQ(menu->m_status, S::TETYOU_WAIT);
     TetyouCanvasProc* t = Window<TetyouCanvasProc>("TetyouCanvas");
     ASSERT_NE(t, nullptr);
-    EXPECT_GT(t->GetObject().GetComponent<Canvas>()->m_sortOrder, menu->GetObject().GetComponent<Canvas>()->m_sortOrder);
+    EXPECT_GT(t->GetObject().GetComponent<Canvas>()->m_sortOrder,
+              menu->GetObject().GetComponent<Canvas>()->m_sortOrder);
     Until([t] { return t->m_step == TetyouCanvasProc::STEP::IDLE; });
     // Looking at the new word clears the mark; the menu's mark follows when the notebook shuts.
     t->FindPlate(0)->OnTouch();
@@ -154,7 +160,8 @@ TEST_F(SonotaBtnProcTest, TheSuspendQuestionAsksAndNoKeepsTheRun) {
     EXPECT_EQ(p->m_SetumeiText->GetText(), "ゲームを中断してスタート画面に戻りますか？");
     EXPECT_EQ(p->m_YesBtnText->GetText(), "はい");
     EXPECT_EQ(p->m_NoBtnText->GetText(), "いいえ");
-    EXPECT_GT(p->GetObject().GetComponent<Canvas>()->m_sortOrder, menu->GetObject().GetComponent<Canvas>()->m_sortOrder);
+    EXPECT_GT(p->GetObject().GetComponent<Canvas>()->m_sortOrder,
+              menu->GetObject().GetComponent<Canvas>()->m_sortOrder);
     Until([p] { return p->m_step == CommonPopUpWindow::STEP::IDLE; });
     Tap(&p->GetObject(), "Window/NoBtn");
     Until([this] { return menu->IsIdle(); });
