@@ -233,6 +233,7 @@ def learn_skills():
     if not can:
         return
     expected = can[0]
+    now_open = False  # the first plate shown is selected as the screen opens
     screen = "GameMainObj/SkillCanvas"
     phone_up()
     G.send("tap %s/Gamen/SkillBtn" % PHONE, "until exists %s max 100" % screen, "frames 12",
@@ -241,11 +242,10 @@ def learn_skills():
         G.send("tap %s/Window/SortBtn" % screen, "until exists %s/SortWindowObj max 100" % screen, "frames 20",
                "tap %s/SortWindowObj/Panel/Joukyou3" % screen, "frames 2",
                "tap %s/SortWindowObj/Panel/CloseBtn" % screen, "until gone %s/SortWindowObj max 100" % screen, "frames 2")
-    first = True
     while can:
-        if not first:
-            G.send("tap %s/Window/List/Content/SkillPlate%d" % (screen, can[0]), "frames 2")
-        first = False
+        if now_open:  # the selection stays on the plate just learnt, which the filter now hides
+            G.send("tap %s/Window/List/Content/SkillPlate%d" % (screen, expected), "frames 2")
+        now_open = True
         G.send("tap %s/Window/GetBtn" % screen, "until exists GameMainObj/PopUpWindow max 100", "frames 12",
                "tap GameMainObj/PopUpWindow/Window/YesBtn",
                "until exists %s/GetWindow/Window/CloseBtn max 600" % screen, "frames 12",
@@ -292,7 +292,7 @@ def item_for(param, bag, day, rotten_too=False):
     return None if best is None else best[1:]
 
 
-plan = {"rot": 0, "kakogawa_talked": False, "storm_calls": set()}
+plan = {"kakogawa_talked": False, "storm_calls": set()}
 
 
 def waiting_shikano(g):
