@@ -57,13 +57,15 @@ const Track kTracks[] = {
     {"TITLE", true, 30, 120, "the title screen loops it while the player looks at the menu"},
     {"ELEVATOR_MOVE", true, 8, 30, "the car climbs for about 14 s"},
     {"KINKYUU_JISIN", true, 2, 16, "the alarm repeats while the warning is up, about 16 s"},
-    {"QWAKE_00", false, kQuakeStopSeconds, 40, "longer than the sequence, so its looping channel never restarts it"},
+    {"QWAKE_00", false, kQuakeStopSeconds, 40,
+     "longer than the sequence, so its looping channel never restarts it"},
     {"NITIJOU", true, 30, 120, "the office's music, looped"},
     {"GAME_MAIN", true, 60, 90, "heard for hours in the cabin: a long, slow loop"},
     {"TAIHUU_00", true, 20, 120, "looped while the typhoon approaches"},
     {"TAIHUU_01", true, 20, 120, "looped while the typhoon lasts"},
     {"KAJI_PINCHI", true, 20, 120, "looped while the fire burns"},
-    {"QWAKE_01", false, kDreamQuakeSeconds, 16, "the cabin shakes until it ends; the dream fades it itself"},
+    {"QWAKE_01", false, kDreamQuakeSeconds, 16,
+     "the cabin shakes until it ends; the dream fades it itself"},
     {"QWAKE_02", false, 8, 16, "the cabin shakes until it ends"},
     {"QWAKE_03", false, 6, 16, "the cabin shakes until it ends, and it comes back many times"},
     {"SHIKANO_DEATH", true, 45, 120, "looped for the rest of the run"},
@@ -87,7 +89,9 @@ Decoded DecodeFile(const std::string& path) {
     d.samples.resize(static_cast<size_t>(frames));
     // Mono is what the files must be; of anything else the first channel is looked at.
     const int stride = std::max(1, d.channels);
-    for (int i = 0; i < frames; ++i) d.samples[static_cast<size_t>(i)] = pcm[static_cast<size_t>(i) * stride] / 32768.0f;
+    for (int i = 0; i < frames; ++i) {
+        d.samples[static_cast<size_t>(i)] = pcm[static_cast<size_t>(i) * stride] / 32768.0f;
+    }
     std::free(pcm);
     return d;
 }
@@ -106,7 +110,9 @@ double Rms(const std::vector<float>& x, size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) sum += static_cast<double>(x[i]) * x[i];
     return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0;
 }
-double Db(double v) { return 20 * std::log10(std::max(v, 1e-9)); }
+double Db(double v) {
+    return 20 * std::log10(std::max(v, 1e-9));
+}
 
 // The seam of a loop as the listener hears it: the last samples followed by the first. A click is
 // a step or a sudden bend there; it counts as one when the seam's step or bend is the largest
@@ -143,7 +149,7 @@ Seam MeasureSeam(const std::vector<float>& x, size_t window) {
 }
 
 class MusicAssetsTest : public ::testing::Test {
-protected:
+  protected:
     NullAudioBackend audio{[] { return int64_t{0}; }, [] { return kAssets; }};
     const std::map<std::string, std::string> table = SoundAssets::ReadSoundTable();
     std::shared_ptr<const AudioClip> Load(const std::string& name) {
@@ -158,7 +164,8 @@ TEST(MusicSeamCheck, TellsACutLoopFromAWholeOne) {
     auto tone = [](double cycles, size_t n) {
         std::vector<float> x(n);
         for (size_t i = 0; i < n; ++i) {
-            x[i] = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * cycles * static_cast<double>(i) / n + 0.3));
+            x[i] = 0.5f * static_cast<float>(std::sin(
+                              2 * std::numbers::pi * cycles * static_cast<double>(i) / n + 0.3));
         }
         return x;
     };
@@ -215,8 +222,8 @@ TEST_F(MusicAssetsTest, LoopingTracksJoinTheirEndToTheirStart) {
         const Decoded& d = Decode(Load(table.at(t.constant))->file);
         ASSERT_TRUE(d.ok);
         const Seam s = MeasureSeam(d.samples, static_cast<size_t>(d.rate / 5));
-        EXPECT_FALSE(s.Clicks()) << "step " << s.step << " (elsewhere at most " << s.stepElsewhere << "), bend "
-                                 << s.bend << " (" << s.bendElsewhere << ")";
+        EXPECT_FALSE(s.Clicks()) << "step " << s.step << " (elsewhere at most " << s.stepElsewhere
+                                 << "), bend " << s.bend << " (" << s.bendElsewhere << ")";
         // No gap: neither side of the seam falls silent.
         const size_t tenth = static_cast<size_t>(d.rate / 10);
         const double whole = Db(Rms(d.samples, 0, d.samples.size()));

@@ -39,6 +39,7 @@ inline const std::set<std::string> kMusic = {
     "TYHAKUSHIN_CALL", "TAIHUU_00",     "TAIHUU_01",     "KAJI_PINCHI", "NONE",    "QWAKE_01",
     "QWAKE_02",        "QWAKE_03",      "SHIKANO_DEATH", "END_ROLL_BGM"};
 inline const std::set<std::string> kVoices = {"YUMENONAKA_VOICE", "VOICE_KAKOGAWA_SCENE01_07",
-                                              "VOICE_KAKOGAWA_SCENE01_08", "VOICE_KAKOGAWA_SCENE01_09"};
+                                              "VOICE_KAKOGAWA_SCENE01_08",
+                                              "VOICE_KAKOGAWA_SCENE01_09"};
 
 }  // namespace SoundAssets
