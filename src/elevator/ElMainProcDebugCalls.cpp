@@ -4,6 +4,7 @@
 
 #include "data/GameData.h"
 #include "data/ItemData.h"
+#include "data/PeopleData.h"
 #include "elevator/Arrow3dManager.h"
 #include "elevator/Arrow3dProc.h"
 #include "elevator/ElActionData.h"
@@ -51,12 +52,28 @@ void PrepareDirectStartRunRecord() {
         const P p = static_cast<P>(i);
         g->SetPlayerParam(p, g->GetPlayerMaxParam(p));
     }
-    if (ItemData* items = Util::GetItemData()) {
-        if (items->m_itemNowParamData.empty()) {
-            // Rice balls, water, tea, bread, chocolate and a can of tuna: a lunch run for one
-            // and the co-workers' drinks.
-            for (int32_t id : {0, 1, 2, 3, 14, 20, 26, 37}) items->SetBuyItemNowParamData(id);
+    ItemData* items = Util::GetItemData();
+    PeopleData* people = Util::GetPeopleData();
+    if (items != nullptr && items->m_itemNowParamData.empty()) {
+        // The morning's convenience-store run of a NORMAL player: the first three co-workers'
+        // lists accepted (each their first list) and the player's own picks, a lunch that keeps
+        // plus water. The bag is everything bought, as the office hands it on.
+        std::vector<int32_t> bought;
+        if (people != nullptr && people->GetSelectPeopleId().empty() && people->GetMyBuyItemList().empty()) {
+            people->m_peopleItemGourpKind.assign(people->GetPeopleMasterDataList().size(),
+                                                 PeopleData::ITEM_GROUP_KIND::KIND_A);
+            for (int32_t id : {0, 1, 2}) people->AddSelectPeopleId(id);
+            PeopleData::MY_ITEM_MAX = PeopleData::GetMyItemMaxByLevel(g->GetGameLevel());
+            const int32_t own[] = {2, 1, 14, 20, 26};
+            for (int32_t i = 0; i < PeopleData::MY_ITEM_MAX && i < static_cast<int32_t>(std::size(own)); ++i) {
+                people->AddMyBuyItemList(own[i]);
+            }
+            people->SetFinishSelectShainFlag(true);
+            bought = people->GetSelectPeopleAllItemId();
+            const auto& mine = people->GetMyBuyItemList();
+            bought.insert(bought.end(), mine.begin(), mine.end());
         }
+        for (int32_t id : bought) items->SetBuyItemNowParamData(id);
     }
     g->SaveNowScene(CommonSceneLoader::SCENE::ELEVATOR);
 }
