@@ -155,5 +155,9 @@ void InstallElevatorCabinLink() {
 
 void UninstallElevatorCabinLink() {
     H::Get() = H{};
-    ElViewHooks::Get() = ElViewHooks{};
+    // Only what the link itself put in: the system menu's hooks belong to the settings screens,
+    // filled once at start-up, and must outlive this elevator for the next one.
+    ElViewHooks& v = ElViewHooks::Get();
+    v.SetAction = nullptr;
+    v.InitRoomCondition = nullptr;
 }

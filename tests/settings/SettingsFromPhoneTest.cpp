@@ -186,4 +186,18 @@ TEST_F(SettingsFromPhoneTest, TheDeadPhoneMenuOpensTheOthersMenuAboveItAndGetsIt
         << "the dead-phone menu destroys it";
 }
 
+TEST_F(SettingsFromPhoneTest, TheDeadPhoneMenuStillReachesTheOthersMenuInTheNextElevator) {
+    // Leaving the elevator takes its own links away; the system menu's, filled at start-up,
+    // must stay for the next time the elevator is entered in the same run of the program.
+    ASSERT_TRUE(W().LoadScene("ZN_Novel"));
+    Tick();
+    ASSERT_NE(ElMainProc::Get(), nullptr);
+    UntilSettled();
+    Object* o = Util::CreateWidgetObject(ElBatteryZeroUi::RESOURCE, "BatteryZeroUi", false);
+    ASSERT_NE(o, nullptr);
+    Tick();
+    TapPath("GameMainObj/BatteryZeroUi/MenuBtn");
+    EXPECT_NE(W().Find("GameMainObj/SonotaButtonCanvas"), nullptr);
+}
+
 }  // namespace
