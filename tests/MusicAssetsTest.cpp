@@ -277,11 +277,12 @@ TEST_F(MusicQuakeSequenceTest, TheQuakeSoundsOnceFromItsStartToTheStop) {
     const int32_t bgm2 = static_cast<int32_t>(SOUCE::BGM_2);
     int quakeFrames = 0;
     double lastPosition = -1;
-    bool restarted = false, soundingAtTheEnd = false;
+    bool restarted = false, soundingAtTheEnd = false, looped = false;
     for (int frame = 0; frame < 4000 && !q->IsDone(); ++frame) {
         W().Tick();
         if (audio->GetClipName(bgm2) != "audio/bgm/qwake" || !audio->IsPlaying(bgm2)) continue;
         ++quakeFrames;
+        looped = looped || audio->GetLoop(bgm2);
         const double p = audio->GetPlayPosition(bgm2);
         if (p < lastPosition) restarted = true;
         lastPosition = p;
@@ -289,6 +290,7 @@ TEST_F(MusicQuakeSequenceTest, TheQuakeSoundsOnceFromItsStartToTheStop) {
     }
     ASSERT_TRUE(q->IsDone());
     EXPECT_FALSE(restarted);
+    EXPECT_FALSE(looped) << "the quake plays once";
     EXPECT_TRUE(soundingAtTheEnd) << "the sequence, not the track, ends the quake";
     EXPECT_FALSE(audio->IsPlaying(bgm2));
     // The first frame of the shaking up to the stop.

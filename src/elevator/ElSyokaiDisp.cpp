@@ -81,8 +81,9 @@ void ElSyokaiDisp::Update() {
             if (!WaitOver(60)) return;
             if (input) input->SetJisinShakeFlag(true);
             if (sound) {
-                sound->LoopBGM2(false);
+                // Once: starting a track on a music channel turns its looping on.
                 sound->PlayBGM2("qwake");
+                sound->LoopBGM2(false);
             }
             Next(STEP::JISIN_WAIT);
             break;
