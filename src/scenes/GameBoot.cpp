@@ -37,6 +37,7 @@
 #include "sound/SoundManager.h"
 #include "util/DebugCalls.h"
 #include "util/Util.h"
+#include "util/WebLinks.h"
 #include "util/UtilDebugCalls.h"
 #include "widgets/WidgetComponents.h"
 #include "widgets/WidgetDebugCalls.h"
@@ -129,6 +130,14 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
         if (!ItemSkillMaster::LoadMasterTables(world.GetResources().GetAssetsDir(), itemSkillErrors)) {
             for (const std::string& e : itemSkillErrors) world.ReportError(e);
             MasterTableErrors().insert(MasterTableErrors().end(), itemSkillErrors.begin(), itemSkillErrors.end());
+        }
+    }
+    // The web addresses (help, review, sharing); a broken file is reported and every link stays
+    // closed rather than opening a guessed address.
+    {
+        std::vector<std::string> linkErrors;
+        if (!WebLinks::Load(world.GetResources().GetAssetsDir(), linkErrors)) {
+            for (const std::string& e : linkErrors) world.ReportError(e);
         }
     }
     CreateGameDataObject(world);

@@ -119,6 +119,21 @@ TEST(HttpClientTest, TableClientAnswersAndFailsLikeTheNetwork) {
 #include "scenes/GameBoot.h"
 
 namespace {
+// The game's own links are read at start-up, so the help button opens the help page.
+TEST(WebLinksLoadTest, StartingTheGameReadsTheLinksSoHelpOpens) {
+    WebLinks::SetSettings({});
+    World world;
+    GameBoot::Boot(world, {});
+    EXPECT_TRUE(world.GetErrors().empty());
+    ASSERT_FALSE(WebLinks::HelpPageUrl().empty());
+    auto services = std::make_unique<RecordingSystemServices>();
+    RecordingSystemServices* system = services.get();
+    SystemServices::Install(std::move(services));
+    WebLinks::OpenWeb(WebLinks::HelpPageUrl());
+    EXPECT_EQ(system->GetRequests().size(), 1u);
+    SystemServices::Install(std::make_unique<RecordingSystemServices>());
+}
+
 // Where sharing copies to the clipboard instead of opening a sheet, the player is told on
 // screen, and the notice goes away by itself; with a sheet nothing extra is shown.
 TEST(ShareNoticeTest, ClipboardShareSaysSoOnScreenThenGoes) {
