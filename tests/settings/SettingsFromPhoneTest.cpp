@@ -11,9 +11,11 @@
 #include "CountingSaveStore.h"
 #include "elevator/ElBatteryZeroUi.h"
 #include "notebook/TetyouCanvasProc.h"
+#include "platform/engine/Scene3d.h"
 #include "platform/engine/Ui.h"
 #include "platform/save/JsonFileSaveStore.h"
 #include "scenes/CommonSceneLoader.h"
+#include "settings/CameraSetting.h"
 #include "settings/SettingCanvasProc.h"
 #include "settings/SettingVolumeProc.h"
 #include "settings/SonotaBtnProc.h"
@@ -198,6 +200,18 @@ TEST_F(SettingsFromPhoneTest, TheDeadPhoneMenuStillReachesTheOthersMenuInTheNext
     Tick();
     TapPath("GameMainObj/BatteryZeroUi/MenuBtn");
     EXPECT_NE(W().Find("GameMainObj/SonotaButtonCanvas"), nullptr);
+}
+
+TEST_F(SettingsFromPhoneTest, TheBrightnessSettingLightsTheCabinThroughThePlayersCamera) {
+    Object* lightObj = W().Find("PlayerObj/ElevatorCamera/PlayerLight");
+    ASSERT_NE(lightObj, nullptr);
+    const Light* light = lightObj->GetComponent<Light>();
+    ASSERT_NE(light, nullptr);
+    const SettingData& settings = *Util::GetSettingData();
+    EXPECT_FLOAT_EQ(light->m_intensity, CameraSetting::GetIntensity(settings.GetDispBrightnessRatio(), false));
+    Util::GetSettingData()->m_BrightressNum = 15;
+    CameraSetting::SetUpBrightnessAll(W());
+    EXPECT_NEAR(light->m_intensity, 3.77f, 1e-3f);
 }
 
 }  // namespace

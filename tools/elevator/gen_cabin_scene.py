@@ -365,7 +365,9 @@ def player():
     return obj("PlayerObj", (0.0, -0.0033327, -0.45), turn(0), None,
                [{"type": "BoxCollider", "center": [0, 0.8, 0], "size": [0.3, 1.6, 0.3], "isBody": True}], [
         obj("ElevatorCamera", (0, 1.55, 0), turn(0, 4), None,
-            [{"type": "Camera", "fieldOfView": 75, "near": 0.03, "far": 40, "background": "#000000", "depth": 1}], [
+            # The brightness setting scales the phone's light, this camera's first child.
+            [{"type": "Camera", "fieldOfView": 75, "near": 0.03, "far": 40, "background": "#000000", "depth": 1},
+             {"type": "CameraSetting", "isFixedCamera": False}], [
             # The phone's light, held at the chest: it shines where the player looks, a little low.
             obj("PlayerLight", (0, 0, 0), [70, 0, 0], None, [{"type": "Light", "lightType": "spot", "color": "#e8f0ff",
                                                                "intensity": 0.9, "range": 6, "spotAngle": 50}],
