@@ -19,31 +19,9 @@ CLOSE_REPORT=('until exists GameMainObj/ResultDispCanvas max 40000' 'frames 60'
 # N turns of one kind, as script lines.
 turns() { local i; for ((i = 0; i < $1; i++)); do "$2"; done; }
 
-run_script "$(cat "$ROOT/tests/fixtures/elevator/after_quake.txt")"'
-call ElMainProc.TouchArrow ELEVATOR_PANEL
-frames 2
-until idle max 40000
-call ElMainProc.TouchArrow ELEVATOR_DOOR
-frames 2
-until idle max 40000
-call ElActionManager.SetAction SAKEBU_BTN
-until exists GameMainObj/PopUpWindow max 3000
-frames 20
-tap GameMainObj/PopUpWindow/Window/YesBtn
-until exists GameMainObj/ResultDispCanvas max 40000
-frames 60
-tap GameMainObj/ResultDispCanvas/Window/CloseBtn
-until idle max 40000
+run_script "$(cat "$ROOT/tests/fixtures/elevator/after_quake.txt" "$ROOT/tests/fixtures/elevator/first_shout.txt")"'
 dump ElMainProc
-call SumahoCanvasProc.OnTouchOpenButton
-frames 15
-until idle max 40000
-call ElActionManager.SetDenwaCallNumberText 119
-call ElActionManager.SetAction DENWA_CALL
-until exists GameMainObj/ResultDispCanvas max 40000
-frames 60
-tap GameMainObj/ResultDispCanvas/Window/CloseBtn
-until idle max 40000
+'"$(cat "$ROOT/tests/fixtures/elevator/first_call.txt")"'
 dump GameData
 '"$(turns 9 rest_turn)"'
 dump GameData
