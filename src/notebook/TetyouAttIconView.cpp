@@ -14,5 +14,6 @@ void TetyouAttIconView::IconUpdate() {
     const SettingData* s = PhoneUiUtil::GetSettingData();
     const TetyouData* t = Util::GetTetyouData();
     const bool isNew = (s != nullptr && s->IsExistNewWord()) || (t != nullptr && t->IsExistNewJinbutsu());
-    m_img->m_color = Color{1, 1, 1, isNew ? 1.0f : 0.0f};
+    // Only shown or hidden: the mark keeps the colour its layout gives it.
+    m_img->m_color.a = isNew ? 1.0f : 0.0f;
 }
