@@ -18,12 +18,13 @@
 #include "novel/ZnNovelMain.h"
 #include "platform/vn/VnEngine.h"
 #include "platform/vn/VnLibrary.h"
+#include "StoryPlayer.h"
 
 namespace {
 
 using NOVEL_TYPE = NovelDefine::NOVEL_TYPE;
 
-const std::string kScenarioDir = std::string(SHINDO7_DEFAULT_ASSETS_DIR) + "/scenario";
+using story::kScenarioDir;
 const std::string kMainPrefix = "scenario/main/";
 
 // One scene of this part of the story and how much a reader must get from it.
@@ -77,91 +78,23 @@ bool IsMainLabel(const std::string& label) {
     return std::any_of(all.begin(), all.end(), [&](const MainScene& s) { return s.label == label; });
 }
 
-// A command the scene called, with the defaults of the novel player applied.
-struct Call {
-    std::string name, arg3, arg4;
-    std::string ToString() const {
-        std::string s = name;
-        if (!arg3.empty()) s += " " + arg3;
-        if (!arg4.empty()) s += " " + arg4;
-        return s;
-    }
-};
-
-// What a reader meets in one play of a scene: its lines and, in order with them, the commands.
-struct Playthrough {
-    std::vector<std::string> lines;    // "speaker:text", or the text alone for narration
-    std::vector<std::string> events;   // "msg" or "call NAME ARGS" in the order they happened
-    std::vector<Call> calls;
-    std::vector<std::string> sounds;   // "se NAME", "bgm NAME", ...
-    std::vector<std::string> errors;
-    bool ended = false;
-    bool offeredChoice = false;
-};
-
-struct RecordingAudio : VnAudioSink {
-    std::vector<std::string>* log = nullptr;
-    void PlayBgm(const std::string& n, float) override { log->push_back("bgm " + n); }
-    void StopBgm(int32_t) override { log->push_back("bgm-stop"); }
-    void PlaySe(const std::string& n, float) override { log->push_back("se " + n); }
-    void PlayVoice(const std::string& n, float) override { log->push_back("voice " + n); }
-};
+using story::Call;
+using story::Library;
+using story::Playthrough;
 
 class MainStoryTest : public ::testing::Test {
 protected:
-    static VnLibrary& Library() {
-        static VnLibrary lib;
-        static bool loaded = false;
-        if (!loaded) {
-            lib.LoadDirectory(kScenarioDir);
-            loaded = true;
-        }
-        return lib;
+    // The novel player's own table of commands, with the defaults it gives empty arguments.
+    static const std::vector<story::Command>& Commands() {
+        static const std::vector<story::Command> commands = [] {
+            std::vector<story::Command> out;
+            for (const auto& c : ZnNovelMain::GetCommandTable()) out.push_back({c.name, c.default3, c.default4});
+            return out;
+        }();
+        return commands;
     }
-
-    // Plays a scene from its label to its end as a reader tapping through it would, with the
-    // parameters the game sets before every scene plus `params`.
     static Playthrough Play(const std::string& label, const std::map<std::string, VnValue>& params = {}) {
-        Playthrough p;
-        VnEngine eng(&Library());
-        RecordingAudio audio;
-        audio.log = &p.sounds;
-        eng.SetAudioSink(&audio);
-        eng.SetErrorSink([&p](const std::string& m) { p.errors.push_back(m); });
-        // The novel player's own table of commands, with the defaults it gives empty arguments.
-        for (const auto& c : ZnNovelMain::GetCommandTable()) {
-            const std::string name = c.name;
-            eng.RegisterCommand(
-                name,
-                [&p, name](const std::string& a3, const std::string& a4) {
-                    p.calls.push_back({name, a3, a4});
-                    p.events.push_back("call " + Call{name, a3, a4}.ToString());
-                },
-                c.default3, c.default4);
-        }
-        eng.GetConfig().m_nTextSpeed = 0;
-        eng.SetParam("PlayerName", VnValue::Text("吉澤　健"));
-        eng.SetParam("PlayerCallName", VnValue::Text("吉澤"));
-        for (const auto& [k, v] : params) eng.SetParam(k, v);
-        eng.Update();
-        eng.JumpToLabel(label);
-        for (int32_t frame = 0; frame < 200000; ++frame) {
-            eng.Update();
-            if (eng.IsEndOrPause()) {
-                p.ended = true;
-                break;
-            }
-            if (eng.GetState() == VnEngine::STATE::SELECT) {
-                p.offeredChoice = true;
-                eng.Choose(0);
-            } else if (eng.GetState() == VnEngine::STATE::MESSAGE) {
-                p.lines.push_back(eng.GetSpeaker().empty() ? eng.GetText()
-                                                           : eng.GetSpeaker() + ":" + eng.GetText());
-                p.events.push_back("msg");
-                eng.Tap();
-            }
-        }
-        return p;
+        return story::Play(label, Commands(), 0, params);
     }
 
     static std::vector<std::filesystem::path> MainFiles() {

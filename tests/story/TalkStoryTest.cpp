@@ -18,6 +18,7 @@
 #include "novel/NovelDef.h"
 #include "platform/vn/VnEngine.h"
 #include "platform/vn/VnLibrary.h"
+#include "StoryPlayer.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ using NOVEL_TYPE = NovelDefine::NOVEL_TYPE;
 using CK = CharaDefine::CHARA_KIND;
 using ST = NovelDef::CHARA_SCENARIO_TYPE;
 
-const std::string kScenarioDir = std::string(SHINDO7_DEFAULT_ASSETS_DIR) + "/scenario";
+using story::kScenarioDir;
 const std::string kTalkPrefix = "scenario/talk/";
 constexpr int32_t kMinLines = 8;
 
@@ -96,29 +97,9 @@ CK QuestionOwner(int32_t kind) {
     return it == owner.end() ? CK::NONE : it->second;
 }
 
-struct Call {
-    std::string name, arg3, arg4;
-    std::string ToString() const {
-        std::string s = name;
-        if (!arg3.empty()) s += " " + arg3;
-        if (!arg4.empty()) s += " " + arg4;
-        return s;
-    }
-};
-
-// What a reader meets in one play of a scene, taking the same choice at every question.
-struct Playthrough {
-    std::vector<std::string> lines;   // "speaker:text", or the text alone for narration
-    std::vector<std::string> events;  // "msg" or "call NAME ARGS", in order
-    std::vector<Call> calls;
-    std::vector<std::string> errors;
-    int32_t choicesOffered = 0;
-    bool ended = false;
-
-    bool HasCall(const std::string& s) const {
-        return std::any_of(calls.begin(), calls.end(), [&](const Call& c) { return c.ToString() == s; });
-    }
-};
+using story::Call;
+using story::Library;
+using story::Playthrough;
 
 const std::vector<std::string>& CommandNames() {
     static const std::vector<std::string> names = {
@@ -133,55 +114,14 @@ const std::vector<std::string>& CommandNames() {
 
 class TalkStoryTest : public ::testing::Test {
 protected:
-    static VnLibrary& Library() {
-        static VnLibrary lib;
-        static bool loaded = false;
-        if (!loaded) {
-            lib.LoadDirectory(kScenarioDir);
-            loaded = true;
-        }
-        return lib;
-    }
-
     static Playthrough Play(const std::string& label, size_t choice = 0,
                             const std::map<std::string, VnValue>& params = {}) {
-        Playthrough p;
-        VnEngine eng(&Library());
-        eng.SetErrorSink([&p](const std::string& m) { p.errors.push_back(m); });
-        for (const std::string& name : CommandNames()) {
-            eng.RegisterCommand(
-                name,
-                [&p, name](const std::string& a3, const std::string& a4) {
-                    p.calls.push_back({name, a3, a4});
-                    p.events.push_back("call " + Call{name, a3, a4}.ToString());
-                },
-                "", "");
-        }
-        eng.GetConfig().m_nTextSpeed = 0;
-        eng.SetParam("PlayerName", VnValue::Text("吉澤　健"));
-        eng.SetParam("PlayerCallName", VnValue::Text("吉澤"));
-        for (const auto& [k, v] : params) eng.SetParam(k, v);
-        eng.Update();
-        eng.JumpToLabel(label);
-        for (int32_t frame = 0; frame < 200000; ++frame) {
-            eng.Update();
-            if (eng.IsEndOrPause()) {
-                p.ended = true;
-                break;
-            }
-            if (eng.GetState() == VnEngine::STATE::SELECT) {
-                ++p.choicesOffered;
-                if (!eng.Choose(choice)) {
-                    p.errors.push_back("no choice " + std::to_string(choice));
-                    break;
-                }
-            } else if (eng.GetState() == VnEngine::STATE::MESSAGE) {
-                p.lines.push_back(eng.GetSpeaker().empty() ? eng.GetText() : eng.GetSpeaker() + ":" + eng.GetText());
-                p.events.push_back("msg");
-                eng.Tap();
-            }
-        }
-        return p;
+        static const std::vector<story::Command> commands = [] {
+            std::vector<story::Command> out;
+            for (const std::string& name : CommandNames()) out.push_back({name, "", ""});
+            return out;
+        }();
+        return story::Play(label, commands, choice, params);
     }
 
     static std::vector<std::filesystem::path> TalkFiles() {
