@@ -160,12 +160,15 @@ SHINDO7_ENUM_NAMES(ElMainProc::STEP, "NONE", "INIT", "SCENE_MANAGER_WAIT", "BGM_
                    "IDLE", "POPUP_WAIT", "SYOKAI_DISP", "DAYS_TITLE_DISP", "COMMON_WAIT");
 SHINDO7_ENUM_NAMES(ElMainProc::POPUP_KIND, "NONE", "DOOR_CLOSE");
 
-// The runner's debug calls for the elevator scene and its `idle` condition; the scene
-// `ZN_Novel` built by code when its layout is not in the build.
+// The runner's debug calls for the elevator scene and its `idle` condition.
 void RegisterElevatorDebugCalls();
 // Points the driver's hooks at the scene's cabin view, input and arrows, and the cabin's hooks at
 // the driver; the uninstall empties both.
 void InstallElevatorCabinLink();
 void UninstallElevatorCabinLink();
-// Builds the elevator scene's top object (driver, dispatcher, schedule, phone) in a world.
+// Builds the elevator scene's top object (driver, dispatcher, schedule, phone) in a world with
+// no cabin layout; a record that never went through the office gets the office's bag first.
 Object* BuildElevatorSceneTop(World& world);
+// Puts the turn loop on the top object of the cabin's layout, after the same preparation.
+// False (reported) when the layout has no top object.
+bool EquipElevatorLayoutTop(World& world);

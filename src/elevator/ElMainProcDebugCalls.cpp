@@ -1,5 +1,5 @@
-// The runner's reach into the elevator scene: its debug calls, its records, the `idle`
-// condition, and the scene itself when no layout of it is in the build.
+// The runner's reach into the elevator scene: its debug calls, its records and the `idle`
+// condition; and the turn loop that the scene registry puts on the cabin.
 #include <nlohmann/json.hpp>
 
 #include "data/GameData.h"
@@ -24,8 +24,6 @@
 namespace {
 using Json = std::optional<nlohmann::json>;
 using P = ParamDef::PLAYER_PARAM;
-
-constexpr const char* SCENE_NAME = "ZN_Novel";
 
 ElMainProc& NeedMain() {
     ElMainProc* m = ElMainProc::Get();
@@ -89,10 +87,23 @@ void EquipElevatorTop(World& world, Object& top) {
 }  // namespace
 
 Object* BuildElevatorSceneTop(World& world) {
+    PrepareDirectStartRunRecord();
+    ElMainProcHooks::Get().ResetStandIn();
     Object* top = world.CreateObject("GameObjTop");
     top->SetTag("GameObjTop");
     EquipElevatorTop(world, *top);
     return top;
+}
+
+bool EquipElevatorLayoutTop(World& world) {
+    Object* top = world.FindWithTag("GameObjTop");
+    if (top == nullptr) {
+        world.ReportError("scenes/ZN_Novel.json: the cabin has no object tagged \"GameObjTop\" for the turn loop");
+        return false;
+    }
+    PrepareDirectStartRunRecord();
+    EquipElevatorTop(world, *top);
+    return true;
 }
 
 void RegisterElevatorDebugCalls() {
@@ -100,30 +111,6 @@ void RegisterElevatorDebugCalls() {
     ComponentRegistry::Register<ElActionManager>();
     ComponentRegistry::Register<ElMainProc>();
     ComponentRegistry::Register<SumahoCanvasProc>();
-
-    if (World* w = World::Current()) {
-        // The cabin's layout, when it is in the build, is the scene; until then the scene is
-        // its driver, dispatcher and phone alone, which plays the whole turn loop.
-        const bool hasLayout = w->GetResources().Exists(std::string("scenes/") + SCENE_NAME + ".json");
-        if (!hasLayout) {
-            w->RegisterScene(SCENE_NAME, [](World& world) {
-                PrepareDirectStartRunRecord();
-                ElMainProcHooks::Get().ResetStandIn();
-                BuildElevatorSceneTop(world);
-            });
-        } else {
-            // The cabin's layout holds the 3D scene; its top object gets the turn loop on the
-            // first frame of the scene.
-            World* world = w;
-            w->AddLateHook([world] {
-                if (world->GetSceneName() != SCENE_NAME) return;
-                Object* top = world->FindWithTag("GameObjTop");
-                if (top == nullptr || top->GetComponent<ElMainProc>() != nullptr) return;
-                PrepareDirectStartRunRecord();
-                EquipElevatorTop(*world, *top);
-            });
-        }
-    }
 
     RunnerConditions::Register("idle", [] {
         const ElMainProc* m = ElMainProc::Get();

@@ -9,6 +9,7 @@
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "scenes/GameBoot.h"
+#include "scenes/SceneRegistry.h"
 #include "util/DebugCalls.h"
 #include "util/Util.h"
 
@@ -246,10 +247,7 @@ bool ScriptRunner::Execute(const std::string& line, int lineNo, std::string& rea
         }
         if (cmd == "scene") {
             if (!needArgs(1, "scene NAME")) return false;
-            if (!world_.LoadScene(w[1])) {
-                reason = "no scene " + w[1];
-                return false;
-            }
+            if (!SceneRegistry::Load(world_, w[1], reason)) return false;
             return true;
         }
         if (cmd == "frames") {
@@ -479,10 +477,11 @@ bool BootGameWorld(World& world, const RunnerOptions& options, std::string& mess
                   bad.front() + ")";
         return false;
     }
-    if (!options.scene.empty() && !world.LoadScene(options.scene)) {
-        message = "no scene " + options.scene;
-        return false;
-    }
+    // Without a scene asked for, the game starts where a player starts it.
+    const std::string scene = !options.scene.empty()                         ? options.scene
+                              : world.HasScene(SceneRegistry::DEFAULT_SCENE) ? SceneRegistry::DEFAULT_SCENE
+                                                                             : "";
+    if (!scene.empty() && !SceneRegistry::Load(world, scene, message)) return false;
     return true;
 }
 

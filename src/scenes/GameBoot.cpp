@@ -33,9 +33,11 @@
 #include "platform/vn/VnLibrary.h"
 #include "scenes/CommonDaysTitleCanvas.h"
 #include "scenes/CommonSceneLoader.h"
+#include "scenes/SceneRegistry.h"
 #include "settings/SettingsBoot.h"
 #include "sound/SoundManager.h"
 #include "util/DebugCalls.h"
+#include "util/GameContext.h"
 #include "util/Util.h"
 #include "util/WebLinks.h"
 #include "util/UtilDebugCalls.h"
@@ -99,6 +101,7 @@ const std::vector<std::string>& GameBoot::GetMasterTableErrors() { return Master
 
 void GameBoot::Boot(World& world, const GameBootOptions& options) {
     MasterTableErrors().clear();
+    if (dynamic_cast<GameContext*>(world.GetContext()) == nullptr) world.SetContext(std::make_unique<GameContext>());
     // Saves go to files in the data folder; without one (tests, throwaway runs) they stay in
     // memory. The files are read when the game first asks for a key.
     if (!options.dataDir.empty()) SaveStore::Install(std::make_unique<JsonFileSaveStore>(options.dataDir));
@@ -147,6 +150,7 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
     world.AddLateHook([] { SaveStore::Get().Flush(); });
     RegisterSaveDebugCalls();
     RegisterElevatorDebugCalls();
+    SceneRegistry::RegisterAll(world);
     // The scene change and the day card in progress, for the runner's dump.
     DebugRecords::RegisterVisitable<CommonSceneLoader>("CommonSceneLoader", [] {
         World* w = Util::GetWorld();

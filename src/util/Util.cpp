@@ -11,6 +11,7 @@
 #include "data/TetyouData.h"
 #include "data/TmpData.h"
 #include "platform/engine/World.h"
+#include "util/GameContext.h"
 
 namespace {
 template <class T>
@@ -28,6 +29,11 @@ Object* ByTag(const char* tag) {
 }  // namespace
 
 World* Util::GetWorld() { return World::Current(); }
+
+GameContext* Util::GetGameContext() {
+    World* w = World::Current();
+    return w ? dynamic_cast<GameContext*>(w->GetContext()) : nullptr;
+}
 
 GameData* Util::GetGameData() { return FromGameDataObject<GameData>(); }
 ItemData* Util::GetItemData() { return FromGameDataObject<ItemData>(); }

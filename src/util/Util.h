@@ -30,11 +30,14 @@ class EtcSaveData;
 class PushSliderProc;
 class CommonSceneLoader;
 class SonotaBtnProc;
+class GameContext;
 
 class Util {
 public:
     // The world the game runs in; nullptr before start-up.
     static World* GetWorld();
+    // The running game's context (installed at start-up); nullptr outside a booted world.
+    static GameContext* GetGameContext();
 
     static GameData* GetGameData();
     static ItemData* GetItemData();

@@ -68,7 +68,7 @@ call No.Such|no debug call No.Such
 call GameData.GetPlayerMaxParam|missing argument
 call GameData.GetPlayerName extra|too many arguments
 call GameData.SetPlayerName "unclosed|unclosed double quote
-scene nowhere|script:1: no scene nowhere
+scene nowhere|script:1: no scene nowhere (scenes of this build:
 until sunrise|unknown condition "sunrise"
 frames -3|frames needs a count
 touch GameData up|touch up without a touch down

@@ -1,6 +1,7 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 #include "platform/engine/Scene3d.h"
@@ -96,8 +97,13 @@ void World::DoLoadScene(const std::string& name) {
         builder->second(*this);
         return;
     }
+    BuildLayoutScene(name);
+}
+
+bool World::BuildLayoutScene(const std::string& name) {
     std::vector<Component*> created;
     const std::string file = "scenes/" + name + ".json";
+    const size_t before = roots_.size();
     try {
         const nlohmann::json& scene = resources_.LoadLayout("scenes/" + name);
         const nlohmann::json* objects = scene.is_object() && scene.contains("objects") ? &scene["objects"] : nullptr;
@@ -108,8 +114,26 @@ void World::DoLoadScene(const std::string& name) {
         for (Component* c : created) c->RunAwake();
     } catch (const LayoutError& e) {
         ReportError(e.what());
+        // Never half-built: a scene with a broken part is not played with the rest of it.
+        for (size_t i = before; i < roots_.size(); ++i) roots_[i]->Destroy();
+        FlushDestroyed();
+        return false;
     }
     for (Component* c : created) c->RefreshEnabledState();
+    return true;
+}
+
+std::vector<std::string> World::GetSceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : sceneBuilders_) names.push_back(name);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(resources_.FullPath("scenes"), ec)) {
+        if (!entry.is_regular_file(ec) || entry.path().extension() != ".json") continue;
+        const std::string name = entry.path().stem().string();
+        if (!sceneBuilders_.count(name)) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void World::IndexTag(Object* o, const std::string& oldTag) {

@@ -15,6 +15,13 @@
 
 class UiSystem;
 
+// What a game keeps for as long as its world lives (its records, services and registries). The
+// engine only owns it: a new World is a new game, with nothing of the last one left over.
+class WorldContext {
+public:
+    virtual ~WorldContext() = default;
+};
+
 // The scene tree, the scene registry and the frame loop.
 //
 // One Tick() is one frame, in this fixed order:
@@ -55,6 +62,13 @@ public:
     // Inside a tick the load happens at the end of it. False for an unknown scene.
     bool LoadScene(const std::string& name);
     const std::string& GetSceneName() const { return sceneName_; }
+    // Every scene a LoadScene can reach: the registered builders and the layouts in
+    // "scenes/", sorted, for messages that name what would have worked.
+    std::vector<std::string> GetSceneNames() const;
+    // Builds the layout "scenes/<name>.json" into the world (for builders whose scene is a
+    // layout plus code). A fault is reported with its file and path and nothing of it is kept;
+    // false then.
+    bool BuildLayoutScene(const std::string& name);
 
     // The first active object with this tag, in creation order.
     Object* FindWithTag(const std::string& tag) const;
@@ -78,6 +92,10 @@ public:
     Screen& GetScreen() { return screen_; }
     Resources& GetResources() { return resources_; }
     UiSystem& GetUi() { return *ui_; }
+
+    // The game's context; destroyed with the world, after its objects.
+    void SetContext(std::unique_ptr<WorldContext> context) { context_ = std::move(context); }
+    WorldContext* GetContext() const { return context_.get(); }
 
     // Trigger and body pairs that overlapped at the last trigger check (kept by the physics).
     std::vector<std::pair<Ref<Component>, Ref<Component>>>& GetTriggerOverlaps() { return triggerOverlaps_; }
@@ -108,6 +126,7 @@ private:
     Screen screen_;
     Resources resources_;
     std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<WorldContext> context_;
     World* previousCurrent_ = nullptr;
 
     void IndexTag(Object* o, const std::string& oldTag);
