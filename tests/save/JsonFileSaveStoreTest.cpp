@@ -257,6 +257,13 @@ TEST_F(JsonFileSaveStoreTest, ADamagedFileIsReportedOnceAndReadAsEmpty) {
              std::filesystem::create_directory(p);
          },
          "not a regular file"},
+        // Opening a pipe for reading waits for a writer: start-up would hang for ever.
+        {"a pipe",
+         [](const std::string& p) {
+             std::filesystem::remove(p);
+             ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
+         },
+         "not a regular file"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(dir.Path());
@@ -279,7 +286,7 @@ TEST_F(JsonFileSaveStoreTest, ADamagedFileIsReportedOnceAndReadAsEmpty) {
         EXPECT_NE(r.messages[0].find("reading it as empty"), std::string::npos) << r.messages[0];
 
         // The next save writes the file anew, and the load after it is clean.
-        if (std::filesystem::is_directory(victim)) std::filesystem::remove(victim);
+        if (!std::filesystem::is_regular_file(victim)) std::filesystem::remove(victim);
         WriteAll(*s, 2);
         ASSERT_TRUE(s->Commit()) << c.what;
         savetest::Reports r2;

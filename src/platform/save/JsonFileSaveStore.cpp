@@ -29,7 +29,9 @@ std::string ErrnoText(int err) {
 
 // The whole file, refusing anything that is not a regular file or is larger than a save can be.
 bool ReadWholeFile(const std::string& path, std::string& out, std::string& reason) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a pipe or a device named like a save would block the open itself,
+    // before fstat could tell what it is; for a regular file the flag changes nothing.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         reason = "cannot be opened (" + ErrnoText(errno) + ")";
         return false;
@@ -66,7 +68,10 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string& reaso
 // Writes the text to a new file and leaves it open, so that a later flush reaches it wherever it
 // has been renamed to by then.
 bool WriteFile(const std::string& path, const std::string& text, int& fdOut, std::string& reason) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh file every time: whatever was left under the temporary name (a half-written file, or
+    // a pipe that would block the open) is removed, and O_EXCL makes sure the file is our own.
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         reason = "cannot create " + path + " (" + ErrnoText(errno) + ")";
         return false;
@@ -484,7 +489,7 @@ bool JsonFileSaveStore::Flush() {
             if (st.refAt == FileState::REF_AT::NONE) continue;
             const std::string path = PathOf(
                 st.refAt == FileState::REF_AT::PRIMARY ? name : name + std::string(kBackupExt));
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
             if (fd < 0) continue;
             if (::fsync(fd) != 0) ok = false;
             ::close(fd);
