@@ -49,12 +49,13 @@ void ZnNovelReadedData::Load() {
     std::vector<int32_t> loaded = m_readedLabels;
     SaveValue::LoadInto(SaveStore::Get(), SAVE_FILE_NAME, loaded, SaveStore::kDefaultFile);
     // A damaged save may hold numbers that are no scene: keep only real scene numbers, once each.
+    // One pass with a table of seen numbers, so a long list loads in linear time.
     m_readedLabels.clear();
+    std::vector<bool> seen(static_cast<size_t>(ID_MAX) + 1, false);
     for (int32_t id : loaded) {
-        if (id < 0 || id > ID_MAX) continue;
-        if (std::find(m_readedLabels.begin(), m_readedLabels.end(), id) == m_readedLabels.end()) {
-            m_readedLabels.push_back(id);
-        }
+        if (id < 0 || id > ID_MAX || seen[static_cast<size_t>(id)]) continue;
+        seen[static_cast<size_t>(id)] = true;
+        m_readedLabels.push_back(id);
     }
 }
 

@@ -42,8 +42,10 @@ void main() {
     gl_Position = uMvp * vec4(aPos, 1.0);
 }
 )";
+// highp: on a software renderer (no GPU, as on these machines) medium precision is emulated
+// and costs about four times as much per pixel for the same picture.
 const char* kFragment3d = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
