@@ -244,6 +244,8 @@ void ItemCanvasProc::SetUpBuyItemListDisp(int32_t id) {
             }
         }
         useShown = false;
+        // Only a close button here: "decline" would read as refusing a request.
+        btn[1] = WordStrings::GetCommonPopUpCloseBtnText();
         moveBtn(m_CloseBtn, 0);
         if (!m_shainList.Get() && GetWorld().GetResources().Exists(std::string(SHAIN_LIST_RESOURCE) + ".json")) {
             if (Object* o = GetWorld().Instantiate(SHAIN_LIST_RESOURCE, &GetObject())) m_shainList = o->GetRef();

@@ -33,6 +33,8 @@ void OfficeCanvasProc::Awake() {
     m_CountText = o.RequireChildComponent<Text>("CountePlate/CountText");
     m_buyBtn = o.RequireChildComponent<Button>("BuyBtn");
     m_buyBtnText = o.RequireChildComponent<Text>("BuyBtn/Text");
+    m_buyBtnImage = o.RequireChildComponent<Image>("BuyBtn");
+    m_buyBtnColor = m_buyBtnImage->m_color;
     m_buyBtnFuwafuwa = o.RequireChildComponent<CommonFuwafuwa>("BuyBtn");
     m_NextBtnPlate = o.RequireChild("NextBtn");
     m_nextBtnText = o.RequireChildComponent<Text>("NextBtn/Text");
@@ -103,6 +105,8 @@ void OfficeCanvasProc::EnableBuyBtn(bool b) {
     std::string texts[3];
     WordStrings::GetSelectShainBuyBtnText(texts);
     m_buyBtn->m_interactable = enabled;
+    // A button that cannot act looks it: greyed, not in the colour that invites a tap.
+    m_buyBtnImage->m_color = enabled ? m_buyBtnColor : DISABLED_COLOR;
     if (enabled) {
         m_buyBtnText->SetText(texts[0]);
     } else {
@@ -134,6 +138,7 @@ void OfficeCanvasProc::SetDispTypeKonbini() {
     m_nextBtnText->SetText(WordStrings::GetKonbiniNextBtnText());
     PhoneUiUtil::SetActive(&m_selectManager->GetObject(), false);
     m_buyBtn->m_interactable = true;
+    m_buyBtnImage->m_color = m_buyBtnColor;
     m_buyBtnText->SetText(WordStrings::GetKonbiniBuyBtnText());
     BuyBtnFuwaFuwaEnable(true);
     // Shown once the arrival lines are over.

@@ -6,10 +6,12 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "util/EnumNames.h"
 
 class Button;
 class Canvas;
+class Image;
 class CommonFuwafuwa;
 class Object;
 class OfficePeopleSelectManager;
@@ -27,6 +29,7 @@ class OfficeCanvasProc : public Component {
     };
     static constexpr const char* OBJECT_NAME = "OfficeCanvas";
     static constexpr int32_t HIDE_FRAME = 10;
+    static constexpr Color DISABLED_COLOR{0.55f, 0.55f, 0.58f, 1.0f};
 
     OfficePeopleSelectManager* m_selectManager = nullptr;
     Object* m_SetumeiPlate = nullptr;
@@ -35,6 +38,8 @@ class OfficeCanvasProc : public Component {
     Object* m_CountePlate = nullptr;
     Text* m_CountText = nullptr;
     Button* m_buyBtn = nullptr;
+    Image* m_buyBtnImage = nullptr;
+    Color m_buyBtnColor;
     Text* m_buyBtnText = nullptr;
     CommonFuwafuwa* m_buyBtnFuwafuwa = nullptr;
     Object* m_NextBtnPlate = nullptr;

@@ -72,7 +72,8 @@ void OfficePeopleSelectManager::SetPlateDark(int32_t index, bool dark) {
     if (index < 0 || index >= GetPlateNum()) return;
     Image* img = m_ShainPlate[static_cast<size_t>(index)].img;
     if (m_ShainPlate[static_cast<size_t>(index)].obj.Get() == nullptr) return;
-    img->m_color = dark ? Color{0, 0, 0, 0.5f} : Color{1, 1, 1, 1};
+    // Dimmed, not blacked out: the player still sees whose shopping is already taken on.
+    img->m_color = dark ? DARK_COLOR : Color{1, 1, 1, 1};
 }
 
 void OfficePeopleSelectManager::ApplyPositions() {

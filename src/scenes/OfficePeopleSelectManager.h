@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "util/EnumNames.h"
 
@@ -36,6 +37,8 @@ class OfficePeopleSelectManager : public Component {
     static constexpr float SNAP_RATE = 0.1f;
     // A frame's movement beyond this gives the drag its direction.
     static constexpr float DIRECTION_MOVE = 0.1f;
+    // The tint of an accepted co-worker's plate.
+    static constexpr Color DARK_COLOR{0.38f, 0.38f, 0.42f, 1.0f};
 
     struct Plate {
         Ref<Object> obj;

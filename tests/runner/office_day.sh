@@ -27,7 +27,9 @@ until exists GameMainObj/ItemCanvas/Window/UseBtn max 20000
 frames 20
 tap GameMainObj/ItemCanvas/Window/UseBtn
 until gone GameMainObj/ItemCanvas max 2000
-frames 120
+frames 2
+until novel-idle max 20000
+frames 2
 drag @360,480 -300 0 10
 frames 60
 tap GameMainObj/OfficeCanvas/BuyBtn
@@ -35,7 +37,9 @@ until exists GameMainObj/ItemCanvas/Window/UseBtn max 20000
 frames 20
 tap GameMainObj/ItemCanvas/Window/UseBtn
 until gone GameMainObj/ItemCanvas max 2000
-frames 120
+frames 2
+until novel-idle max 20000
+frames 2
 drag @360,480 300 0 10
 frames 60
 drag @360,480 300 0 10
@@ -45,7 +49,9 @@ until exists GameMainObj/ItemCanvas/Window/UseBtn max 20000
 frames 20
 tap GameMainObj/ItemCanvas/Window/UseBtn
 until gone GameMainObj/ItemCanvas max 2000
-frames 120
+frames 2
+until novel-idle max 20000
+frames 2
 drag @360,480 -300 0 10
 frames 60
 drag @360,480 -300 0 10
@@ -59,7 +65,9 @@ until exists GameMainObj/ItemCanvas/Window/UseBtn max 20000
 frames 20
 tap GameMainObj/ItemCanvas/Window/UseBtn
 until gone GameMainObj/ItemCanvas max 2000
-frames 120
+frames 2
+until novel-idle max 20000
+frames 2
 dump PeopleData
 # To the store.
 tap GameMainObj/OfficeCanvas/NextBtn

@@ -37,8 +37,8 @@ class OfficeTest : public OfficeWorld {
     }
     bool Dark(int id) {
         Object* o = Carousel()->GetPlateObject(id);
-        return o->GetComponent<Image>()->m_color.a < 1.0f &&
-               o->GetComponent<Image>()->m_color.r == 0.0f;
+        const Color c = o->GetComponent<Image>()->m_color;
+        return c.r < 0.5f && c.g < 0.5f && c.b < 0.5f;
     }
     // Takes on the requests of the centred co-worker and of the next ones, turning the carousel
     // by a swipe between them; the ids in acceptance order.
