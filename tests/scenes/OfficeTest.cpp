@@ -491,6 +491,43 @@ TEST_F(OfficeTest, TheDreamsFifthDistinctTalkStartsTheDreamElevatorDirectly) {
     EXPECT_EQ(Game().LoadNowScene(), SCENE::OFFICE) << "the stage stays the office";
 }
 
+TEST_F(OfficeTest, TheMenuAndTheStatusOpenOverTheChoiceAndGiveItBack) {
+    for (const bool dream : {false, true}) {
+        SCOPED_TRACE(dream ? "in the dream" : "in the morning");
+        Game().SetEventFlag(F::HOUKAI_BILL_SYATYOU_KAIWA, dream);
+        Game().SetPlayStatus(dream ? GameData::PLAY_STATUS::YUME_NO_NAKA
+                                   : GameData::PLAY_STATUS::BEFORE_QWAKE);
+        StartOffice();
+        UntilSelect();
+        struct Case {
+            const char* button;
+            const char* screen;
+            const char* close;
+        } cases[] = {
+            {"OfficeCanvas/Header/MenuBtn", "SonotaButtonCanvas",
+             "SonotaButtonCanvas/Group/Window/CloseBtn"},
+            {"OfficeCanvas/Header/StatusBtn", "PlayerParamOnlyCanvas",
+             "PlayerParamOnlyCanvas/Window/CloseBtn"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.button);
+            Tap(c.button);
+            EXPECT_EQ(Carousel()->m_status, OfficePeopleSelectManager::STATUS::DISABLE)
+                << "no swiping under it";
+            ASSERT_GT(TicksUntil([&] { return Shown(c.close); }), 0);
+            if (std::string(c.screen) == "SonotaButtonCanvas") {
+                EXPECT_EQ(Shown("SonotaButtonCanvas/Group/Window/TetyouBtn"), !dream)
+                    << "no notebook in the dream";
+            }
+            Ticks(20);
+            Tap(c.close);
+            UntilSelect();
+            EXPECT_EQ(Carousel()->m_status, OfficePeopleSelectManager::STATUS::POSSIBLE);
+            EXPECT_FALSE(Shown(c.close));
+        }
+    }
+}
+
 TEST(OfficeTableTest, ATableTooShortForTheOfficeIsADataErrorAtStartUp) {
     namespace fs = std::filesystem;
     const std::string assets = SHINDO7_DEFAULT_ASSETS_DIR;
