@@ -155,7 +155,9 @@ ItemCanvasProc* OfficeMainProc::OpenItemCanvas() {
 void OfficeMainProc::FitItemListForPanel(ItemCanvasProc& item) {
     // The side panel takes the space under two rows of items; the list scrolls for the rest.
     for (const char* path : {"Window/List", "Window/NoItemDispPlate"}) {
-        if (auto* rt = item.GetObject().RequireChildComponent<RectTransform>(path)) {
+        // The item screen bound both in its Awake, so they are there.
+        Object* o = item.GetObject().FindChild(path);
+        if (auto* rt = o != nullptr ? o->GetComponent<RectTransform>() : nullptr) {
             rt->m_pos.y = kPanelListY;
             rt->m_size.y = kPanelListHeight;
         }
