@@ -88,6 +88,14 @@ PeopleMasterData PeopleMasterData::LoadFromFile(const std::string& file, const s
         r.Finish();
         data.peopleMasterData.push_back(std::move(e));
     }
+    // Fewer co-workers would leave the morning without its four requests, or the dream without
+    // its five talks: no run could get past the office.
+    if (data.peopleMasterData.size() < static_cast<size_t>(PeopleData::OFFICE_PEOPLE_MIN)) {
+        throw StoryTableError(file + ": " + std::to_string(data.peopleMasterData.size()) +
+                              " co-workers; the office needs at least " +
+                              std::to_string(PeopleData::OFFICE_PEOPLE_MIN) +
+                              " (four requests to take on and five different talks in the dream)");
+    }
     // Office errands are not on the store's shelves for the player: a co-worker's request is the
     // only way such an item reaches the elevator, so some co-worker must ask for each.
     if (notForSale != nullptr) {

@@ -47,6 +47,9 @@ public:
     enum class ITEM_GROUP_KIND : int32_t { KIND_A = 0, KIND_B = 1, KIND_C = 2 };
 
     static constexpr int32_t ITEM_LIST_MAX = 4;
+    // Co-workers the office needs: four requests to take on, and five different people to
+    // speak in the dream chapter before its elevator starts.
+    static constexpr int32_t OFFICE_PEOPLE_MIN = 5;
     static constexpr int32_t ITEM_SLOT_NUM = 5;
     // Own picks at the store; set by the difficulty level when a run starts or continues.
     static int32_t MY_ITEM_MAX;

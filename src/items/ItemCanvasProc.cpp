@@ -244,6 +244,8 @@ void ItemCanvasProc::SetUpBuyItemListDisp(int32_t id) {
             }
         }
         useShown = false;
+        // Only a close button here: "decline" would read as refusing a request.
+        btn[1] = WordStrings::GetCommonPopUpCloseBtnText();
         moveBtn(m_CloseBtn, 0);
         if (!m_shainList.Get() && GetWorld().GetResources().Exists(std::string(SHAIN_LIST_RESOURCE) + ".json")) {
             if (Object* o = GetWorld().Instantiate(SHAIN_LIST_RESOURCE, &GetObject())) m_shainList = o->GetRef();
@@ -282,7 +284,16 @@ void ItemCanvasProc::SetUpBuyItemListDisp(int32_t id) {
     }
     m_selectUniqueID = m_nItemListUniqueKey.empty() ? -1 : 0;
     m_UseBtn->m_interactable = !m_isMyBuyList || !IsMyListFull();
+    if (m_onOfficeListBuilt) m_onOfficeListBuilt(GetBtnCount());
     FinishList(useShown);
+}
+
+void ItemCanvasProc::SelectKey(int32_t key) {
+    if (m_step != STEP::STEP_IDLE || key < 0) return;
+    PhoneUiUtil::PlaySelect();
+    m_isSyokaiTouch = true;
+    m_selectUniqueID = key;
+    ShowDetail();
 }
 
 void ItemCanvasProc::ShowDetail() {
@@ -312,6 +323,14 @@ void ItemCanvasProc::ShowDetail() {
             const auto k = static_cast<size_t>(m_selectUniqueID);
             const bool inList = k < m_nItemListUniqueKey.size();
             const ConsuItemTable* m = inList ? items->GetConsuItemData(m_nItemListUniqueKey[k]) : nullptr;
+            // Keys past the store list are the own picks of its side panel, in order.
+            if (!inList && m_isMyBuyList) {
+                const PeopleData* people = Util::GetPeopleData();
+                const size_t pick = k - m_nItemListUniqueKey.size();
+                if (people != nullptr && pick < people->GetMyBuyItemList().size()) {
+                    m = items->GetConsuItemData(people->GetMyBuyItemList()[pick]);
+                }
+            }
             m_NameText->SetText(m ? m->nameText : "");
             m_SetumeiText->SetText(m ? items->GetConsuItemDataToSetumeiText(m->id, false) : "");
             if (m_isMyBuyList) m_UseBtn->m_interactable = !IsMyListFull() && inList;

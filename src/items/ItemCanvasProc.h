@@ -4,6 +4,7 @@
 // decline), every accepted list, and the store from which the player picks their own items.
 // The opener polls IsDone(), reads IsUse()/GetResult() and destroys it.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -101,6 +102,12 @@ public:
     int32_t GetBtnCount() const;
     // An own pick was taken back from the store's side panel (a long press there).
     void OnMyBuyItemRemoved() { SetUpBuyItemListDisp(MY_BUY_LIST_ID); }
+    // A button of an office side panel was tapped: its key (past the list's own buttons)
+    // becomes the selection.
+    void SelectKey(int32_t key);
+    // Set by the office: told the number of the list's own buttons after each office list is
+    // built, so its side panel can number its buttons after them.
+    std::function<void(int32_t normalCount)> m_onOfficeListBuilt;
 
     template <class V>
     void VisitFields(V& v) {

@@ -2,6 +2,7 @@
 
 #include "elevator/ElMainProc.h"
 #include "platform/engine/World.h"
+#include "scenes/OfficeMainProc.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ const std::vector<std::string>& SceneRegistry::GetGameSceneNames() {
 
 void SceneRegistry::RegisterAll(World& world) {
     world.RegisterScene("ZN_Novel", BuildElevatorScene);
+    RegisterOfficeComponents();
+    world.RegisterScene(OfficeMainProc::SCENE_NAME, [](World& w) { BuildOfficeScene(w); });
 }
 
 bool SceneRegistry::Load(World& world, const std::string& name, std::string& message) {
