@@ -37,8 +37,9 @@ class OfficePeopleSelectManager : public Component {
     static constexpr float SNAP_RATE = 0.1f;
     // A frame's movement beyond this gives the drag its direction.
     static constexpr float DIRECTION_MOVE = 0.1f;
-    // The tint of an accepted co-worker's plate.
-    static constexpr Color DARK_COLOR{0.38f, 0.38f, 0.42f, 1.0f};
+    // The tint of an accepted co-worker's plate: black at half alpha, a shadow of the plate
+    // against the office behind it.
+    static constexpr Color DARK_COLOR{0.0f, 0.0f, 0.0f, 0.5f};
 
     struct Plate {
         Ref<Object> obj;
