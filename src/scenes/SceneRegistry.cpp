@@ -2,6 +2,7 @@
 
 #include "elevator/ElMainProc.h"
 #include "platform/engine/World.h"
+#include "scenes/EndingScenes.h"
 
 namespace {
 
@@ -16,6 +17,18 @@ void BuildElevatorScene(World& world) {
     EquipElevatorLayoutTop(world);
 }
 
+// The ending's stories, the credits and the result: each its layout and, on its top object, its
+// driver.
+void BuildEndingNovelScene(World& world) {
+    if (world.BuildLayoutScene("ending_novel")) EquipEndingNovelTop(world);
+}
+void BuildEndRollScene(World& world) {
+    if (world.BuildLayoutScene("end_roll")) EquipEndRollTop(world);
+}
+void BuildResultScene(World& world) {
+    if (world.BuildLayoutScene("Result")) EquipResultTop(world);
+}
+
 }  // namespace
 
 const std::vector<std::string>& SceneRegistry::GetGameSceneNames() {
@@ -27,6 +40,10 @@ const std::vector<std::string>& SceneRegistry::GetGameSceneNames() {
 
 void SceneRegistry::RegisterAll(World& world) {
     world.RegisterScene("ZN_Novel", BuildElevatorScene);
+    RegisterEndingSceneParts();
+    world.RegisterScene("ending_novel", BuildEndingNovelScene);
+    world.RegisterScene("end_roll", BuildEndRollScene);
+    world.RegisterScene("Result", BuildResultScene);
 }
 
 bool SceneRegistry::Load(World& world, const std::string& name, std::string& message) {

@@ -5,16 +5,20 @@
 #include "util/Util.h"
 #include "widgets/CommonBlackTextWindow.h"
 
-ShareNotice* ShareNotice::Show() {
+ShareNotice* ShareNotice::Show() { return Show(WordStrings::GetShareCopiedText()); }
+
+ShareNotice* ShareNotice::Show(const std::string& text) {
     World* w = World::Current();
     if (w == nullptr) return nullptr;
     Object* o = w->CreateObject("ShareNotice", Util::GetGameMainObj());
-    return o->AddComponent<ShareNotice>();
+    ShareNotice* n = o->AddComponent<ShareNotice>();
+    n->text_ = text;
+    return n;
 }
 
 void ShareNotice::Start() {
     // Low on the screen, clear of the title menu's buttons.
-    if (CommonBlackTextWindow* win = Util::CreateBlackTextWindow(WordStrings::GetShareCopiedText(), 0, 420, false)) {
+    if (CommonBlackTextWindow* win = Util::CreateBlackTextWindow(text_, 0, 420, false)) {
         window_ = win->GetRefAs<CommonBlackTextWindow>();
     }
 }
