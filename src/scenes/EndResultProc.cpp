@@ -26,6 +26,7 @@ using RC = ParamDef::ROOM_CONDITION;
 
 // Above the result panel and its buttons.
 constexpr int32_t OVERLAY_SORT_ORDER = 30;
+constexpr float CONTENUE_TEXT_FONT_SIZE = 23;
 
 void BindButton(Object& root, const char* path, EndResultProc* self, void (EndResultProc::*fn)()) {
     Button* b = root.RequireChildComponent<Button>(path);
@@ -169,6 +170,9 @@ void EndResultProc::OnTouchNextBtn() {
         CommonPopUpWindow* p = Util::CreatePopUpWindow(data);
         if (p == nullptr) return;
         p->SetSortOrder(OVERLAY_SORT_ORDER);
+        // The question explains what a continue gives and costs: five lines that need a smaller
+        // type than the window's usual one to stay clear of its buttons.
+        p->m_SetumeiText->m_fontSize = CONTENUE_TEXT_FONT_SIZE;
         m_popup = p->GetRefAs<CommonPopUpWindow>();
         m_isContenueAnswered = false;
         m_step = STEP::CONTENUE_POP_UP_WAIT;

@@ -52,6 +52,10 @@ void RegisterEndingSceneParts() {
     DebugRecords::RegisterVisitable<EndRoll>("EndRoll", [] { return OnTop<EndRoll>(); });
     DebugRecords::RegisterVisitable<EndResultProc>("EndResultProc",
                                                    [] { return OnTop<EndResultProc>(); });
+    DebugRecords::RegisterVisitable<ResultAlphabettDisp>("ResultAlphabettDisp", [] {
+        const EndResultProc* p = OnTop<EndResultProc>();
+        return p ? p->m_alphaBett : nullptr;
+    });
 }
 
 bool EquipEndingNovelTop(World& world) {
