@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "definitions/WordStrings.h"
-#include "platform/engine/Ui.h"
 #include "platform/system/SystemServices.h"
 #include "util/ShareNotice.h"
 
@@ -191,6 +190,6 @@ void WebLinks::ShareGameResult(const std::string& imagePath) {
     if (imagePath.empty()) {
         ShareNotice::Show();
     } else {
-        ShareNotice::Show(WordStrings::GetSharePictureSavedText(RichText::Escape(imagePath)));
+        ShareNotice::ShowWide(WordStrings::GetSharePictureSavedText(imagePath));
     }
 }

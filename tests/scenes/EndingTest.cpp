@@ -304,6 +304,24 @@ TEST_F(EndRollTest, WithoutTheTrackTheCreditsEndOnceTheTextHasGone) {
     EXPECT_NEAR(r.framesToLoader, r.playStart + passed + 121, 3);
 }
 
+// The scene ends once the text's height passes 4200 (when the music is missing): by then every
+// line must be off the top of the screen, so none is cut off.
+TEST_F(EndRollTest, EveryLineOfTheCreditsHasLeftTheScreenByTheTimeTheyEnd) {
+    Start("end_roll");
+    Object* o = W().Find(std::string("GameMainObj/") + EndRoll::TEXT_PATH);
+    ASSERT_NE(o, nullptr);
+    const Text* t = o->GetComponent<Text>();
+    const RectTransform* rt = o->GetComponent<RectTransform>();
+    int lines = 1;
+    for (char ch : RichText::Plain(t->GetText())) lines += ch == '\n' ? 1 : 0;
+    EXPECT_LE(lines * t->m_fontSize * t->m_lineSpacing, rt->m_size.y)
+        << "the text is taller than its box";
+    EXPECT_LE(rt->m_size.y, EndRoll::PASSED_POS)
+        << "the box's bottom is still on screen when the credits end";
+    EXPECT_GE(rt->m_pivot.y, 0.0f);
+    EXPECT_EQ(rt->m_pivot.y, 0.0f) << "the text hangs from its top edge, which the height measures";
+}
+
 TEST_F(EndRollTest, TheCreditsAreSavedAsSeenSoAContinuedRunGoesOnAfterThem) {
     Start("end_roll");
     Tick();

@@ -353,7 +353,7 @@ TEST_F(ResultSceneTest, ShareCapturesTheScreenThenSharesItAndSaysWhereItWent) {
     ASSERT_GT(TicksUntil([this] { return Obj("BlackTextWindow") != nullptr; }, 60), 0);
     const Text* t = Obj("BlackTextWindow")->GetComponentInChildren<Text>();
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(RichText::Plain(t->GetText()), WordStrings::GetSharePictureSavedText(r[0].a));
+    EXPECT_EQ(t->GetText(), WordStrings::GetSharePictureSavedText(r[0].a));
     EXPECT_EQ(Proc()->m_step, EndResultProc::STEP::IDLE);
 }
 
