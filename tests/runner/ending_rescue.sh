@@ -4,9 +4,12 @@
 # the rescue story plays, and the ending's chain follows: the card, the stories, the day cards,
 # up to the hand-over to the dream office. The dream office is the office scene's, which this
 # tree does not have: the first run stops there, black, with the stage recorded. The second
-# run takes the save the chain made and goes on as the dream elevator's end does (flag 70,
-# back to the ending), through the last stories, the six closing texts, the credits, the last
-# story ten years on and the result, whose texts it prints; the next button leads to the title.
+# run takes the save the chain made and does what the dream office does at its end (the dream
+# status, the battery at 25, the elevator loaded directly); then the dream elevator is played by
+# taps: the talk with Shikano, the walk on the cross key out through the doors and down the
+# corridor (the quake on the way) to the dream's end, which hands back to the ending; through
+# the last stories, the six closing texts, the credits, the last story ten years on and the
+# result, whose texts it prints; the next button leads to the title.
 # Stories play with the novel's automatic advance.
 . "$(dirname "$0")/lib.bash" "$1"
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -42,13 +45,32 @@ print("first run: rescued on day", rescued["m_nNowDay"], "; stories", ", ".join(
       "; stops at the hand-over to the dream office (" + ("not in this build" if loader["m_isSceneMissing"] else "loading") + ")")
 ' || fail "the rescue and the chain to the dream office: $OUT"
 
-# The dream chapter's end, as the dream elevator leaves it: the president's talk done (the save
-# was made as that story started), the dream over, the ending again.
+# The dream office's end, as that scene leaves the run (the president's talk is done: the save
+# was made as its story started), then the dream elevator by taps.
 run_script '
 load
 flag HOUKAI_BILL_SYATYOU_KAIWA on
-flag YUME_NO_NAKA_FINISH on
-scene ending_novel
+set GameData.m_PlayStatus YUME_NO_NAKA
+set GameData.m_PlayerParam[7] 25
+scene ZN_Novel
+until exists GameMainObj/ZnNovelObj max 4000
+call ZnNovelMain.SetAuto true
+until novel-idle max 40000
+until idle max 40000
+frames 120
+call ElMainProc.TouchArrow SHIKANO
+frames 5
+until novel-idle max 40000
+until idle max 40000
+frames 120
+touch Player3DInput/Juuji/Up down
+frames 240
+touch Player3DInput/Juuji/Up up
+frames 700
+touch Player3DInput/Juuji/Up down
+until flag YUME_NO_NAKA_FINISH max 3000
+touch Player3DInput/Juuji/Up up
+until scene ending_novel max 400
 until exists GameMainObj/ZnNovelObj max 4000
 call ZnNovelMain.SetAuto true
 until flag SHIKANO_JIKKA_KAIWA max 40000
