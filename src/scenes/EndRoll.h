@@ -23,7 +23,7 @@ class EndRoll : public Component {
     };
     static constexpr const char* TEXT_PATH = "CreditsText";
     static constexpr const char* BGM_NAME = "The_pain__never_ends";
-    // The text's height above its start (layout units, up) after PLAY_FRAME frames.
+    // The height (layout units, upwards) the text reaches after PLAY_FRAME frames of rising.
     static constexpr float END_POS = 4600.0f;
     static constexpr int32_t PLAY_FRAME = 6000;
     // Past this height the whole text is off the top of the screen.
