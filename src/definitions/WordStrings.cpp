@@ -691,6 +691,10 @@ std::string WordStrings::GetCommonPopUpCloseBtnText() { return "閉じる"; }
 
 std::string WordStrings::GetShareCopiedText() { return "共有する文章と、ゲームのページのアドレスをクリップボードにコピーしました。"; }
 
+std::string WordStrings::GetSharePictureSavedText(const std::string& path) {
+    return "共有する文章とゲームのページのアドレスをクリップボードにコピーし、結果の画面を画像として文章と同じ場所に保存しました。\n" + path;
+}
+
 // ---- runner
 
 void RegisterWordStringsDebugCalls() {

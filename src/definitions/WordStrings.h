@@ -206,6 +206,8 @@ public:
     static std::string GetCommonPopUpCloseBtnText();
     // Said where sharing copies the text instead of opening a share sheet.
     static std::string GetShareCopiedText();
+    // The same where a captured screen was saved with it, naming the file.
+    static std::string GetSharePictureSavedText(const std::string& path);
 };
 
 SHINDO7_ENUM_NAMES(WordStrings::FONT_COLOR_TAG, "NONE", "RED", "BLUE", "LIGHT_BLUE", "LIGHT_RED");

@@ -17,6 +17,7 @@
 #include "elevator/ElEventParent.h"
 #include "elevator/ElKajiKemuriEff.h"
 #include "elevator/ElSyokaiDisp.h"
+#include "novel/ZnNovelMain.h"
 #include "platform/engine/Object.h"
 
 namespace {
@@ -151,6 +152,11 @@ void InstallElevatorCabinLink() {
     v.InitRoomCondition = [] {
         if (ElMainProc* m = ElMainProc::Get()) m->InitRoomCondition();
     };
+
+    // The dream's talk with Shikano opens the way out of the cabin: the corridor's trigger zone.
+    ZnNovelMain::Hooks().EnableYumeNoNakaCollider = [](bool enable) {
+        WithView([&](EM& e) { e.EnableYumeNoNakaCollider(enable); });
+    };
 }
 
 void UninstallElevatorCabinLink() {
@@ -160,4 +166,5 @@ void UninstallElevatorCabinLink() {
     ElViewHooks& v = ElViewHooks::Get();
     v.SetAction = nullptr;
     v.InitRoomCondition = nullptr;
+    ZnNovelMain::Hooks().EnableYumeNoNakaCollider = nullptr;
 }

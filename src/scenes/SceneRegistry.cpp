@@ -3,6 +3,7 @@
 #include "elevator/ElMainProc.h"
 #include "platform/engine/World.h"
 #include "scenes/OfficeMainProc.h"
+#include "scenes/EndingScenes.h"
 
 namespace {
 
@@ -15,6 +16,18 @@ void BuildElevatorScene(World& world) {
     }
     if (!world.BuildLayoutScene("ZN_Novel")) return;
     EquipElevatorLayoutTop(world);
+}
+
+// The ending's stories, the credits and the result: each its layout and, on its top object, its
+// driver.
+void BuildEndingNovelScene(World& world) {
+    if (world.BuildLayoutScene("ending_novel")) EquipEndingNovelTop(world);
+}
+void BuildEndRollScene(World& world) {
+    if (world.BuildLayoutScene("end_roll")) EquipEndRollTop(world);
+}
+void BuildResultScene(World& world) {
+    if (world.BuildLayoutScene("Result")) EquipResultTop(world);
 }
 
 }  // namespace
@@ -30,6 +43,10 @@ void SceneRegistry::RegisterAll(World& world) {
     world.RegisterScene("ZN_Novel", BuildElevatorScene);
     RegisterOfficeComponents();
     world.RegisterScene(OfficeMainProc::SCENE_NAME, [](World& w) { BuildOfficeScene(w); });
+    RegisterEndingSceneParts();
+    world.RegisterScene("ending_novel", BuildEndingNovelScene);
+    world.RegisterScene("end_roll", BuildEndRollScene);
+    world.RegisterScene("Result", BuildResultScene);
 }
 
 bool SceneRegistry::Load(World& world, const std::string& name, std::string& message) {

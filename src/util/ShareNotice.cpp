@@ -1,22 +1,35 @@
 #include "util/ShareNotice.h"
 
 #include "definitions/WordStrings.h"
+#include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "util/Util.h"
 #include "widgets/CommonBlackTextWindow.h"
 
-ShareNotice* ShareNotice::Show() {
+ShareNotice* ShareNotice::Show() { return Create(WordStrings::GetShareCopiedText(), false); }
+
+ShareNotice* ShareNotice::ShowWide(const std::string& text) { return Create(text, true); }
+
+ShareNotice* ShareNotice::Create(const std::string& text, bool isWide) {
     World* w = World::Current();
     if (w == nullptr) return nullptr;
     Object* o = w->CreateObject("ShareNotice", Util::GetGameMainObj());
-    return o->AddComponent<ShareNotice>();
+    ShareNotice* n = o->AddComponent<ShareNotice>();
+    n->text_ = text;
+    n->isWide_ = isWide;
+    return n;
 }
 
 void ShareNotice::Start() {
-    // Low on the screen, clear of the title menu's buttons.
-    if (CommonBlackTextWindow* win = Util::CreateBlackTextWindow(WordStrings::GetShareCopiedText(), 0, 420, false)) {
-        window_ = win->GetRefAs<CommonBlackTextWindow>();
+    // Low on the screen, clear of the title menu's buttons; the wide one over the middle.
+    CommonBlackTextWindow* win = Util::CreateBlackTextWindow(text_, 0, isWide_ ? WIDE_Y : 420, false);
+    if (win == nullptr) return;
+    window_ = win->GetRefAs<CommonBlackTextWindow>();
+    if (!isWide_) return;
+    if (Object* box = win->GetObject().FindChild("Window")) {
+        if (RectTransform* rt = box->GetComponent<RectTransform>()) rt->m_size = {WIDE_WIDTH, WIDE_HEIGHT};
     }
+    if (Text* t = win->GetObject().GetComponentInChildren<Text>()) t->m_fontSize = WIDE_FONT_SIZE;
 }
 
 void ShareNotice::Update() {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "definitions/WordStrings.h"
 #include "platform/system/SystemServices.h"
 #include "util/ShareNotice.h"
 
@@ -176,7 +177,19 @@ std::string WebLinks::ShotScreenShot(const std::string& dataDir) {
     return path;
 }
 
+std::string WebLinks::ShotScreenShot() {
+    const std::string path = SystemServices::Get().GetSharePicturePath();
+    SystemServices::Get().CaptureScreen(path);
+    return path;
+}
+
 void WebLinks::ShareGameResult(const std::string& imagePath) {
     SystemServices::Get().Share(COMMENT, ProductPageUrl(), imagePath);
-    if (!SystemServices::Get().IsShareSheetShown()) ShareNotice::Show();
+    if (SystemServices::Get().IsShareSheetShown()) return;
+    // Without a sheet the player must be told where the picture went, not only the text.
+    if (imagePath.empty()) {
+        ShareNotice::Show();
+    } else {
+        ShareNotice::ShowWide(WordStrings::GetSharePictureSavedText(imagePath));
+    }
 }

@@ -52,5 +52,7 @@ public:
     static void ShareEventTop();
     // The result screen: capture the screen now, share it with the text 30 frames later.
     static std::string ShotScreenShot(const std::string& dataDir);
+    // The same, into the place the system's share service keeps its picture.
+    static std::string ShotScreenShot();
     static void ShareGameResult(const std::string& imagePath);
 };

@@ -1,6 +1,6 @@
 // The elevator and the scene flow: the day card at the start of a day, entering the scene
 // through the loader, and leaving it through the loader on rescue, death and the dream's end
-// (whose scenes are not in this build yet).
+// (the ending's chain and the result).
 #include <string>
 
 #include "ElMainProcWorld.h"
@@ -127,31 +127,28 @@ struct LeaveCase {
 
 class ElSceneLeaveTest : public ElSceneFlowTest, public ::testing::WithParamInterface<LeaveCase> {};
 
-TEST_P(ElSceneLeaveTest, TheLoaderTakesOverAndAStageNotYetBuiltStaysBlackWithItsRecord) {
+TEST_P(ElSceneLeaveTest, TheLoaderTakesOverBehindTheBlackAndOpensTheClosingScene) {
     const LeaveCase& c = GetParam();
     AfterFirstCall();
     Restart();
-    testing::internal::CaptureStderr();
     c.start(*this);
     ASSERT_GT(TicksUntil([this] { return Loader() != nullptr; }, 20000), 0);
     CommonSceneLoader* l = Loader();
-    Ticks(300);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Game().LoadNowScene(), c.scene);
+    // Darkening: the run does not go on behind the black.
+    Ticks(30);
     EXPECT_EQ(W().GetSceneName(), "ZN_Novel");
-    ASSERT_EQ(Loader(), l);
-    EXPECT_TRUE(l->IsBusy());
-    EXPECT_FLOAT_EQ(l->m_blackMask->m_BlackImg->m_color.a, 1.0f);
     if (c.dispatcherWaits) {
         EXPECT_EQ(Mgr().m_step, MS::SCENE_CHANGE_WAIT);
-        EXPECT_FALSE(Idle()) << "the run does not go on behind the black";
+        EXPECT_FALSE(Idle());
     } else {
         EXPECT_TRUE(Game().IsEventFlag(F::YUME_NO_NAKA_FINISH));
     }
-    const std::string said = "\"" + std::string(c.engineScene) + "\" is not in this build";
-    const size_t first = err.find(said);
-    ASSERT_NE(first, std::string::npos) << err;
-    EXPECT_EQ(err.find(said, first + 1), std::string::npos) << err;
+    ASSERT_GT(TicksUntil([this] { return W().GetSceneName() != "ZN_Novel"; }, 200), 0);
+    EXPECT_EQ(W().GetSceneName(), c.engineScene);
+    EXPECT_EQ(Game().LoadNowScene(), c.scene);
+    // The closing scene's driver waits for the loader and lets it fade in and go.
+    ASSERT_EQ(Loader(), l);
+    ASSERT_GT(TicksUntil([this] { return Loader() == nullptr; }, 200), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

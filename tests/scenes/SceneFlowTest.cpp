@@ -3,6 +3,9 @@
 // whose scene is not in the build, and the card's day.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -178,6 +181,16 @@ TEST_F(SceneFlowTest, TheLoadingOverlayShowsOnlyOnTheLongLoadsOfTheElevator) {
 
 TEST_F(SceneFlowTest, AStageNotInThisBuildStaysBlackAndBusyWithItsRecordAndSaysSoOnce) {
     StartIn("title");
+    // A build without the ending's scene: the game's prefabs and pictures, no scene layouts.
+    const std::filesystem::path assets = world().GetResources().GetAssetsDir();
+    const std::filesystem::path trimmed =
+        std::filesystem::temp_directory_path() / ("shindo7-no-scenes-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(trimmed);
+    std::filesystem::create_directories(trimmed);
+    for (const char* part : {"prefab", "images"}) {
+        std::filesystem::create_directory_symlink(assets / part, trimmed / part);
+    }
+    world().GetResources().SetAssetsDir(trimmed.string());
     ASSERT_FALSE(world().HasScene("ending_novel"));
     testing::internal::CaptureStderr();
     CommonSceneLoader* l = Util::CreateSceneLoader(SCENE::ENDING, true);
@@ -199,6 +212,7 @@ TEST_F(SceneFlowTest, AStageNotInThisBuildStaysBlackAndBusyWithItsRecordAndSaysS
     const size_t first = err.find(said);
     ASSERT_NE(first, std::string::npos) << err;
     EXPECT_EQ(err.find(said, first + 1), std::string::npos) << "reported once: " << err;
+    std::filesystem::remove_all(trimmed);
 }
 
 TEST_F(SceneFlowTest, AStageNumberOutsideTheTableLoadsAndRecordsTheTitle) {

@@ -323,7 +323,9 @@ def cabin():
     ])
     wood = box("WoodPanel", (0, H - 0.005, -0.05), (0.6, 0.01, 0.6), "#ffffff", collider=False,
                texture="images/elevator/wood_panel")
-    yume_collider = obj("YumeNoNakaCollider", (0, 1, FRONT + 0.5), None, [1.0, 2.0, 0.6],
+    # The dream's way out: it straddles the doorway, since the walk stops a step short of the
+    # slightly open doors and the player's marker must still reach it from there.
+    yume_collider = obj("YumeNoNakaCollider", (0, 1, FRONT - 0.1), None, [1.0, 2.0, 0.6],
                         [{"type": "BoxCollider", "isTrigger": True}, {"type": "ElYumeNoNakaCollider"}], active=False)
     cameras = obj("Cameras", None, None, None, None, [
         obj("RestCamera", (-0.45, 0.85, -0.1), turn(90, 5), None,

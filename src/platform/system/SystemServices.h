@@ -17,6 +17,9 @@ public:
     // Whether sharing opens a sheet the player sees. Where it does not (the desktop copies the
     // text to the clipboard), the game says on screen what happened.
     virtual bool IsShareSheetShown() const { return true; }
+    // Where a screen captured for sharing is written; the service picks the place (the
+    // desktop keeps it beside the text it shares).
+    virtual std::string GetSharePicturePath() const { return "share.png"; }
 
     static SystemServices& Get();
     static void Install(std::unique_ptr<SystemServices> services);

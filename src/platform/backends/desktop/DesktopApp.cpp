@@ -6,6 +6,7 @@
 #include <chrono>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include "platform/backends/desktop/GlRenderer.h"
 #include "platform/backends/desktop/OpenAlAudioBackend.h"
@@ -118,8 +119,12 @@ void OnKey(GLFWwindow* w, int key, int, int action, int) {
 }
 }  // namespace
 
+// The screen has no transparency, but the framebuffer's alpha is whatever blending left in it
+// (fades leave it below opaque): the picture is written opaque, as it was seen.
 bool WritePng(const std::string& path, int width, int height, const unsigned char* rgba) {
-    return stbi_write_png(path.c_str(), width, height, 4, rgba, width * 4) != 0;
+    std::vector<unsigned char> opaque(rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    for (size_t i = 3; i < opaque.size(); i += 4) opaque[i] = 255;
+    return stbi_write_png(path.c_str(), width, height, 4, opaque.data(), width * 4) != 0;
 }
 
 int RunDesktop(World& world, const DesktopOptions& options, std::string& message) {

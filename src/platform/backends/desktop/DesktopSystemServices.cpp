@@ -25,10 +25,18 @@ void DesktopSystemServices::OpenAddress(const std::string& url) {
     waitpid(pid, &status, WNOHANG);
 }
 
+namespace {
+std::filesystem::path ShareDir(const std::string& dataDir) {
+    return dataDir.empty() ? std::filesystem::path(".") : std::filesystem::path(dataDir);
+}
+}  // namespace
+
+std::string DesktopSystemServices::GetSharePicturePath() const { return (ShareDir(dataDir_) / "share.png").string(); }
+
 void DesktopSystemServices::Share(const std::string& text, const std::string& link, const std::string& imagePath) {
     const std::string all = text + link + "\n";
     std::error_code ec;
-    const std::filesystem::path dir = dataDir_.empty() ? std::filesystem::path(".") : std::filesystem::path(dataDir_);
+    const std::filesystem::path dir = ShareDir(dataDir_);
     std::filesystem::create_directories(dir, ec);
     const std::filesystem::path file = dir / "share.txt";
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -37,4 +45,5 @@ void DesktopSystemServices::Share(const std::string& text, const std::string& li
     if (window_) glfwSetClipboardString(window_, all.c_str());
     // The player is told on screen by the game; the file's place is for whoever looks at logs.
     std::cerr << "shindo7: the share text is on the clipboard and in " << file.string() << "\n";
+    if (!imagePath.empty()) std::cerr << "shindo7: the shared picture is " << imagePath << "\n";
 }

@@ -16,6 +16,8 @@ public:
     void Share(const std::string& text, const std::string& link, const std::string& imagePath) override;
     void CaptureScreen(const std::string& pngPath) override { pendingCapture_ = pngPath; }
     bool IsShareSheetShown() const override { return false; }
+    // share.png beside share.txt in the data folder.
+    std::string GetSharePicturePath() const override;
     // The frame loop takes the pending capture after drawing.
     std::string TakePendingCapture() {
         std::string p = std::move(pendingCapture_);
