@@ -1,7 +1,13 @@
 #include "scenes/SceneRegistry.h"
 
 #include "elevator/ElMainProc.h"
+#include "platform/engine/Layout.h"
 #include "platform/engine/World.h"
+#include "scenes/GameLevelSetting.h"
+#include "scenes/GameStartSettingProc.h"
+#include "scenes/MyRoomInputNameProc.h"
+#include "scenes/MyRoomInputParamProc.h"
+#include "scenes/MyRoomMainProc.h"
 
 namespace {
 
@@ -16,6 +22,11 @@ void BuildElevatorScene(World& world) {
     EquipElevatorLayoutTop(world);
 }
 
+// New-game setup and the player's room: each a layout whose top object carries its driver.
+void BuildLayoutOnlyScene(World& world, const char* name) {
+    world.BuildLayoutScene(name);
+}
+
 }  // namespace
 
 const std::vector<std::string>& SceneRegistry::GetGameSceneNames() {
@@ -27,6 +38,13 @@ const std::vector<std::string>& SceneRegistry::GetGameSceneNames() {
 
 void SceneRegistry::RegisterAll(World& world) {
     world.RegisterScene("ZN_Novel", BuildElevatorScene);
+    ComponentRegistry::Register<GameLevelSetting>();
+    ComponentRegistry::Register<GameStartSettingProc>();
+    world.RegisterScene("gamestart", [](World& w) { BuildLayoutOnlyScene(w, "gamestart"); });
+    ComponentRegistry::Register<MyRoomInputNameProc>();
+    ComponentRegistry::Register<MyRoomInputParamProc>();
+    ComponentRegistry::Register<MyRoomMainProc>();
+    world.RegisterScene("player_input", [](World& w) { BuildLayoutOnlyScene(w, "player_input"); });
 }
 
 bool SceneRegistry::Load(World& world, const std::string& name, std::string& message) {
