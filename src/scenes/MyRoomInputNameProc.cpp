@@ -32,6 +32,10 @@ bool IsControl(const std::string& ch) {
     return ch.size() == 2 && c == 0xC2 && static_cast<unsigned char>(ch[1]) < 0xA0;
 }
 
+// The field that takes the typing is lit.
+constexpr Color kFieldOff{0xdd / 255.0f, 0xe1 / 255.0f, 0xe8 / 255.0f, 1.0f};
+constexpr Color kFieldOn{0xff / 255.0f, 0xfb / 255.0f, 0xe6 / 255.0f, 1.0f};
+
 bool IsSpace(const std::string& ch) {
     return ch == " " || ch == MyRoomInputNameProc::IDEOGRAPHIC_SPACE;
 }
@@ -87,6 +91,11 @@ void MyRoomInputNameProc::Focus(int32_t field) {
     m_inputField1->SetFocused(field == 1);
     m_inputField2->SetFocused(field == 2);
     focusedField_ = field;
+    for (int32_t f : {1, 2}) {
+        TextInput* t = f == 1 ? m_inputField1 : m_inputField2;
+        if (Image* img = t->GetObject().GetComponent<Image>())
+            img->m_color = f == field ? kFieldOn : kFieldOff;
+    }
 }
 
 void MyRoomInputNameProc::KeepOneFocus() {
@@ -95,8 +104,8 @@ void MyRoomInputNameProc::KeepOneFocus() {
     const bool f1 = m_inputField1->IsFocused(), f2 = m_inputField2->IsFocused();
     if (f1 && f2) {
         Focus(focusedField_ == 1 ? 2 : 1);
-    } else {
-        focusedField_ = f1 ? 1 : (f2 ? 2 : 0);
+    } else if (const int32_t now = f1 ? 1 : (f2 ? 2 : 0); now != focusedField_) {
+        Focus(now);
     }
 }
 

@@ -288,7 +288,7 @@ void MyRoomMainProc::Update() {
             d.btnType = CommonPopUpWindow::BTN_TYPE::YES_AND_NO;
             m_popupWindow.Reset();
             if (CommonPopUpWindow* p = Util::CreatePopUpWindow(d)) {
-                // Above the parameter display, which stays in view while the player decides.
+                // Above the parameter display (sort order 12).
                 p->SetSortOrder(CommonPopUpWindow::SORT_ORDER_TOP);
                 m_popupWindow = p->GetRefAs<CommonPopUpWindow>();
             }

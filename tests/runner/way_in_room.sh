@@ -25,8 +25,11 @@ answers() {
       "$Q" "$a" "$Q" "$a" "$Q" "$a"
   done
 }
-ROUND1=$(answers 0 0 0 0 0 0 0 0)
-ROUND2=$(answers 0 1 0 1 1 0 1 0)
+# As many answers as the quiz has questions: all first answers, then every other one.
+N=$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1], encoding="utf-8"))["m_ParamInputMasterData"]))' \
+  "$ROOT/assets/data/quiz.json")
+ROUND1=$(answers $(for ((i = 0; i < N; i++)); do echo 0; done))
+ROUND2=$(answers $(for ((i = 0; i < N; i++)); do echo $((i % 2)); done))
 
 SCRIPT='scene gamestart
 until exists GameMainObj/GameLevelCanvas/Window/CloseBtn max 120
@@ -70,7 +73,6 @@ tap GameMainObj/PopUpWindow/Window/YesBtn
 until exists CommonSceneLoader max 6000
 dump GameData PeopleData EtcSaveData SettingData CommonSceneLoader
 '
-printf "%s\n" "$SCRIPT" > "$DATA/script.txt"; [ -n "${KEEP_SCRIPT:-}" ] && cp "$DATA/script.txt" "$KEEP_SCRIPT"
 OUT=$(printf '%s\n' "$SCRIPT" | "$BIN" --headless --data-dir "$DATA" --assets "$ASSETS" --script - 2>"$DATA/err"); CODE=$?
 ERR=$(cat "$DATA/err")
 expect_code 0
@@ -81,7 +83,8 @@ rows = json.load(open(sys.argv[1], encoding="utf-8"))["m_ParamInputMasterData"]
 rec = json.loads(sys.argv[2].strip().splitlines()[-1])
 kinds = ["COGNITION", "LIFE", "HUNGER", "WATER", "ENERGY", "SPIRIT", "CLEAN", "BATTERY"]
 want = [0] * len(kinds)
-for row, a in zip(rows, [0, 1, 0, 1, 1, 0, 1, 0]):
+for i, row in enumerate(rows):
+    a = i % 2
     s = "%02d" % a
     if row["Plus" + s + "Num"] >= 0:
         want[kinds.index(row["Plus" + s + "Kind"])] += row["Plus" + s + "Num"]
