@@ -49,7 +49,7 @@ frames 12
 tap GameMainObj/NovelSettingCanvas/Window/CloseBtn
 until scene player_input max 1200
 until gone CommonSceneLoader max 600
-until exists GameMainObj/ZnNovelObj/NovelUi max 1200
+until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 1200
 tap GameMainObj/ZnNovelObj/NovelUi/Buttons/AutoBtn
 until exists '"$W"'/OkBtn max 6000
 frames 12
