@@ -45,6 +45,7 @@ run "load
 scene player_input
 until exists $CARD max 120
 call Ui.GetText $CARD/TitleText
+dump MyRoomMainProc
 until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 1200
 tap $AUTO
 until exists $W/OkBtn max 6000
@@ -65,16 +66,19 @@ until exists CommonSceneLoader max 6000
 dump GameData EtcSaveData"
 expect_code 0
 expect_out '"15年後"'
+expect_out '{"MyRoomMainProc":{"m_nextStep":"NONE","m_step":"NENGOU_LARGE_TITLE_01"}}'
 RUN2=$(last)
 
 # 3: started again after the answers: the closing scenes only, then the office.
 run "load
 scene player_input
 until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 1200
+dump MyRoomMainProc
 tap $AUTO
 until exists CommonSceneLoader max 6000
 dump GameData EtcSaveData PeopleData CommonSceneLoader"
 expect_code 0
+expect_out '{"MyRoomMainProc":{"m_nextStep":"NOVEL_OPENING_03_SETUP","m_step":"NOVEL_OPENING_03"}}'
 python3 - "$RUN2" "$(last)" <<'PY' || fail "the resumed room is not the saved one"
 import json, sys
 before, after = json.loads(sys.argv[1]), json.loads(sys.argv[2])
