@@ -34,6 +34,7 @@
 #include "scenes/CommonDaysTitleCanvas.h"
 #include "scenes/CommonSceneLoader.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/WayInDebugRecords.h"
 #include "settings/SettingsBoot.h"
 #include "sound/SoundManager.h"
 #include "util/DebugCalls.h"
@@ -151,6 +152,7 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
     RegisterSaveDebugCalls();
     RegisterElevatorDebugCalls();
     SceneRegistry::RegisterAll(world);
+    RegisterWayInDebugRecords();
     // The scene change and the day card in progress, for the runner's dump.
     DebugRecords::RegisterVisitable<CommonSceneLoader>("CommonSceneLoader", [] {
         World* w = Util::GetWorld();

@@ -1,9 +1,15 @@
 #include "scenes/SceneRegistry.h"
 
 #include "elevator/ElMainProc.h"
+#include "platform/engine/Layout.h"
 #include "platform/engine/World.h"
 #include "scenes/OfficeMainProc.h"
 #include "scenes/EndingScenes.h"
+#include "scenes/GameLevelSetting.h"
+#include "scenes/GameStartSettingProc.h"
+#include "scenes/MyRoomInputNameProc.h"
+#include "scenes/MyRoomInputParamProc.h"
+#include "scenes/MyRoomMainProc.h"
 
 namespace {
 
@@ -30,6 +36,11 @@ void BuildResultScene(World& world) {
     if (world.BuildLayoutScene("Result")) EquipResultTop(world);
 }
 
+// New-game setup and the player's room: each a layout whose top object carries its driver.
+void BuildLayoutOnlyScene(World& world, const char* name) {
+    world.BuildLayoutScene(name);
+}
+
 }  // namespace
 
 const std::vector<std::string>& SceneRegistry::GetGameSceneNames() {
@@ -47,6 +58,13 @@ void SceneRegistry::RegisterAll(World& world) {
     world.RegisterScene("ending_novel", BuildEndingNovelScene);
     world.RegisterScene("end_roll", BuildEndRollScene);
     world.RegisterScene("Result", BuildResultScene);
+    ComponentRegistry::Register<GameLevelSetting>();
+    ComponentRegistry::Register<GameStartSettingProc>();
+    world.RegisterScene("gamestart", [](World& w) { BuildLayoutOnlyScene(w, "gamestart"); });
+    ComponentRegistry::Register<MyRoomInputNameProc>();
+    ComponentRegistry::Register<MyRoomInputParamProc>();
+    ComponentRegistry::Register<MyRoomMainProc>();
+    world.RegisterScene("player_input", [](World& w) { BuildLayoutOnlyScene(w, "player_input"); });
 }
 
 bool SceneRegistry::Load(World& world, const std::string& name, std::string& message) {

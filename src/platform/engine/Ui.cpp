@@ -303,7 +303,17 @@ void TextInput::Update() {
         while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;
         t.erase(cut);
     }
-    t += in.GetCommittedText();
+    // A one-line field: line breaks, tabs and other control characters are not text here.
+    const std::string& typed = in.GetCommittedText();
+    for (size_t i = 0; i < typed.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(typed[i]);
+        if (c < 0x20 || c == 0x7F) continue;
+        if (c == 0xC2 && i + 1 < typed.size() && static_cast<unsigned char>(typed[i + 1]) < 0xA0) {
+            ++i;  // U+0080 to U+009F
+            continue;
+        }
+        t += typed[i];
+    }
     if (t != text_) SetText(t);
 }
 
