@@ -2,6 +2,10 @@
 
 #include "elevator/ElMainProc.h"
 #include "platform/engine/World.h"
+#include "scenes/ConfirmContenueCanvas.h"
+#include "scenes/TitleLogoDisp.h"
+#include "scenes/TitleMainMenu.h"
+#include "scenes/TitleMainProc.h"
 
 namespace {
 
@@ -16,6 +20,16 @@ void BuildElevatorScene(World& world) {
     EquipElevatorLayoutTop(world);
 }
 
+// The title: everything is in its layout, the driver on the top object and the menu, logo and
+// screens under it, each binding its own children.
+void BuildTitleScene(World& world) {
+    if (!world.GetResources().Exists("scenes/title.json")) {
+        world.ReportError("scenes/title.json: the title's layout is missing");
+        return;
+    }
+    world.BuildLayoutScene("title");
+}
+
 }  // namespace
 
 const std::vector<std::string>& SceneRegistry::GetGameSceneNames() {
@@ -26,6 +40,11 @@ const std::vector<std::string>& SceneRegistry::GetGameSceneNames() {
 }
 
 void SceneRegistry::RegisterAll(World& world) {
+    ComponentRegistry::Register<TitleMainProc>();
+    ComponentRegistry::Register<TitleLogoDisp>();
+    ComponentRegistry::Register<TitleMainMenu>();
+    ComponentRegistry::Register<ConfirmContenueCanvas>();
+    world.RegisterScene("title", BuildTitleScene);
     world.RegisterScene("ZN_Novel", BuildElevatorScene);
 }
 
