@@ -1,5 +1,7 @@
 #include "scenes/TitleMainMenu.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "data/GameData.h"
@@ -36,6 +38,38 @@ Ref<T> RefOf(T* t) {
 template <class T>
 T* ComponentOf(Object* o) {
     return o != nullptr ? o->GetComponent<T>() : nullptr;
+}
+
+// The title's questions have long lines: the pop-up is widened to nearly the screen's width and
+// its text set small enough that every line of the text stays whole (the texts break their lines
+// themselves; a line wrapped again in the middle of a word reads badly).
+constexpr float kWidePopUpWidth = 700;
+constexpr float kPopUpTextMargin = 36;
+constexpr float kPopUpTextMaxFont = 30;
+
+size_t LongestLineChars(const std::string& text) {
+    size_t longest = 0, n = 0;
+    for (unsigned char c : text) {
+        if (c == '\n') {
+            longest = std::max(longest, n);
+            n = 0;
+        } else if ((c & 0xC0) != 0x80) {
+            ++n;
+        }
+    }
+    return std::max(longest, n);
+}
+
+void FitPopUpText(CommonPopUpWindow& p, const std::string& text) {
+    const size_t chars = LongestLineChars(text);
+    auto* window = p.m_popupParent->GetComponent<RectTransform>();
+    auto* body = p.m_SetumeiText->GetObject().GetComponent<RectTransform>();
+    if (window == nullptr || body == nullptr || chars == 0) return;
+    if (static_cast<float>(chars) * kPopUpTextMaxFont <= body->m_size.x) return;
+    window->m_size.x = kWidePopUpWidth;
+    body->m_size.x = kWidePopUpWidth - 2 * kPopUpTextMargin;
+    p.m_SetumeiText->m_fontSize =
+        std::min(kPopUpTextMaxFont, std::floor(body->m_size.x / static_cast<float>(chars)));
 }
 
 const Color kLabelWhite{1, 1, 1, 1};
@@ -103,6 +137,7 @@ void TitleMainMenu::OpenPopUp(const std::string& title, const std::string& text,
     d.SetumeiText = text;
     d.btnType = static_cast<POPUP>(btnType);
     CommonPopUpWindow* p = Util::CreatePopUpWindow(d);
+    if (p != nullptr) FitPopUpText(*p, text);
     m_popup = RefOf(p);
     // Without its pop-up (a broken resource, reported) the menu does not wait for an answer.
     m_step = p != nullptr ? next : STEP::IDLE;

@@ -166,7 +166,8 @@ void TitleMainProc::Update() {
             if (!m_titleLogoDisp->IsDispEnd()) break;
             m_touchstate = Util::GetTouchStateManager();
             m_step = STEP::TITLE_LOGO_IDLE;
-            break;
+            // A touch on the first frame the prompt can be seen counts too.
+            [[fallthrough]];
         case STEP::TITLE_LOGO_IDLE: {
             if (m_touchstate == nullptr) break;
             // This frame's touches, not the last frame's: the manager updates after the scene.
