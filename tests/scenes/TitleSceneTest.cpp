@@ -343,7 +343,6 @@ TEST_F(TitleSceneTest, TheTitleWaitsForTheSceneLoaderBeforeItsLogo) {
 // ---- the review address
 
 TEST_F(TitleSceneTest, TheFetchedReviewAddressOrItsFallbackIsWhatTheReviewButtonOpens) {
-    const std::string page = WebLinks::ReviewPageUrl();
     struct Case {
         const char* name;
         int status;  // 0: no answer at all
@@ -361,8 +360,9 @@ TEST_F(TitleSceneTest, TheFetchedReviewAddressOrItsFallbackIsWhatTheReviewButton
         SCOPED_TRACE(c.name);
         SetUp();
         SaveSettings(true, {}, false, SettingData::REVIEW_COUNT_AGREED);
-        if (c.status != 0) http->SetAnswer(page, c.body, c.status);
+        // The address is known once the game has booted; the fetch comes many frames later.
         StartApplication();
+        if (c.status != 0) http->SetAnswer(WebLinks::ReviewPageUrl(), c.body, c.status);
         ToMenu();
         ASSERT_EQ(Menu().m_step, MS::IDLE) << "answered before: no request";
         const std::string expected = c.isBody ? std::string(c.body) : WebLinks::OtherGamesUrl();
@@ -429,8 +429,8 @@ TEST_F(TitleSceneTest, AfterAClearTheReviewRequestComesAtTheFirstTitleOfTwoAppli
 
 TEST_F(TitleSceneTest, YesToTheReviewRequestOpensTheAddressAndEndsTheRequests) {
     SaveSettings(true, {}, true, 0);
-    http->SetAnswer(WebLinks::ReviewPageUrl(), "https://store.shindo7.example/app/1");
     StartApplication();
+    http->SetAnswer(WebLinks::ReviewPageUrl(), "https://store.shindo7.example/app/1");
     ToMenu();
     AnswerPopUp(true);
     EXPECT_EQ(Opened(), std::vector<std::string>{"https://store.shindo7.example/app/1"});
