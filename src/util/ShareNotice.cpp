@@ -13,8 +13,9 @@ ShareNotice* ShareNotice::Show() {
 }
 
 void ShareNotice::Start() {
-    // Low on the screen, clear of the title menu's buttons.
-    if (CommonBlackTextWindow* win = Util::CreateBlackTextWindow(WordStrings::GetShareCopiedText(), 0, 420, false)) {
+    // High on the screen, over the title's logo: the title menu's buttons, the share button
+    // among them, fill the lower half.
+    if (CommonBlackTextWindow* win = Util::CreateBlackTextWindow(WordStrings::GetShareCopiedText(), 0, -400, false)) {
         window_ = win->GetRefAs<CommonBlackTextWindow>();
     }
 }
