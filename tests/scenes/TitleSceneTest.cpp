@@ -516,6 +516,14 @@ TEST_F(TitleSceneTest, NewGameOverASaveAsksAndThenOffersTheCarriedSkills) {
         EXPECT_EQ(RichText::Plain(PopUp()->m_SetumeiText->GetText()),
                   WordStrings::GetTitleMenuSelectSyokai());
         EXPECT_FALSE(PopUp()->m_TitleSpace->IsActiveSelf()) << "no title";
+        {
+            // Its longest line (29 characters) stays whole: the text is set small enough for it.
+            const Text* t = PopUp()->m_SetumeiText;
+            const float width = t->GetObject().GetComponent<RectTransform>()->m_size.x;
+            EXPECT_LE(t->m_fontSize * 29, width);
+            EXPECT_LE(W().GetUi().GetWorldRect(*PopUp()->m_popupParent).w, 720.0f)
+                << "inside the screen";
+        }
         ASSERT_GT(TicksUntil([&] { return PopUp()->m_step == CommonPopUpWindow::STEP::IDLE; }), 0);
         AnswerPopUp(true);
         Object* skill = Find(std::string("GameObjTop/") + SkillDispProc::OBJECT_NAME);
