@@ -375,6 +375,42 @@ TEST_F(TitleSceneTest, TheFetchedReviewAddressOrItsFallbackIsWhatTheReviewButton
     }
 }
 
+// A server that takes its time: the answer comes at the poll it is told to.
+class SlowHttpClient : public HttpClient {
+  public:
+    int pollsBeforeAnswer = 0;
+    int polls = 0;
+    std::string asked;
+    int32_t StartGet(const std::string& url) override {
+        asked = url;
+        return 7;
+    }
+    Result Poll(int32_t request) override {
+        if (request != 7) return {State::NETWORK_ERROR, 0, {}};
+        if (++polls <= pollsBeforeAnswer) return {};
+        return {State::DONE, 200, "https://store.shindo7.example/app/slow"};
+    }
+};
+
+TEST_F(TitleSceneTest, TheTitleStaysBlackUntilTheFetchAnswersAndGoesOnTheFrameAfter) {
+    auto client = std::make_unique<SlowHttpClient>();
+    SlowHttpClient* slow = client.get();
+    slow->pollsBeforeAnswer = 90;
+    HttpClient::Install(std::move(client));
+    StartApplication();
+    ASSERT_GT(TicksUntil([&] { return Proc().m_step == ST::REVIEW_URL_WAIT; }), 0);
+    EXPECT_EQ(slow->asked, WebLinks::ReviewPageUrl());
+    Frames(90);
+    EXPECT_EQ(Proc().m_step, ST::REVIEW_URL_WAIT) << "still waiting for the answer";
+    ASSERT_NE(Proc().m_blackMask.Get(), nullptr);
+    EXPECT_FLOAT_EQ(Proc().m_blackMask.Get()->m_nowAlpha, 255.0f) << "black while waiting";
+    EXPECT_TRUE(Settings().GetReviewUrl().empty());
+    Frames(1);
+    EXPECT_EQ(Proc().m_step, ST::BLACK_MASK_HIDE_WAIT);
+    EXPECT_EQ(Settings().GetReviewUrl(), "https://store.shindo7.example/app/slow");
+    EXPECT_EQ(slow->polls, 91) << "polled once a frame";
+}
+
 TEST_F(TitleSceneTest, TheReviewButtonEndsTheRequestsOnlyWhileTheyAreStillDue) {
     for (const int count : {0, 1, 2}) {
         SCOPED_TRACE(count);
