@@ -23,7 +23,7 @@ import sys
 from fontTools.pens.basePen import BasePen
 from fontTools.ttLib import TTFont
 
-from draw import INK, Canvas, circle, line, poly, polyline, rect, rgba, shade, union
+from draw import INK, Canvas, circle, polyline, rect, rgba, shade
 from pngkit import write_png_small
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -33,7 +33,6 @@ FONT = "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf"
 WHITE = rgba("#f6f3ec")
 RED = rgba("#d9412f")
 AMBER = rgba("#f2a63a")
-NAVY = rgba("#1c2a4a")
 
 
 # ---- letters from the font's outlines
@@ -223,7 +222,6 @@ def title_logo():
         amp = 4 + 44 * math.exp(-u * u)
         pts.append((x, 312 + amp * math.sin(i * 1.35) * (1 if i % 2 else -1) * 0.5))
     c.paint(polyline(pts, 6), AMBER, INK, 3)
-    sub, _ = font.contours("災害体験アドベンチャー", 38, 0, 0, 2)
     sw = font.advance("災害体験アドベンチャー", 38, 2)
     sub, _ = font.contours("災害体験アドベンチャー", 38, (640 - sw) / 2, 392, 2)
     ink_letters(c, sub, WHITE, 4)
