@@ -653,6 +653,12 @@ std::string WordStrings::GetTitleMenuSelectSyokai() {
     return "プレイ中のセーブデータが存在します。\n初めからプレイをすると、現在のセーブデータは削除されます。\nよろしいですか？";
 }
 
+std::string WordStrings::GetReviewYudoTitleText() { return "プレイありがとうございます。"; }
+
+std::string WordStrings::GetReviewYudoText() {
+    return "ゲームはいかがでしょうか？\n開発者の励みになりますので、よろしければ是非、\nストアのレビューをお願いいたします。";
+}
+
 void WordStrings::GetGameLevelText(std::span<std::string> titles, std::span<std::string> setumeis) {
     Fill(titles, {"現在の設定【EASY】", "現在の設定【NORMAL】", "現在の設定【HARD】", "現在の設定【SURVIVAL】"});
     Fill(setumeis,

@@ -197,6 +197,8 @@ public:
 
     // ---- title, difficulty and settings
     static std::string GetTitleMenuSelectSyokai();
+    static std::string GetReviewYudoTitleText();
+    static std::string GetReviewYudoText();
     static void GetGameLevelText(std::span<std::string> titles, std::span<std::string> setumeis);  // 4, 4
     static std::string GetNextText();
     static void GetNovelSettingTexts(std::span<std::string> text);  // 4

@@ -3,13 +3,17 @@
 #include "elevator/ElMainProc.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/World.h"
-#include "scenes/OfficeMainProc.h"
+#include "scenes/ConfirmContenueCanvas.h"
 #include "scenes/EndingScenes.h"
 #include "scenes/GameLevelSetting.h"
 #include "scenes/GameStartSettingProc.h"
 #include "scenes/MyRoomInputNameProc.h"
 #include "scenes/MyRoomInputParamProc.h"
 #include "scenes/MyRoomMainProc.h"
+#include "scenes/OfficeMainProc.h"
+#include "scenes/TitleLogoDisp.h"
+#include "scenes/TitleMainMenu.h"
+#include "scenes/TitleMainProc.h"
 
 namespace {
 
@@ -24,6 +28,13 @@ void BuildElevatorScene(World& world) {
     EquipElevatorLayoutTop(world);
 }
 
+// A scene that is its layout alone: the driver sits on the layout's top object and binds its
+// children itself (title, new-game setup, the player's room). A missing or broken layout is
+// reported with its file.
+void BuildLayoutOnlyScene(World& world, const char* name) {
+    world.BuildLayoutScene(name);
+}
+
 // The ending's stories, the credits and the result: each its layout and, on its top object, its
 // driver.
 void BuildEndingNovelScene(World& world) {
@@ -36,11 +47,6 @@ void BuildResultScene(World& world) {
     if (world.BuildLayoutScene("Result")) EquipResultTop(world);
 }
 
-// New-game setup and the player's room: each a layout whose top object carries its driver.
-void BuildLayoutOnlyScene(World& world, const char* name) {
-    world.BuildLayoutScene(name);
-}
-
 }  // namespace
 
 const std::vector<std::string>& SceneRegistry::GetGameSceneNames() {
@@ -51,20 +57,31 @@ const std::vector<std::string>& SceneRegistry::GetGameSceneNames() {
 }
 
 void SceneRegistry::RegisterAll(World& world) {
-    world.RegisterScene("ZN_Novel", BuildElevatorScene);
-    RegisterOfficeComponents();
-    world.RegisterScene(OfficeMainProc::SCENE_NAME, [](World& w) { BuildOfficeScene(w); });
-    RegisterEndingSceneParts();
-    world.RegisterScene("ending_novel", BuildEndingNovelScene);
-    world.RegisterScene("end_roll", BuildEndRollScene);
-    world.RegisterScene("Result", BuildResultScene);
+    // In the order a run meets them.
+    ComponentRegistry::Register<TitleMainProc>();
+    ComponentRegistry::Register<TitleLogoDisp>();
+    ComponentRegistry::Register<TitleMainMenu>();
+    ComponentRegistry::Register<ConfirmContenueCanvas>();
+    world.RegisterScene("title", [](World& w) { BuildLayoutOnlyScene(w, "title"); });
+
     ComponentRegistry::Register<GameLevelSetting>();
     ComponentRegistry::Register<GameStartSettingProc>();
     world.RegisterScene("gamestart", [](World& w) { BuildLayoutOnlyScene(w, "gamestart"); });
+
     ComponentRegistry::Register<MyRoomInputNameProc>();
     ComponentRegistry::Register<MyRoomInputParamProc>();
     ComponentRegistry::Register<MyRoomMainProc>();
     world.RegisterScene("player_input", [](World& w) { BuildLayoutOnlyScene(w, "player_input"); });
+
+    RegisterOfficeComponents();
+    world.RegisterScene(OfficeMainProc::SCENE_NAME, [](World& w) { BuildOfficeScene(w); });
+
+    world.RegisterScene("ZN_Novel", BuildElevatorScene);
+
+    RegisterEndingSceneParts();
+    world.RegisterScene("ending_novel", BuildEndingNovelScene);
+    world.RegisterScene("end_roll", BuildEndRollScene);
+    world.RegisterScene("Result", BuildResultScene);
 }
 
 bool SceneRegistry::Load(World& world, const std::string& name, std::string& message) {

@@ -21,8 +21,9 @@ ShareNotice* ShareNotice::Create(const std::string& text, bool isWide) {
 }
 
 void ShareNotice::Start() {
-    // Low on the screen, clear of the title menu's buttons; the wide one over the middle.
-    CommonBlackTextWindow* win = Util::CreateBlackTextWindow(text_, 0, isWide_ ? WIDE_Y : 420, false);
+    // High on the screen, over the title's logo, clear of the title menu's buttons (the share
+    // button among them), which fill the lower half; the wide one over the middle.
+    CommonBlackTextWindow* win = Util::CreateBlackTextWindow(text_, 0, isWide_ ? WIDE_Y : -400, false);
     if (win == nullptr) return;
     window_ = win->GetRefAs<CommonBlackTextWindow>();
     if (!isWide_) return;

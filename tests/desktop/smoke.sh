@@ -37,3 +37,59 @@ assert s["warm"] > 2000, "the shout button and the floor indicator were not draw
 ' || { echo "FAIL: the cabin picture is wrong"; exit 1; }
 # Every picture the cabin, the status bar and the buttons name is on file.
 if grep -F "shindo7: image:" "$OUT/err2"; then echo "FAIL: the cabin names pictures that cannot be read"; exit 1; fi
+
+# The game as a player starts it: no scene named, an empty data folder. The script plays the
+# frames up to the title logo's touch prompt (and, for the second picture, the touch and the
+# menu's opening); the window then draws the moment.
+cat >"$OUT/title_logo.txt" <<'SCRIPT'
+until exists GameObjTop/TitleLogo/TouchTheScreen max 900
+frames 70
+SCRIPT
+cat >"$OUT/title_menu.txt" <<'SCRIPT'
+until exists GameObjTop/TitleLogo/TouchTheScreen max 900
+tap GameObjTop/TitleLogo/TouchTheScreen
+until gone GameObjTop/TitleLogo/TouchTheScreen max 5
+frames 120
+SCRIPT
+for shot in title_logo title_menu; do
+  xvfb-run -a -s "-screen 0 720x1280x24" "$BIN" --data-dir "$OUT/data_$shot" --script "$OUT/$shot.txt" \
+    --screenshot "$OUT/$shot.png" --frames 2 >/dev/null 2>"$OUT/err_$shot" ||
+    { tail -5 "$OUT/err_$shot"; echo "FAIL: the $shot picture did not capture"; exit 1; }
+  if grep -F "shindo7: image:" "$OUT/err_$shot"; then echo "FAIL: the title names pictures that cannot be read"; exit 1; fi
+done
+# Each picture is looked at where it matters: the red 7 of the logo and the touch prompt on the
+# first; on the second the red new-game button where the dark city was, and the logo drawn small
+# above the buttons.
+python3 - "$ROOT/tools" "$OUT/title_logo.png" "$OUT/title_menu.png" <<'CHECK' || { echo "FAIL: the title pictures are wrong"; exit 1; }
+import sys
+sys.path.insert(0, sys.argv[1])
+from png_stats import read_png
+
+def box(path, x0, y0, x1, y1):
+    w, h, bpp, rows = read_png(path)
+    sx, sy = w / 720.0, h / 1280.0
+    red = white = 0
+    colours = set()
+    for y in range(int(y0 * sy), int(y1 * sy)):
+        line = rows[y]
+        for x in range(int(x0 * sx), int(x1 * sx)):
+            r, g, b = line[x * bpp], line[x * bpp + 1], line[x * bpp + 2]
+            colours.add((r, g, b))
+            red += r > 180 and g < 110 and b < 90
+            white += r > 200 and g > 200 and b > 200
+    # Counts in layout pixels, whatever size the window was drawn at.
+    k = sx * sy
+    return {"red": int(red / k), "white": int(white / k), "colours": len(colours)}
+
+logo_seven = box(sys.argv[2], 480, 320, 660, 560)
+logo_prompt = box(sys.argv[2], 100, 930, 620, 1010)
+menu_new_game = box(sys.argv[3], 120, 610, 600, 710)
+menu_logo = box(sys.argv[3], 80, 90, 640, 440)
+print({"logo_seven": logo_seven, "logo_prompt": logo_prompt, "menu_new_game": menu_new_game, "menu_logo": menu_logo})
+assert logo_seven["red"] > 3000, "the title logo's red 7 is not drawn"
+assert logo_prompt["white"] > 300, "the touch prompt is not drawn"
+assert box(sys.argv[2], 120, 610, 600, 710)["red"] < 200, "a menu button shows before the touch"
+assert menu_new_game["red"] > 20000, "the new-game button is not drawn"
+assert menu_new_game["white"] > 300, "the new-game button has no label"
+assert menu_logo["red"] > 1000 and menu_logo["colours"] > 20, "the menu has no logo above it"
+CHECK

@@ -57,7 +57,7 @@ frames 1\nbogus command|script:2: unknown command "bogus"
 draws 150\ncall Util.GetKakurituResult 50|script:2: draw 150 does not fit the integer range 0..100 (fed on line 1)
 draws 1.5\ncall Util.GetRandom 0 9|draw 1.5 does not fit the integer range 0..9
 tap Nowhere/Button|script:1: no object Nowhere/Button
-tap GameData|GameData takes no touch
+until gone GameObjTop/CommonBlackMaskCanvas max 900\ntap GameData|GameData takes no touch
 set GameData.m_nosuch 1|no field m_nosuch
 set GameData.m_PlayerParam[99] 1|m_PlayerParam[99] is past the end
 set GameData.m_gameLevel VERY_HARD|"VERY_HARD" is not a member

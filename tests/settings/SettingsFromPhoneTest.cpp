@@ -137,25 +137,17 @@ TEST_F(SettingsFromPhoneTest, SuspendingLeavesForTheTitleWithoutWritingASave) {
         const CommonPopUpWindow* p = PopUp();
         return p != nullptr && p->m_step == CommonPopUpWindow::STEP::IDLE;
     });
-    testing::internal::CaptureStderr();
     TapPath("GameMainObj/PopUpWindow/Window/YesBtn");
-    // The pop-up closes, the loader darkens the screen and finds no title in this build.
+    // The pop-up closes, the loader darkens the screen and opens the title.
+    UntilTrue([this] {
+        const Object* o = W().FindWithTag(CommonSceneLoader::TAG);
+        return o != nullptr && o->GetComponent<CommonSceneLoader>()->m_step == CommonSceneLoader::STEP::IDLE;
+    });
+    EXPECT_EQ(W().FindWithTag(CommonSceneLoader::TAG)->GetComponent<CommonSceneLoader>()->m_nextScene,
+              CommonSceneLoader::SCENE::TITLE);
     Ticks(400);
-    const std::string err = testing::internal::GetCapturedStderr();
-
-    Object* o = W().FindWithTag(CommonSceneLoader::TAG);
-    ASSERT_NE(o, nullptr);
-    const CommonSceneLoader* loader = o->GetComponent<CommonSceneLoader>();
-    EXPECT_EQ(loader->m_nextScene, CommonSceneLoader::SCENE::TITLE);
-    EXPECT_TRUE(loader->m_isSceneMissing);
-    EXPECT_TRUE(loader->IsBusy()) << "the screen stays black";
-    size_t said = 0;
-    for (size_t at = err.find("is not in this build"); at != std::string::npos;
-         at = err.find("is not in this build", at + 1)) {
-        ++said;
-    }
-    EXPECT_EQ(said, 1u) << err;
-    EXPECT_EQ(Util::GetGameMainObj(), nullptr) << "the scene's main object is gone";
+    EXPECT_EQ(W().GetSceneName(), "title");
+    EXPECT_EQ(W().Find("GameMainObj"), nullptr) << "the elevator's main object is gone";
     EXPECT_EQ(Game().GetNowDay(), 0) << "the run is reset in memory";
     EXPECT_EQ(store->writes, 0) << (store->written.empty() ? "" : store->written.front());
     EXPECT_EQ(store->commits, 0);

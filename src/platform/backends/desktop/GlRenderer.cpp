@@ -557,5 +557,8 @@ std::vector<uint8_t> GlRenderer::ReadPixels(int width, int height) const {
     for (int yy = 0; yy < height; ++yy) {
         std::copy_n(&px[static_cast<size_t>(height - 1 - yy) * row], row, &flipped[static_cast<size_t>(yy) * row]);
     }
+    // The window shows every pixel opaque; the alpha that blending leaves in the framebuffer
+    // would make a capture look washed out wherever a translucent layer was drawn.
+    for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
     return flipped;
 }
