@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 
+#include "data/GameData.h"
 #include "data/ScenarioData.h"
 #include "novel/NovelDef.h"
 #include "novel/ZnNovelDisp.h"
@@ -95,6 +96,60 @@ void CheckCall(const VnScene& scene, const VnOp& op, std::vector<std::string>& e
     if (static_cast<int32_t>(op.m_args.size()) > it->maxArgs) {
         errors.push_back(at + op.m_name + " takes " +
                          (it->maxArgs == 0 ? std::string("no arguments") : it->maxArgs == 1 ? "one argument" : "two arguments"));
+    }
+}
+
+// The name a player who types nothing is given. A sheet that writes it out greets every other
+// player by a stranger's name, so characters address the player only through {PlayerCallName}.
+// Faltering speech spells the family name in kana with pauses between ("よし、ざわ"): that
+// reading is caught as well.
+std::vector<std::string> DefaultNameForms() {
+    const GameData fresh;
+    std::vector<std::string> forms = {fresh.GetPlayerName(), fresh.GetPlayerCallName()};
+    std::sort(forms.begin(), forms.end());
+    forms.erase(std::unique(forms.begin(), forms.end()), forms.end());
+    return forms;
+}
+const char* const kDefaultNameReading = "よしざわ";
+
+// The literal text with the pauses of faltering speech taken out, so that a reading broken up by
+// them is found too.
+std::string WithoutPauses(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        bool pause = false;
+        for (const char* p : {"、", "…", "・", "　"}) {
+            const size_t n = std::char_traits<char>::length(p);
+            if (s.compare(i, n, p) == 0) {
+                i += n;
+                pause = true;
+                break;
+            }
+        }
+        if (pause) continue;
+        out += s[i++];
+    }
+    return out;
+}
+
+void CheckDefaultName(const std::string& at, const VnText& text, std::vector<std::string>& errors) {
+    static const std::vector<std::string> forms = DefaultNameForms();
+    const std::string literal = [&] {
+        std::string s;
+        for (const auto& p : text) s += p.m_isParam ? std::string("\x01") : p.m_text;
+        return s;
+    }();
+    for (const std::string& form : forms) {
+        if (!form.empty() && literal.find(form) != std::string::npos) {
+            errors.push_back(
+                at + "the default player name \"" + form +
+                "\" is written out; address the player through {PlayerCallName} (or {PlayerName})");
+            return;
+        }
+    }
+    if (WithoutPauses(literal).find(kDefaultNameReading) != std::string::npos) {
+        errors.push_back(at + "the default player name is spelt out in kana (\"" +
+                         kDefaultNameReading + "\"); build faltering forms on {PlayerCallName}");
     }
 }
 
@@ -199,6 +254,15 @@ ScenarioCheckReport ScenarioChecker::Check(const VnLibrary& lib, const std::vect
         for (const VnOp& op : ops) {
             const std::string at = file + ":" + std::to_string(op.m_line) + ": ";
             if (op.m_kind == VnOp::KIND::CALL) CheckCall(*scene, op, r.m_errors);
+            CheckDefaultName(at, op.m_speaker, r.m_errors);
+            CheckDefaultName(at, op.m_text, r.m_errors);
+            for (const VnText& a : op.m_args) CheckDefaultName(at, a, r.m_errors);
+            for (const auto& o : op.m_options) {
+                CheckDefaultName(file + ":" + std::to_string(o.m_line) + ": ", o.m_text, r.m_errors);
+            }
+            if (op.m_kind == VnOp::KIND::SET && op.m_value.IsText()) {
+                CheckDefaultName(at, VnText{VnTextPart{false, op.m_value.AsText()}}, r.m_errors);
+            }
             if (op.m_kind == VnOp::KIND::JUMP) {
                 reached.insert(op.m_name);
                 if (!lib.Has(op.m_name)) r.m_errors.push_back(at + "@jump to \"" + op.m_name + "\", which has no scene");

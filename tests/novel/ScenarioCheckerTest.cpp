@@ -69,6 +69,34 @@ TEST(ScenarioChecker, MalformedSheetsAndUnreachableScenes) {
     EXPECT_EQ(r.m_unreachable, (std::vector<std::string>{"scenario/a.txt:18: d:4"}));
 }
 
+TEST(ScenarioChecker, RejectsTheDefaultPlayerNameWrittenIntoASheet) {
+    VnLibrary lib;
+    lib.AddFile(
+        "scenario/a.txt",
+        "*a:1\n"
+        "【鹿野】吉澤さん、起きてますか。\n"  // 2: the default family name
+        "【吉澤　健】はい。\n"                // 3: on the name plate
+        "【鹿野】……よし、ざわ……さん……。\n"    // 4: its reading, faltering
+        "@set Who 吉澤\n"                     // 5: in a parameter's value
+        "@select\n"
+        "@option 吉澤です\n"  // 7: in a choice
+        "@call SetSelectAnswer 1\n"
+        "@endselect\n"
+        "【鹿野】{PlayerCallName}さん。……{PlayerCallName}、さん……。\n"  // 10: as it should be
+        "【鹿野】よし、がんばろう。ざわざわしますね。\n"                // 11: no name at all
+        "【鹿野】吉{PlayerCallName}澤\n");  // 12: a parameter between is not the name
+    lib.SetLoaded();
+    const ScenarioCheckReport r = ScenarioChecker::Check(lib, {{"g", "a:1"}});
+    const auto& e = r.m_errors;
+    for (int line : {2, 3, 4, 5, 7}) {
+        EXPECT_TRUE(Has(e, "scenario/a.txt:" + std::to_string(line) + ": the default player name"))
+            << line;
+    }
+    for (int line : {10, 11, 12})
+        EXPECT_FALSE(Has(e, "scenario/a.txt:" + std::to_string(line) + ":")) << line;
+    EXPECT_EQ(e.size(), 5u);
+}
+
 TEST(ScenarioChecker, TheGameAsksForTheCatalogueAndTheCharactersConversations) {
     const auto labels = ScenarioChecker::GameLabels("");
     auto has = [&](const std::string& group, const std::string& label) {

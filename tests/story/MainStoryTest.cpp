@@ -255,8 +255,9 @@ TEST_F(MainStoryTest, ScenesGrantWhatTheStoryGivesWhereItGivesIt) {
         {Opening(43), {"SetPushSlide 15", "SetPushSlide 12"}},
         {Opening(44), {"SetPushSlide 24"}},
         {Opening(49), {"SetPushSlide 25"}},
-        // The banner must come first: once the buzzer is held, the notice for it is never shown.
-        {Opening(51), {"SetPushSlide 2", "SetShikanoBouhanbuzerKaiwa", "PlayBGM tozashita_kokoro",
+        // The banner must come first: once the buzzer is held, the notice for it is never shown. Both
+        // wait until her last words are over.
+        {Opening(51), {"PlayBGM tozashita_kokoro", "SetPushSlide 2", "SetShikanoBouhanbuzerKaiwa",
                        "SetPushSlide 26"}},
         {Opening(54), {"StatusBarMask on 60"}},
         {Opening(61), {"StatusBarMask on 30"}},
@@ -298,6 +299,10 @@ TEST_F(MainStoryTest, FlagVariantsShowWhatTheGameHandsThem) {
     const Playthrough hand = Play(Opening(24), {{"EXC_MESSAGE_00", VnValue::Text("精神が3上昇した。")}});
     EXPECT_NE(std::find(hand.lines.begin(), hand.lines.end(), "精神が3上昇した。"), hand.lines.end());
     EXPECT_EQ(hand.lines.size(), Play(Opening(24)).lines.size() + 1);
+    // It comes after the moment it rewards, as the scene's marked last line.
+    EXPECT_EQ(hand.lines.back(), "精神が3上昇した。");
+    ASSERT_GE(hand.events.size(), 2u);
+    EXPECT_EQ(hand.events[hand.events.size() - 2], "call SetLastMessage");
 
     // Kakogawa's small talk remembers the phone the player lent him.
     const std::string zatudan = NovelDef::GetNovelLavel(NOVEL_TYPE::ETC, 6);

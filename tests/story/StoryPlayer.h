@@ -39,6 +39,7 @@ struct Playthrough {
     std::vector<Call> calls;
     std::vector<std::string> sounds;  // "se NAME", "bgm NAME", ...
     std::vector<std::string> errors;
+    std::vector<std::string> choices;  // the texts of every choice offered, in order
     int32_t choicesOffered = 0;
     bool offeredChoice = false;
     bool ended = false;
@@ -100,6 +101,7 @@ inline Playthrough Play(const std::string& label, const std::vector<Command>& co
         if (eng.GetState() == VnEngine::STATE::SELECT) {
             ++p.choicesOffered;
             p.offeredChoice = true;
+            for (const std::string& c : eng.GetChoices()) p.choices.push_back(c);
             if (!eng.Choose(choice)) {
                 p.errors.push_back("no choice " + std::to_string(choice));
                 break;

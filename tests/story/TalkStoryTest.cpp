@@ -197,15 +197,21 @@ TEST_F(TalkStoryTest, NoPlaceholderText) {
     }
 }
 
+// Whichever answer the player gives, the mark sits on the line the scene really ends with: nothing
+// is said after it (a reply left below the mark is skipped past, its question read alone).
 TEST_F(TalkStoryTest, SkippingStopsAtTheLastLineOfEachConversation) {
     for (const TalkScene& s : TalkScenes()) {
-        SCOPED_TRACE(s.label);
-        const Playthrough p = Play(s.label);
-        const auto marks = std::count(p.events.begin(), p.events.end(), "call SetLastMessage");
-        ASSERT_EQ(marks, 1) << "last-line marks";
-        ASSERT_GE(p.events.size(), 2u);
-        EXPECT_EQ(p.events[p.events.size() - 1], "msg");
-        EXPECT_EQ(p.events[p.events.size() - 2], "call SetLastMessage");
+        for (size_t choice = 0; choice < 4; ++choice) {
+            SCOPED_TRACE(s.label + ", choice " + std::to_string(choice));
+            const Playthrough p = Play(s.label, choice);
+            if (!p.errors.empty() && p.errors.front().rfind("no choice", 0) == 0) break;
+            const auto marks = std::count(p.events.begin(), p.events.end(), "call SetLastMessage");
+            ASSERT_EQ(marks, 1) << "last-line marks";
+            ASSERT_GE(p.events.size(), 2u);
+            EXPECT_EQ(p.events[p.events.size() - 1], "msg");
+            EXPECT_EQ(p.events[p.events.size() - 2], "call SetLastMessage");
+            if (p.choicesOffered == 0) break;
+        }
     }
 }
 
