@@ -15,6 +15,7 @@
 #include "data/GameData.h"
 #include "novel/ZnNovelMain.h"
 #include "platform/engine/Ui.h"
+#include "scenes/MyRoomInputNameProc.h"
 
 namespace {
 
@@ -74,17 +75,21 @@ struct TypedName {
     std::string typed;  // as typed into the two fields, family name first
 };
 
-// 佐々木　美咲: a name that shares nothing with the default. The others sit at the fields'
-// limit, six characters each (the name entry has none of its own yet): seven characters in all
-// is still shown whole, longer is cut to the family name by the game.
+// 佐々木　美咲: a name that shares nothing with the default. The others sit at the longest
+// name shown whole (seven characters in all) and at the name fields' limit in each field, which
+// the game cuts to the family name.
 const std::vector<TypedName>& Names() {
     static const std::vector<TypedName> names = {
         {"an unusual name", "佐々木　美咲"},
         {"the longest name shown whole", "長谷川　美智子"},
-        {"six characters in each field", "勘解由小路院　佐和子紗英里"},
+        {"the fields' limit in each field", "勘解由小路院宮内　佐和子紗英里美奈"},
     };
     return names;
 }
+
+// The limit name above holds exactly as many characters per field as the name window takes.
+static_assert(MyRoomInputNameProc::NAME_PART_MAX == 8,
+              "the limit name's fields are eight characters each");
 
 bool ShowsDefaultName(const std::string& shown) {
     static const std::string family = GameData().GetPlayerCallName();
