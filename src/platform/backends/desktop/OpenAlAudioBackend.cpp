@@ -10,6 +10,7 @@
 #include <stop_token>
 
 #include "platform/audio/AudioClipInfo.h"
+#include "platform/backends/desktop/OpenAlStreamDevice.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
@@ -19,55 +20,6 @@ constexpr int kVoices = 12;
 // How often the feeder looks at the streams: a buffer lasts about 370 ms, so the ring is topped up
 // long before it runs low.
 constexpr auto kFeedInterval = std::chrono::milliseconds(10);
-
-// An OpenAL source as the device of a music stream.
-class OpenAlStreamDevice : public StreamDevice {
-  public:
-    explicit OpenAlStreamDevice(ALuint source) : source_(source) {}
-    uint32_t CreateBuffer() override {
-        ALuint id = 0;
-        alGenBuffers(1, &id);
-        return alGetError() == AL_NO_ERROR ? id : 0;
-    }
-    void DeleteBuffer(uint32_t buffer) override {
-        const ALuint id = buffer;
-        alDeleteBuffers(1, &id);
-    }
-    void QueueBuffer(uint32_t buffer, const int16_t* samples, int frames, int channels,
-                     int rate) override {
-        const ALuint id = buffer;
-        alBufferData(id, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples,
-                     static_cast<ALsizei>(frames * channels * static_cast<int>(sizeof(int16_t))),
-                     rate);
-        alSourceQueueBuffers(source_, 1, &id);
-    }
-    uint32_t UnqueuePlayed() override {
-        ALint processed = 0;
-        alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
-        if (processed <= 0) return 0;
-        ALuint id = 0;
-        alSourceUnqueueBuffers(source_, 1, &id);
-        return id;
-    }
-    int64_t GetOffsetFrames() const override {
-        ALint offset = 0;
-        alGetSourcei(source_, AL_SAMPLE_OFFSET, &offset);
-        return offset;
-    }
-    bool IsRunning() const override {
-        ALint state = 0;
-        alGetSourcei(source_, AL_SOURCE_STATE, &state);
-        return state == AL_PLAYING;
-    }
-    void Start() override { alSourcePlay(source_); }
-    void Halt() override {
-        alSourceStop(source_);
-        alSourcei(source_, AL_BUFFER, 0);
-    }
-
-  private:
-    ALuint source_;
-};
 
 // 8- or 16-bit PCM WAV into an OpenAL buffer; false for anything else.
 bool LoadWav(const std::string& path, ALuint buffer) {
