@@ -78,6 +78,18 @@ int main(int argc, char** argv) {
         std::printf(
             "%s played %.1f s looping: %d wraps, position %.3f s at the end, peak RSS %ld KB\n",
             track.c_str(), seconds, wraps, last, PeakRssKb());
+        // A track played once: it stops playing when it has sounded to its end.
+        const auto clip = audio->LoadClip("audio/bgm/small_qwake03");
+        audio->SetClip(1, clip);
+        audio->SetLoop(1, false);
+        const auto begun = Clock::now();
+        audio->Play(1);
+        while (audio->IsPlaying(1) && Clock::now() < begun + std::chrono::seconds(30)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::printf("small_qwake03 played once: stopped after %.3f s (the file lasts %.3f s)\n",
+                    std::chrono::duration<double>(Clock::now() - begun).count(),
+                    clip->lengthSeconds);
     }
     return 0;
 }
