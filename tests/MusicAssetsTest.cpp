@@ -25,17 +25,9 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "sound/SoundManager.h"
 
-// The decoder of the desktop build (its implementation lives in the desktop library, which the
-// tests do not link), compiled here on its own. Its warnings are not ours to fix.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-value"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// The decoder the game plays music with (its implementation is in the game library).
+#define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
-#pragma GCC diagnostic pop
 
 namespace {
 using SOUCE = SoundManager::SOUCE_TYPE;

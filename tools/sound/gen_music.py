@@ -1,12 +1,30 @@
 #!/usr/bin/env python3
-"""Composes and synthesises the game's music into assets/audio/bgm/*.ogg.
+"""Composes the game's music and renders it into assets/audio/bgm/*.ogg.
 
-Every track is written out below as notes, chords and patterns, and rendered from sine
-wavetables, FM pairs, envelopes and filtered noise; nothing is recorded or sampled. The
-synthesis uses the Python standard library only. Encoding needs `oggenc` from the Debian package
-vorbis-tools (apt-get install vorbis-tools); this script installs nothing itself.
+Every track is written out below as notes, chords and patterns. The parts of the band are
+written as a standard MIDI file (by the small writer below) and played by fluidsynth through the
+sampled General MIDI soundfont of Debian's fluid-soundfont-gm (MIT licence; see
+assets/audio/bgm/SOUNDFONT-LICENSE.txt); what no instrument plays (wind, rain, the fire's roar
+and crackle, the motor's hum, the cabin's air) and the sound-design tracks (the early-warning
+chime, the quakes) are synthesised here from wavetables, FM pairs, envelopes and filtered noise in
+plain Python. sox takes the band down to the game's mono rate; oggenc encodes. Needs the Debian
+packages fluidsynth, fluid-soundfont-gm, sox and vorbis-tools; the game's build and tests need
+none of them (the .ogg files are committed).
 
   python3 tools/sound/gen_music.py [--jobs N] [--only NAME ...] [--keep-wav DIR]
+
+The band of each track, chosen for its moment (General MIDI programs):
+    title             grand piano, string ensemble, slow strings, contrabasses, celesta, timpani
+    hirahira          marimba, flute, acoustic bass, electric piano, brush kit with maracas
+    elevator_move     electric piano, vibraphone, acoustic bass, brushes
+    haikou            slow strings, grand piano, tubular bells far off, a violin's high note,
+                      a bass drum heartbeat
+    taihuu_00         string ensemble, French horn, taiko
+    taihuu_01         string ensemble, contrabasses, brass section, taiko, bass drum
+    kaji              pizzicato strings, contrabasses, brass section, string ensemble, drum kit
+    tozashita_kokoro  grand piano, slow strings, cello
+    The_pain__never_ends  grand piano, string ensemble, choir, contrabasses, music box,
+                      brushes, timpani
 
 Tracks, and how the game plays them:
 
@@ -660,7 +678,12 @@ def creak(rng, seconds, f0, f1, vel):
 
 
 class Piece:
-    def __init__(self, seed, bpm, bars, beats_per_bar=4, loop=True, tail=0.0):
+    def __init__(self, seed, bpm, bars, beats_per_bar=4, loop=True, tail=0.0, band=None, kit=None):
+        """band: instrument function or voice name -> Voice, the parts played by the sampled
+        instruments (everything else is synthesised here); kit: drum name -> Drum."""
+        self.band = band or {}
+        self.kit = kit or {}
+        self.notes = []  # (voice, midi note, start s, end s, velocity 0..1) for the synthesiser
         self.rng = random.Random(seed)
         self.bpm = bpm
         self.spb = 60.0 / bpm
@@ -705,15 +728,32 @@ class Piece:
             self._add(self.echo, start, samples, gain * echo)
 
     def note(self, inst, name, bar, beat, beats, vel=0.8, gain=1.0, send=0.25, echo=0.0,
-             human=0.006, **kw):
-        """One note (or a chord, "C4+E4+G4") of `beats` beats at bar/beat."""
+             human=0.006, voice=None, **kw):
+        """One note (or a chord, "C4+E4+G4") of `beats` beats at bar/beat. A part the band plays
+        (by its voice name, else by its instrument) is written down for the synthesiser; its
+        gain goes into the velocity."""
         jitter = self.rng.uniform(-human, human) if human else 0.0
         v = max(0.05, min(1.0, vel * (1 + self.rng.uniform(-0.06, 0.06)))) if human else vel
+        played = self.band.get(voice) or self.band.get(inst)
+        start = max(0.0, self.at(bar, beat) + jitter)
         for nm in name.split("+"):
-            self.put(self.at(bar, beat) + jitter, inst(hz(nm), beats * self.spb, v, **kw), gain, send, echo)
+            if played:
+                self.notes.append((played, midi(nm) if isinstance(nm, str) else nm, start,
+                                   start + max(0.05, beats * self.spb * played.hold), min(1.0, v * gain)))
+            else:
+                self.put(start, inst(hz(nm), beats * self.spb, v, **kw), gain, send, echo)
+
+    def drum(self, name, vel, bar, beat, note=None, human=0.004):
+        """A hit of the band's kit: a drum of the percussion channel or a pitched drum (whose
+        written note, when given, wins over the kit's)."""
+        jitter = self.rng.uniform(-human, human) if human else 0.0
+        d = self.kit[name]
+        start = max(0.0, self.at(bar, beat) + jitter)
+        n = d.note if note is None else midi(note)
+        self.notes.append((d.voice, n, start, start + d.seconds, min(1.0, vel * d.gain)))
 
     def line(self, inst, text, bar=0, beat=0.0, vel=0.8, gain=1.0, send=0.25, echo=0.0, legato=1.0,
-             human=0.006, **kw):
+             human=0.006, voice=None, **kw):
         """A phrase: tokens NAME/BEATS, NAME*VEL/BEATS, r/BEATS (a rest), chords A3+C4+E4/2.
         "|" marks a bar line and checks that the bar is full."""
         pos = beat
@@ -729,7 +769,7 @@ class Piece:
                 name, vv = name.split("*")
                 v = vel * float(vv)
             if name != "r":
-                self.note(inst, name, bar, pos, beats * legato, v, gain, send, echo, human, **kw)
+                self.note(inst, name, bar, pos, beats * legato, v, gain, send, echo, human, voice, **kw)
             pos += beats
         return bar + pos / self.bpb
 
@@ -737,9 +777,30 @@ class Piece:
         jitter = self.rng.uniform(-human, human) if human else 0.0
         self.put(self.at(bar, beat) + jitter, make(), gain, send)
 
-    def render(self, rt60=2.2, wet=0.25, damp=5000, predelay=0.02, echo_beats=0.75, echo_fb=0.35):
-        """Dry plus reverb (and echo where sent): over a loop, the effects' tails are folded
-        into its start; a piece played once keeps its tail."""
+    def render(self, rt60=2.2, wet=0.25, damp=5000, predelay=0.02, echo_beats=0.75, echo_fb=0.35, band_db=None,
+               room=None):
+        """The band through the synthesiser, plus the synthesised parts dry and through reverb
+        (and echo where sent): over a loop, every tail is folded into its start; a piece played
+        once keeps its tail. band_db sets the band's level against the synthesised textures
+        (weather, fire, machinery), in dB; without it the band is mixed at its own level."""
+        out = self.render_synth(rt60, wet, damp, predelay, echo_beats, echo_fb)
+        if not self.notes:
+            return out
+        played = render_band(self.notes, self.length / RATE, rt60 if room is None else room)
+        if self.loop:
+            folded = [0.0] * self.length
+            for i in range(0, len(played), self.length):
+                blk = played[i:i + self.length]
+                folded[:len(blk)] = [a + b for a, b in zip(folded, blk)]
+            played = folded
+        g = 1.0
+        if band_db is not None and any(out):
+            g = db(band_db) * rms(out) / max(1e-9, rms(played))
+        if len(played) > len(out):
+            out = out + [0.0] * (len(played) - len(out))
+        return [o + g * b for o, b in zip(out, played + [0.0] * (len(out) - len(played)))]
+
+    def render_synth(self, rt60, wet, damp, predelay, echo_beats, echo_fb):
         if self.loop:
             wet_sig = circular(reverb_core, self.send, rt60, damp, predelay)
             echo_sig = (circular(echo_core, self.echo, count(echo_beats * self.spb), echo_fb, 3500)
@@ -756,6 +817,132 @@ class Piece:
         if echo_sig:
             out = [o + 0.6 * e for o, e in zip(out, echo_sig)]
         return out
+
+
+# ---------------------------------------------------------------------------------------------
+# The band: parts written as a standard MIDI file and played by fluidsynth through a sampled
+# General MIDI soundfont (Debian's fluid-soundfont-gm), then taken down to the game's mono rate
+# with sox. Reverb is the synthesiser's, sent per voice.
+
+SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
+PERCUSSION = 9  # the General MIDI percussion channel
+
+
+class Voice:
+    """A sampled instrument: its General MIDI program (bank 128 on the percussion channel is a
+    drum kit), its reverb send 0..127 and how much of each written length it holds (a plucked
+    part let go early, a bowed one tied)."""
+
+    def __init__(self, program, reverb=50, hold=1.0, volume=100, drums=False):
+        self.program = program
+        self.reverb = reverb
+        self.hold = hold
+        self.volume = volume
+        self.drums = drums
+
+
+class Drum:
+    """A hit: a note of a voice (the kit, or a pitched drum such as the timpani), how long it is
+    held and its loudness against the written velocity."""
+
+    def __init__(self, voice, note, gain=1.0, seconds=0.3):
+        self.voice = voice
+        self.note = midi(note) if isinstance(note, str) else note
+        self.gain = gain
+        self.seconds = seconds
+
+
+def kit(program, reverb=30):
+    return Voice(program, reverb, drums=True)
+
+
+def _vlq(n):
+    out = [n & 0x7F]
+    n >>= 7
+    while n:
+        out.append(0x80 | (n & 0x7F))
+        n >>= 7
+    return bytes(reversed(out))
+
+
+TICKS_PER_SECOND = 960  # 480 ticks a beat at the file's fixed 120 beats a minute
+
+
+def write_midi(path, notes, end_seconds):
+    """A format-0 file of the notes; channels are given out in the order voices first play.
+    A note struck again while it still sounds is let go first, so no note is cut by the
+    release of an earlier one."""
+    channels = {}
+    free = [c for c in range(16) if c != PERCUSSION]
+    for voice, _, _, _, _ in sorted(notes, key=lambda n: n[2]):
+        if voice not in channels:
+            if voice.drums:
+                channels[voice] = PERCUSSION
+            elif not free:
+                raise ValueError("more than 15 voices in one piece")
+            else:
+                channels[voice] = free.pop(0)
+    events = []  # (tick, order, bytes): note-offs before note-ons on the same tick
+    for voice, ch in channels.items():
+        if not voice.drums:
+            events.append((0, 0, bytes([0xB0 | ch, 0, 0])))
+        events.append((0, 0, bytes([0xC0 | ch, voice.program])))
+        events.append((0, 0, bytes([0xB0 | ch, 7, voice.volume])))
+        events.append((0, 0, bytes([0xB0 | ch, 91, voice.reverb])))
+        events.append((0, 0, bytes([0xB0 | ch, 93, 0])))
+    sounding = {}
+    spans = []
+    for voice, note, start, end, vel in sorted(notes, key=lambda n: (n[2], n[1])):
+        ch = channels[voice]
+        t0 = 1 + int(round(start * TICKS_PER_SECOND))
+        t1 = max(t0 + 1, 1 + int(round(end * TICKS_PER_SECOND)))
+        key = (ch, note)
+        if key in sounding and spans[sounding[key]][2] > t0:
+            spans[sounding[key]][2] = t0
+        sounding[key] = len(spans)
+        spans.append([ch, note, t1, t0, max(1, min(127, int(round(24 + 103 * vel))))])
+    for ch, note, t1, t0, v in spans:
+        events.append((t0, 2, bytes([0x90 | ch, note, v])))
+        events.append((t1, 1, bytes([0x80 | ch, note, 0])))
+    # A last, silent event holds the file open while the tails ring.
+    end_tick = int(round(end_seconds * TICKS_PER_SECOND))
+    events.append((end_tick, 3, bytes([0xB0, 110, 0])))
+    events.sort(key=lambda e: (e[0], e[1]))
+    track = bytearray(b"\x00\xFF\x51\x03\x07\xA1\x20")  # 500000 us a beat
+    last = 0
+    for tick, _, data in events:
+        track += _vlq(tick - last) + data
+        last = tick
+    track += b"\x00\xFF\x2F\x00"
+    with open(path, "wb") as f:
+        f.write(b"MThd" + (6).to_bytes(4, "big") + (0).to_bytes(2, "big") + (1).to_bytes(2, "big") +
+                (480).to_bytes(2, "big"))
+        f.write(b"MTrk" + len(track).to_bytes(4, "big") + bytes(track))
+
+
+def render_band(notes, seconds, rt60):
+    """The notes played by fluidsynth, as mono samples at RATE, `seconds` plus the tails."""
+    tail = max(4.0, rt60 * 1.5)
+    last = max(n[3] for n in notes)
+    end = max(seconds, last) + tail
+    room = max(0.2, min(0.95, 0.25 + 0.17 * rt60))
+    with tempfile.TemporaryDirectory() as tmp:
+        mid = os.path.join(tmp, "band.mid")
+        wav = os.path.join(tmp, "band.wav")
+        raw = os.path.join(tmp, "band.f32")
+        write_midi(mid, notes, end)
+        subprocess.run(["fluidsynth", "-n", "-i", "-q", "-r", "44100", "-g", "0.4", "-O", "float",
+                        "-o", "synth.reverb.active=1", "-o", "synth.reverb.room-size=%.2f" % room,
+                        "-o", "synth.reverb.damp=0.4", "-o", "synth.reverb.width=1.0",
+                        "-o", "synth.reverb.level=0.8", "-o", "synth.chorus.active=0",
+                        "-o", "synth.polyphony=512", "-F", wav, SOUNDFONT, mid],
+                       check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["sox", "-V1", wav, "-t", "f32", "-c", "1", "-r", str(RATE), raw], check=True)
+        samples = array("f")
+        with open(raw, "rb") as f:
+            samples.frombytes(f.read())
+    out = list(samples)
+    return out[:count(end)]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -911,7 +1098,10 @@ def haikou():
     """The cabin's music for hours of play: an A minor drone that drifts through F, B flat and
     E, a few piano notes in a lot of space, a far-off metallic ping, and under the middle a
     slow pulse like a heartbeat. Nothing repeats often enough to be noticed. 20 bars at 60."""
-    p = Piece(seed=101, bpm=60, bars=20)
+    band = {pad: Voice(49, reverb=110), piano: Voice(0, reverb=100), bell: Voice(14, reverb=120),
+            strings: Voice(40, reverb=120)}
+    heart = kit(0, reverb=60)
+    p = Piece(seed=101, bpm=60, bars=20, band=band, kit={"heart": Drum(heart, 35, gain=1.3, seconds=0.4)})
     n = p.length
     # Pads, four bars per chord, with slow swells that overlap into each other.
     p.line(pad, "A2+E3+C4/16 | F2+C3+E3+B3/16 | Bb1+F2+A3+D4/16 | A2+E3+B3+C4/16 | E2+B2+F3+A3/16 |",
@@ -939,11 +1129,11 @@ def haikou():
     for bar in range(8, 16):
         for beat in (0.0, 2.0):
             fade = 1.0 - abs(bar - 11.5) / 5.0
-            p.hit(lambda: kick(0.22 * fade, p.rng, 0.12), bar, beat, send=0.3)
-            p.hit(lambda: kick(0.14 * fade, p.rng, 0.1), bar, beat + 0.32, send=0.3)
+            p.drum("heart", 0.22 * fade, bar, beat)
+            p.drum("heart", 0.14 * fade, bar, beat + 0.32)
     # A high thin harmonic over the return to A minor.
     p.note(strings, "E6", 12, 0, 14, vel=0.18, send=0.7, attack=4.0, release=3.0, vib=0.002)
-    return p.render(rt60=4.2, wet=0.45, damp=3500, echo_beats=1.5, echo_fb=0.4), -25.0
+    return p.render(rt60=4.2, wet=0.45, damp=3500, echo_beats=1.5, echo_fb=0.4, band_db=3.0), -25.0
 
 
 TITLE_LH = ["D3 A3 E4 F4", "Bb2 F3 A3 D4", "D3 A3 D4 F4", "Bb2 F3 Bb3 D4", "G2 D3 G3 Bb3", "A2 E3 A3 C#4",
@@ -955,7 +1145,10 @@ def title():
     """The title: a D minor theme, grave but not hopeless. Two bars of introduction, the theme on
     the piano over strings, its answer in the strings, and a suspended dominant leading back.
     16 bars at 72."""
-    p = Piece(seed=202, bpm=72, bars=16)
+    timpani = Voice(47, reverb=90)
+    band = {piano: Voice(0, reverb=70), pad: Voice(49, reverb=90), strings: Voice(48, reverb=80),
+            "basses": Voice(43, reverb=60), music_box: Voice(8, reverb=100)}
+    p = Piece(seed=202, bpm=72, bars=16, band=band, kit={"timpani": Drum(timpani, "D2", seconds=2.0)})
     for bar, chord in enumerate(TITLE_LH):
         arp(p, piano, bar, chord.split(), [0, 1, 2, 1, 3, 1, 2, 1], 0.5, vel=0.34 if bar > 1 else 0.3,
             hold=2.5, send=0.35)
@@ -966,7 +1159,7 @@ def title():
     p.line(strings, "D4+G4+Bb4/4 | D4+F4+A4/4 | D4+F4+Bb4/4 | E4+G4+C5/4 | D4+E4+A4/4 | C#4+E4+A4/4 |",
            bar=10, vel=0.38, **sv)
     p.line(strings, "D2/4 | Bb1/4 | G1/4 | A1/4 | D2/4 | C2/4 | Bb1/4 | A1/4 | G1/4 | F1/4 | Bb1/4 | C2/4 |"
-           " A1/4 | A1/4 |", bar=2, vel=0.45, send=0.3, attack=0.4, release=0.8)
+           " A1/4 | A1/4 |", bar=2, vel=0.45, send=0.3, attack=0.4, release=0.8, voice="basses")
     # The theme.
     mv = dict(vel=0.62, gain=1.25, send=0.4)
     p.line(piano, "A4/1 D5/1 E5/0.5 F5/1.5 | F5/0.5 E5/0.5 D5/1 C5/0.5 D5/1.5 | G4/1 Bb4/1 D5/0.5 F5/1.5 |"
@@ -980,9 +1173,9 @@ def title():
     p.line(music_box, "r/2 A5/1 F5/1 | r/2 G5/1 E5/1 | r/2 F5/1 D5/1 | r/2 E5/1 C#5/1 |", bar=6, vel=0.3,
            send=0.6, echo=0.3)
     for bar in (2, 10):
-        p.hit(lambda: taiko(46, 0.5, p.rng, 1.1), bar, 0, send=0.5)
-    p.hit(lambda: taiko(55, 0.3, p.rng, 0.8), 14, 0, send=0.5)
-    p.hit(lambda: taiko(55, 0.35, p.rng, 0.8), 15, 2, send=0.5)
+        p.drum("timpani", 0.5, bar, 0)
+    p.drum("timpani", 0.3, 14, 0, note="A1")
+    p.drum("timpani", 0.35, 15, 2, note="A1")
     return p.render(rt60=2.8, wet=0.35, damp=5000, echo_beats=1.0, echo_fb=0.3), -20.0
 
 
@@ -1002,7 +1195,12 @@ def hirahira():
     """Everyday life: an F major tune that skips along on mallets, a pizzicato bass, soft
     electric-piano chords on the off-beats and a shaker. The tune, the tune again an octave up
     with a flute, then a flowing middle on the flute. 24 bars at 112."""
-    p = Piece(seed=303, bpm=112, bars=24)
+    band = {mallet: Voice(12, reverb=40), flute: Voice(73, reverb=55), bass: Voice(32, reverb=20, volume=72),
+            epiano: Voice(4, reverb=45)}
+    brushes = kit(40, reverb=25)
+    p = Piece(seed=303, bpm=112, bars=24, band=band,
+              kit={"shaker": Drum(brushes, 70, gain=1.4, seconds=0.1), "kick": Drum(brushes, 36, gain=0.8, seconds=0.2),
+                   "brush": Drum(brushes, 38, seconds=0.2)})
     p.line(mallet, HIRAHIRA_A, bar=0, vel=0.7, send=0.2)
     p.line(mallet, octave(HIRAHIRA_A, 1), bar=8, vel=0.5, send=0.25)
     p.line(flute, HIRAHIRA_A, bar=8, vel=0.55, send=0.3, legato=0.92, rng=p.rng)
@@ -1026,19 +1224,22 @@ def hirahira():
     # Light percussion, growing a little from section to section.
     for bar in range(24):
         for k in range(8):
-            p.hit(lambda: shaker(0.16 if k % 2 else 0.09, p.rng), bar, k * 0.5, send=0.05)
-        p.hit(lambda: kick(0.4, p.rng, 0.18), bar, 0, send=0.05)
-        p.hit(lambda: kick(0.3, p.rng, 0.18), bar, 2, send=0.05)
+            p.drum("shaker", 0.16 if k % 2 else 0.09, bar, k * 0.5)
+        p.drum("kick", 0.4, bar, 0)
+        p.drum("kick", 0.3, bar, 2)
         if bar >= 8:
             for beat in (1, 3):
-                p.hit(lambda: brush(0.35, p.rng), bar, beat, send=0.15)
+                p.drum("brush", 0.35, bar, beat)
     return p.render(rt60=1.6, wet=0.25, damp=6000), -20.0
 
 
 def elevator_move():
     """The car going up: an easy lounge loop of electric piano and vibraphone in B flat over the
     hum of the motor and the air in the shaft. 8 bars at 120, 16 s."""
-    p = Piece(seed=404, bpm=120, bars=8)
+    band = {epiano: Voice(4, reverb=55), vibes: Voice(11, reverb=70), bass: Voice(32, reverb=20, volume=68)}
+    brushes = kit(40, reverb=30)
+    p = Piece(seed=404, bpm=120, bars=8, band=band,
+              kit={"brush": Drum(brushes, 38, seconds=0.2), "hat": Drum(brushes, 42, gain=1.5, seconds=0.1)})
     n = p.length
     # The machine: hum and its harmonics, a faint whine, moving air; all repeat with the loop.
     hum = [0.0] * n
@@ -1061,10 +1262,10 @@ def elevator_move():
            vel=0.5, send=0.4)
     for bar in range(8):
         for beat in (1, 3):
-            p.hit(lambda: brush(0.25, p.rng), bar, beat, send=0.1)
+            p.drum("brush", 0.25, bar, beat)
         for k in range(4):
-            p.hit(lambda: hat(0.05, p.rng, 0.02), bar, k + 0.5, send=0.05)
-    return p.render(rt60=1.4, wet=0.3, damp=5000), -23.0
+            p.drum("hat", 0.05, bar, k + 0.5)
+    return p.render(rt60=1.4, wet=0.3, damp=5000, band_db=12.0), -23.0
 
 
 def kinkyuu_jisin():
@@ -1218,7 +1419,9 @@ def small_qwake03():
 def taihuu_00():
     """The typhoon approaching: gusts that come and go, the first rain, and a low string pulse in
     D minor that will not settle; a horn takes up a slow line in the second half. 16 bars at 96."""
-    p = Piece(seed=808, bpm=96, bars=16)
+    band = {strings: Voice(48, reverb=70), brass: Voice(60, reverb=80)}
+    taiko_drum = Voice(116, reverb=80)
+    p = Piece(seed=808, bpm=96, bars=16, band=band, kit={"taiko": Drum(taiko_drum, "D2", seconds=1.0)})
     n = p.length
     w, _, _ = wind(n, p.rng, 250, 850, 1.3, 10, 6)
     p.put(0, w, 0.9, send=0.2)
@@ -1234,17 +1437,21 @@ def taihuu_00():
     chords = ["D3+F3+A3", "D3+F3+Bb3", "D3+G3+Bb3", "C#3+E3+A3"] * 2
     for k, chord in enumerate(chords):
         p.note(strings, chord, k * 2, 0, 8, vel=0.35, send=0.4, attack=1.0, release=1.2)
-        p.hit(lambda: tom(73.0, 0.45, p.rng, 0.5), k * 2, 0, send=0.35)
-        p.hit(lambda: tom(73.0, 0.25, p.rng, 0.4), k * 2 + 1, 2.5, send=0.35)
+        p.drum("taiko", 0.45, k * 2, 0)
+        p.drum("taiko", 0.25, k * 2 + 1, 2.5)
     p.line(brass, "D4/4 | F4/2 E4/2 | D4/3 C4/1 | Bb3/4 | G3/2 Bb3/2 | D4/4 | E4/2 C#4/2 | A3/4 |", bar=8,
            vel=0.5, send=0.45, attack=0.18, release=0.5)
-    return p.render(rt60=2.4, wet=0.3, damp=4500), -21.0
+    return p.render(rt60=2.4, wet=0.3, damp=4500, band_db=-1.0), -21.0
 
 
 def taihuu_01():
     """The typhoon arrived: a howling, gusting wind, heavy rain, a sixteenth-note pulse and
     drums under a D minor string melody. 16 bars at 112."""
-    p = Piece(seed=909, bpm=112, bars=16)
+    band = {strings: Voice(48, reverb=60), synth_bass: Voice(43, reverb=30), brass: Voice(61, reverb=60)}
+    taiko_drum = Voice(116, reverb=60)
+    drums = kit(0, reverb=30)
+    p = Piece(seed=909, bpm=112, bars=16, band=band,
+              kit={"taiko": Drum(taiko_drum, "C2", seconds=0.8), "kick": Drum(drums, 35, seconds=0.3)})
     n = p.length
     w, swell, centres = wind(n, p.rng, 350, 1500, 2.2, 14, 9)
     p.put(0, w, 1.0, send=0.25)
@@ -1263,17 +1470,17 @@ def taihuu_01():
                    release=0.08)
         p.note(synth_bass, root, bar, 0, 1.5, vel=0.6, send=0.05)
         p.note(strings, chord, bar, 0, 4, vel=0.33, send=0.4, attack=0.4, release=0.6)
-        for beat, f, v in ((0, 65.0, 0.7), (1.5, 98.0, 0.45), (2, 65.0, 0.6), (3.5, 98.0, 0.5), (3.75, 110.0, 0.3)):
-            p.hit(lambda: tom(f, v, p.rng, 0.35), bar, beat, send=0.3)
-        p.hit(lambda: kick(0.5, p.rng, 0.25), bar, 0, send=0.05)
-        p.hit(lambda: kick(0.4, p.rng, 0.25), bar, 2, send=0.05)
+        for beat, name, v in ((0, "C2", 0.7), (1.5, "G2", 0.45), (2, "C2", 0.6), (3.5, "G2", 0.5), (3.75, "A2", 0.3)):
+            p.drum("taiko", v, bar, beat, note=name)
+        p.drum("kick", 0.5, bar, 0)
+        p.drum("kick", 0.4, bar, 2)
     p.line(strings, "A4/2 D5/2 | F5/3 E5/1 | D5/2 C5/2 | A4/4 | Bb4/2 D5/2 | G5/3 F5/1 | E5/2 C#5/2 | A4/4 |"
            " F5/2 E5/2 | D5/4 | E5/2 G5/2 | A5/4 |", bar=4, vel=0.65, gain=1.5, send=0.45, attack=0.12,
            release=0.5)
     for bar, chord in zip(range(12, 16), ("D4+F4+A4", "D4+F4+Bb4", "E4+G4+C5", "E4+A4+C#5")):
         for beat in (0, 1.5, 3):
             p.note(brass, chord, bar, beat, 0.35, vel=0.55, gain=0.45, send=0.3)
-    return p.render(rt60=2.0, wet=0.3, damp=5000), -19.0
+    return p.render(rt60=2.0, wet=0.3, damp=5000, band_db=2.0), -19.0
 
 
 KAJI_FORM = ["Em", "Em", "F", "F", "Em", "Em", "D", "D", "C", "C", "F", "F", "B7", "B7", "B7", "B7",
@@ -1286,7 +1493,12 @@ def kaji():
     """The fire: a sixteenth-note ostinato in E Phrygian that never lets up, brass stabs, drums,
     the roar and crackle of the fire, and a string line that climbs in the second and third
     parts. 24 bars at 140."""
-    p = Piece(seed=1010, bpm=140, bars=24)
+    band = {pluck: Voice(45, reverb=40, hold=0.8), synth_bass: Voice(43, reverb=20), brass: Voice(61, reverb=50),
+            strings: Voice(48, reverb=60)}
+    drums = kit(0, reverb=25)
+    p = Piece(seed=1010, bpm=140, bars=24, band=band,
+              kit={"kick": Drum(drums, 36, seconds=0.2), "hat": Drum(drums, 42, seconds=0.1),
+                   "snare": Drum(drums, 38, seconds=0.2), "tom": Drum(drums, 45, seconds=0.3)})
     n = p.length
     roar = circular(lowpass2, noise(n, p.rng), 280)
     p.put(0, mul(roar, [0.7 + 0.3 * v for v in smooth_random(n, 24, p.rng)]), 1.6, send=0.1)
@@ -1307,20 +1519,21 @@ def kaji():
             p.note(brass, KAJI_STABS[chord], bar, beat, 0.4, vel=0.7, gain=0.5, send=0.3)
         # Drums: the kick drives from the start, the backbeat joins in the second part.
         for beat in (0, 1.5, 2):
-            p.hit(lambda: kick(0.7, p.rng, 0.22), bar, beat, send=0.05)
+            p.drum("kick", 0.7, bar, beat)
         for k in range(8):
-            p.hit(lambda: hat(0.12 if k % 2 else 0.07, p.rng), bar, k * 0.5, send=0.05)
+            p.drum("hat", 0.24 if k % 2 else 0.14, bar, k * 0.5)
         if bar >= 8:
             for beat in (1, 3):
-                p.hit(lambda: snare(0.55, p.rng), bar, beat, send=0.2)
+                p.drum("snare", 0.55, bar, beat)
         if bar % 8 == 7:
-            for k, f in enumerate((196.0, 147.0, 110.0, 82.0)):
-                p.hit(lambda: tom(f, 0.6, p.rng, 0.3), bar, 2 + k * 0.5, send=0.3)
+            # High, high-mid, low and low-floor toms of the kit.
+            for k, tom_note in enumerate((50, 48, 45, 41)):
+                p.drum("tom", 0.6, bar, 2 + k * 0.5, note=note_name(tom_note))
     p.line(strings, "B4/2 C5/2 | B4/1 A4/1 G4/2 | A4/2 C5/2 | F5/2 E5/2 | D#5/4 | F#5/2 E5/2 | D#5/4 | B4/4 |",
            bar=8, vel=0.7, gain=1.4, send=0.4, attack=0.08, release=0.4)
     p.line(strings, "E5/2 G5/2 | F5/4 | E5/1 D5/1 B4/2 | C5/4 | E5/2 G5/2 | F#5/2 A5/2 | G5/2 F#5/1 E5/1 |"
            " D#5/4 |", bar=16, vel=0.75, gain=1.4, send=0.4, attack=0.08, release=0.4)
-    return p.render(rt60=1.6, wet=0.25, damp=5500), -18.0
+    return p.render(rt60=1.6, wet=0.25, damp=5500, band_db=6.0), -18.0
 
 
 TOZASHITA_LH = ["C3 G3 C4 Eb4", "Ab2 Eb3 Ab3 C4", "F2 C3 F3 Ab3", "G2 D3 G3 B3", "C3 G3 C4 Eb4", "Bb2 G3 Bb3 Eb4",
@@ -1332,7 +1545,9 @@ def tozashita_kokoro():
     """After Shikano's death: a slow C minor lament. The piano alone for eight bars, then the
     strings and a cello's counter-line under the melody's second half, and two bars of the left
     hand alone before it begins again. 18 bars at 60."""
-    p = Piece(seed=1111, bpm=60, bars=18)
+    band = {piano: Voice(0, reverb=90, volume=120), strings: Voice(49, reverb=100, volume=66),
+            "cello": Voice(42, reverb=85, volume=62)}
+    p = Piece(seed=1111, bpm=60, bars=18, band=band)
     for bar, chord in enumerate(TOZASHITA_LH):
         vel = 0.3 if bar < 17 else 0.24
         arp(p, piano, bar, chord.split(), [0, 1, 2, 1, 3, 1, 2, 1], 0.5, vel=vel, hold=3.0, send=0.5)
@@ -1345,7 +1560,7 @@ def tozashita_kokoro():
     p.line(strings, "C4+F4+Ab4/4 | C4+Eb4+G4/4 | C4+F4+Ab4/4 | B3+D4+F4/4 | C4+Eb4+Ab4/4 | Bb3+Eb4+G4/4 |"
            " C4+F4+Ab4/4 | B3+D4+G4/4 |", bar=8, **sv)
     p.line(strings, "F3/4 | Eb3/4 | D3/4 | G2/2 B2/2 | Ab2/4 | G2/4 | F2/2 Ab2/2 | G2/4 |", bar=8, vel=0.45,
-           gain=1.2, send=0.45, attack=0.5, release=1.0)
+           gain=1.2, send=0.45, attack=0.5, release=1.0, voice="cello")
     return p.render(rt60=3.4, wet=0.4, damp=4500), -23.0
 
 
@@ -1370,7 +1585,13 @@ def The_pain__never_ends():
     alone; the theme on the piano; the theme in the strings with the piano around it; a bridge in
     G major that rises; the theme once more with everything; and a coda that slows, quotes the
     theme's opening and ends on a held E major chord that dies away. 42 bars at 72."""
-    p = Piece(seed=1212, bpm=72, bars=42, loop=False, tail=7.0)
+    band = {piano: Voice(0, reverb=80, volume=115), pad: Voice(52, reverb=100, volume=68), bass: Voice(43, reverb=60, volume=80),
+            strings: Voice(48, reverb=90, volume=86), music_box: Voice(10, reverb=110)}
+    brushes = kit(40, reverb=40)
+    timpani = Voice(47, reverb=100)
+    p = Piece(seed=1212, bpm=72, bars=42, loop=False, tail=7.0, band=band,
+              kit={"kick": Drum(brushes, 36, seconds=0.3), "brush": Drum(brushes, 38, seconds=0.2),
+                   "timpani": Drum(timpani, "E2", seconds=3.0)})
     intro = ["Em", "Cmaj7", "Am7", "B7"]
     form = intro + PAIN_A + PAIN_A + PAIN_B + PAIN_A + ["Em", "Cmaj7", "Am7", "B7sus", "E", "E"]
     assert len(form) == 42
@@ -1402,13 +1623,13 @@ def The_pain__never_ends():
            send=0.55)
     # A soft pulse under the bridge and the last statement; swells on the way in.
     for bar in range(20, 36):
-        p.hit(lambda: kick(0.3, p.rng, 0.3), bar, 0, send=0.1)
-        p.hit(lambda: kick(0.2, p.rng, 0.3), bar, 2.5, send=0.1)
+        p.drum("kick", 0.3, bar, 0)
+        p.drum("kick", 0.2, bar, 2.5)
         if bar >= 28:
             for beat in (1, 3):
-                p.hit(lambda: brush(0.25, p.rng), bar, beat, send=0.2)
+                p.drum("brush", 0.25, bar, beat)
     for bar, v in ((12, 0.35), (20, 0.4), (28, 0.55), (40, 0.3)):
-        p.hit(lambda: taiko(41.0, v, p.rng, 1.2), bar, 0, send=0.5)
+        p.drum("timpani", v, bar, 0)
     out = p.render(rt60=3.0, wet=0.35, damp=5000)
     return out, -20.0
 
@@ -1465,8 +1686,12 @@ def main():
     parser.add_argument("--keep-wav", help="also keep the rendered WAV files in this folder")
     args = parser.parse_args()
     oggenc = shutil.which("oggenc")
-    if oggenc is None:
-        sys.stderr.write("gen_music.py: oggenc not found; install the Debian package vorbis-tools\n")
+    for tool, package in (("oggenc", "vorbis-tools"), ("fluidsynth", "fluidsynth"), ("sox", "sox")):
+        if shutil.which(tool) is None:
+            sys.stderr.write("gen_music.py: %s not found; install the Debian package %s\n" % (tool, package))
+            return 1
+    if not os.path.exists(SOUNDFONT):
+        sys.stderr.write("gen_music.py: %s not found; install the Debian package fluid-soundfont-gm\n" % SOUNDFONT)
         return 1
     names = args.only or list(TRACKS)
     unknown = [n for n in names if n not in TRACKS]

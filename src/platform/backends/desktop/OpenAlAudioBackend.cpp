@@ -1,26 +1,35 @@
 #include "platform/backends/desktop/OpenAlAudioBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <stop_token>
 
 #include "platform/audio/AudioClipInfo.h"
+#include "platform/backends/desktop/OpenAlStreamDevice.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
 namespace {
 constexpr int kVoices = 12;
+// How often the feeder looks at the streams: a buffer lasts about 370 ms, so the ring is topped up
+// long before it runs low.
+constexpr auto kFeedInterval = std::chrono::milliseconds(10);
 
 // 8- or 16-bit PCM WAV into an OpenAL buffer; false for anything else.
 bool LoadWav(const std::string& path, ALuint buffer) {
     std::ifstream in(path, std::ios::binary);
     std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return false;
-    auto u16 = [&](size_t at) { return static_cast<uint32_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8); };
+    auto u16 = [&](size_t at) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(b[at]) |
+                                     static_cast<unsigned char>(b[at + 1]) << 8);
+    };
     auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
     uint32_t channels = 0, rate = 0, bits = 0, format = 0;
     for (size_t at = 12; at + 8 <= b.size();) {
@@ -33,10 +42,13 @@ bool LoadWav(const std::string& path, ALuint buffer) {
             rate = u32(body + 4);
             bits = u16(body + 14);
         } else if (b.compare(at, 4, "data") == 0) {
-            if (format != 1 || rate == 0 || (channels != 1 && channels != 2) || (bits != 8 && bits != 16)) return false;
+            if (format != 1 || rate == 0 || (channels != 1 && channels != 2) ||
+                (bits != 8 && bits != 16))
+                return false;
             const ALenum fmt = channels == 1 ? (bits == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16)
                                              : (bits == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16);
-            alBufferData(buffer, fmt, b.data() + body, static_cast<ALsizei>(len), static_cast<ALsizei>(rate));
+            alBufferData(buffer, fmt, b.data() + body, static_cast<ALsizei>(len),
+                         static_cast<ALsizei>(rate));
             return alGetError() == AL_NO_ERROR;
         }
         at = body + len + (len & 1);
@@ -72,14 +84,31 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Create(const std::string
     b->device_ = device;
     b->context_ = context;
     b->assetsDir_ = assetsDir;
-    for (auto& c : b->channels_) alGenSources(1, &c.id);
+    for (auto& c : b->channels_) {
+        alGenSources(1, &c.id);
+        c.device = std::make_unique<OpenAlStreamDevice>(c.id);
+    }
     b->voices_.resize(kVoices);
     for (auto& v : b->voices_) alGenSources(1, &v.id);
+    b->feeder_ = std::jthread([raw = b.get()](std::stop_token stop) { raw->Feed(stop); });
     return b;
 }
 
+void OpenAlAudioBackend::Feed(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    while (!stop.stop_requested()) {
+        for (auto& c : channels_) {
+            if (c.stream) c.stream->Update();
+        }
+        wake_.wait_for(lock, stop, kFeedInterval, [] { return false; });
+    }
+}
+
 OpenAlAudioBackend::~OpenAlAudioBackend() {
+    feeder_.request_stop();
+    if (feeder_.joinable()) feeder_.join();
     for (auto& c : channels_) {
+        c.stream.reset();
         alSourceStop(c.id);
         alDeleteSources(1, &c.id);
     }
@@ -96,6 +125,7 @@ OpenAlAudioBackend::~OpenAlAudioBackend() {
 }
 
 std::shared_ptr<const AudioClip> OpenAlAudioBackend::LoadClip(const std::string& resource) {
+    std::lock_guard lock(mutex_);
     auto clip = std::make_shared<AudioClip>();
     clip->resource = resource;
     if (IsSafeResourceName(resource)) {
@@ -104,14 +134,16 @@ std::shared_ptr<const AudioClip> OpenAlAudioBackend::LoadClip(const std::string&
             if (auto len = AudioClipInfo::FileLengthSeconds(base + ext)) {
                 clip->file = base + ext;
                 clip->lengthSeconds = std::max(0.0, *len);
-                Buffer(*clip);
+                // Effects are made ready now; music is opened when it starts playing.
+                if (clip->file.ends_with(".wav")) Buffer(*clip);
                 return clip;
             }
         }
     }
     if (!reported_[resource]) {
         reported_[resource] = true;
-        std::cerr << "shindo7: audio: no clip \"" << resource << "\" (.ogg or .wav); it plays silently\n";
+        std::cerr << "shindo7: audio: no clip \"" << resource
+                  << "\" (.ogg or .wav); it plays silently\n";
     }
     return clip;
 }
@@ -133,22 +165,45 @@ ALuint OpenAlAudioBackend::Buffer(const AudioClip& clip) {
 }
 
 void OpenAlAudioBackend::SetClip(int32_t source, std::shared_ptr<const AudioClip> clip) {
+    std::lock_guard lock(mutex_);
     if (!IsSource(source)) return;
     Channel& c = channels_[source];
+    c.stream.reset();
     alSourceStop(c.id);
     alSourcei(c.id, AL_BUFFER, 0);
     c.clip = std::move(clip);
-    if (c.clip) alSourcei(c.id, AL_BUFFER, static_cast<ALint>(Buffer(*c.clip)));
+    if (!c.clip || !c.clip->IsFound()) return;
+    if (c.clip->file.ends_with(".ogg")) {
+        if (auto decoder = VorbisStream::Open(c.clip->file)) {
+            c.stream = std::make_unique<MusicStream>(std::move(decoder), *c.device);
+            // The stream loops by decoding on from the start; the source only plays its queue.
+            alSourcei(c.id, AL_LOOPING, AL_FALSE);
+        } else {
+            std::cerr << "shindo7: audio: " << c.clip->file
+                      << " cannot be decoded; it plays silently\n";
+        }
+        return;
+    }
+    alSourcei(c.id, AL_LOOPING, c.loop ? AL_TRUE : AL_FALSE);
+    alSourcei(c.id, AL_BUFFER, static_cast<ALint>(Buffer(*c.clip)));
 }
 
 void OpenAlAudioBackend::Play(int32_t source) {
+    std::lock_guard lock(mutex_);
     if (!IsSource(source) || !channels_[source].clip) return;
-    alSourceRewind(channels_[source].id);
-    alSourcePlay(channels_[source].id);
+    Channel& c = channels_[source];
+    if (c.stream) {
+        c.stream->Play(c.loop);
+        return;
+    }
+    alSourceRewind(c.id);
+    alSourcePlay(c.id);
 }
 
 void OpenAlAudioBackend::Stop(int32_t source) {
+    std::lock_guard lock(mutex_);
     if (!IsSource(source)) return;
+    if (channels_[source].stream) channels_[source].stream->Stop();
     alSourceStop(channels_[source].id);
     for (auto& v : voices_) {
         if (v.channel == source) {
@@ -158,7 +213,9 @@ void OpenAlAudioBackend::Stop(int32_t source) {
     }
 }
 
-void OpenAlAudioBackend::PlayOneShot(int32_t source, std::shared_ptr<const AudioClip> clip, float volumeScale) {
+void OpenAlAudioBackend::PlayOneShot(int32_t source, std::shared_ptr<const AudioClip> clip,
+                                     float volumeScale) {
+    std::lock_guard lock(mutex_);
     if (!IsSource(source) || !clip) return;
     const ALuint buffer = Buffer(*clip);
     if (buffer == 0) return;
@@ -186,14 +243,24 @@ void OpenAlAudioBackend::PlayOneShot(int32_t source, std::shared_ptr<const Audio
 }
 
 void OpenAlAudioBackend::SetLoop(int32_t source, bool loop) {
+    std::lock_guard lock(mutex_);
     if (!IsSource(source)) return;
-    channels_[source].loop = loop;
-    alSourcei(channels_[source].id, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    Channel& c = channels_[source];
+    c.loop = loop;
+    if (c.stream) {
+        c.stream->SetLoop(loop);
+    } else {
+        alSourcei(c.id, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    }
 }
 
-bool OpenAlAudioBackend::GetLoop(int32_t source) const { return IsSource(source) && channels_[source].loop; }
+bool OpenAlAudioBackend::GetLoop(int32_t source) const {
+    std::lock_guard lock(mutex_);
+    return IsSource(source) && channels_[source].loop;
+}
 
 void OpenAlAudioBackend::SetVolume(int32_t source, float volume) {
+    std::lock_guard lock(mutex_);
     if (!IsSource(source)) return;
     volume = std::clamp(volume, 0.0f, 1.0f);
     channels_[source].volume = volume;
@@ -203,13 +270,21 @@ void OpenAlAudioBackend::SetVolume(int32_t source, float volume) {
     }
 }
 
-float OpenAlAudioBackend::GetVolume(int32_t source) const { return IsSource(source) ? channels_[source].volume : 0; }
+float OpenAlAudioBackend::GetVolume(int32_t source) const {
+    std::lock_guard lock(mutex_);
+    return IsSource(source) ? channels_[source].volume : 0;
+}
 
 bool OpenAlAudioBackend::IsPlaying(int32_t source) const {
+    std::lock_guard lock(mutex_);
     if (!IsSource(source)) return false;
     ALint state = 0;
-    alGetSourcei(channels_[source].id, AL_SOURCE_STATE, &state);
-    if (state == AL_PLAYING) return true;
+    if (channels_[source].stream) {
+        if (channels_[source].stream->IsPlaying()) return true;
+    } else {
+        alGetSourcei(channels_[source].id, AL_SOURCE_STATE, &state);
+        if (state == AL_PLAYING) return true;
+    }
     for (const auto& v : voices_) {
         if (v.channel != source) continue;
         alGetSourcei(v.id, AL_SOURCE_STATE, &state);
@@ -219,7 +294,9 @@ bool OpenAlAudioBackend::IsPlaying(int32_t source) const {
 }
 
 double OpenAlAudioBackend::GetPlayPosition(int32_t source) const {
+    std::lock_guard lock(mutex_);
     if (!IsSource(source)) return 0;
+    if (channels_[source].stream) return channels_[source].stream->GetPosition();
     ALint state = 0;
     alGetSourcei(channels_[source].id, AL_SOURCE_STATE, &state);
     if (state != AL_PLAYING && state != AL_PAUSED) return 0;
