@@ -10,85 +10,15 @@
 # the ending; the last stories, the six closing texts, the credits, the last story ten years on
 # and the result, whose texts it prints; the next button leads to the title.
 #
-# The one debug call left is the talk with Shikano in the dream: a tap on her arrow through the
-# door's gap is not found by this script (see the report of the change that wrote it).
+# The one debug call left is the talk with Shikano in the dream: no tap on her arrow through the
+# door's gap was found that reaches it.
 . "$(dirname "$0")/lib.bash" "$1"
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
-AUTO='until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 4000
-tap GameMainObj/ZnNovelObj/NovelUi/Buttons/AutoBtn'
-TALK='tap GameMainObj/OfficeCanvas/BuyBtn
-frames 2
-until novel-idle max 20000
-frames 30'
-TURN='drag @360,480 -300 0 10
-frames 60'
+. "$(dirname "$0")/ending.bash"
 
 run_script "$(cat "$ROOT/tests/fixtures/elevator/dead_phone_rescue.txt")
 scene ZN_Novel
-$AUTO
-until scene ending_novel max 40000
-dump GameData
-$AUTO
-until flag HOUKAI_BILL_SYATYOU_KAIWA max 40000
-until exists CommonSceneLoader max 40000
-dump EndingMainProc CommonSceneLoader GameData
-until scene office max 400
-$AUTO
-until exists GameMainObj/OfficeCanvas/BuyBtn max 40000
-frames 60
-$TALK
-$TURN
-$TALK
-$TURN
-$TALK
-$TURN
-$TALK
-$TURN
-dump OfficeMainProc
-$TALK
-until scene ZN_Novel max 2000
-dump GameData
-$AUTO
-until novel-idle max 40000
-until idle max 40000
-frames 120
-call ElMainProc.TouchArrow SHIKANO
-frames 5
-until novel-idle max 40000
-until idle max 40000
-frames 120
-touch Player3DInput/Juuji/Up down
-frames 240
-touch Player3DInput/Juuji/Up up
-frames 700
-touch Player3DInput/Juuji/Up down
-until flag YUME_NO_NAKA_FINISH max 3000
-touch Player3DInput/Juuji/Up up
-until scene ending_novel max 400
-$AUTO
-until flag SHIKANO_JIKKA_KAIWA max 40000
-until novel-idle max 40000
-dump EndingMainProc
-until scene end_roll max 40000
-until scene ending_novel max 20000
-$AUTO
-until novel-idle max 40000
-frames 2
-dump EndingMainProc
-until scene Result max 40000
-until exists GameMainObj/NextBtn max 1000
-frames 420
-call Ui.GetText GameMainObj/ResultCanvas/Panel/TimeTitleText
-call Ui.GetText GameMainObj/ResultCanvas/Panel/TimeText
-call Ui.GetText GameMainObj/ResultCanvas/Panel/SeimeiText
-call Ui.GetText GameMainObj/ResultCanvas/Panel/NintidoText
-call Ui.GetText GameMainObj/ResultCanvas/Panel/LevelText
-call Ui.GetText GameMainObj/ResultCanvas/Panel/AlphabettDisp/ScoreText
-dump GameData SettingData ResultAlphabettDisp
-tap GameMainObj/NextBtn
-until scene title max 400
-until exists GameObjTop/TitleLogo/TouchTheScreen max 2000
-dump CommonSceneLoader"
+$ENDING_SCRIPT"
 expect_code 0
 printf '%s\n' "$OUT" | python3 -c '
 import json, sys
