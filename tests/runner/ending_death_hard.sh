@@ -24,7 +24,8 @@ call Ui.GetText GameMainObj/ResultCanvas/Panel/AlphabettDisp/ScoreText
 tap GameMainObj/NextBtn
 frames 2
 dump EndResultProc
-frames 120
+until scene title max 400
+frames 2
 dump CommonSceneLoader GameData
 '
 expect_code 0
@@ -39,11 +40,11 @@ proc = json.loads(lines[4])["EndResultProc"]
 assert proc["m_step"] == "SCENE_CHANGE_WAIT", proc
 last = json.loads(lines[5])
 g = last["GameData"]
-# The title: either it is there (the loader has loaded it) or this build lacks it and the loader
-# says so, black, with the stage recorded.
-assert g["m_NowScene"] == "TITLE", g["m_NowScene"]
+# The title is running (the script waited for it); it reloads the saves, so the record names the
+# result screen, the last scene the run entered, as the scene a continue would reopen.
+assert g["m_NowScene"] == "END_RESULT", g["m_NowScene"]
 loader = last.get("CommonSceneLoader")
 assert loader is None or loader["m_nextScene"] == "TITLE", loader
-print("next: the loader took the run to", g["m_NowScene"])
+print("next: the loader took the run to the title; the saved scene is", g["m_NowScene"])
 ' || fail "the death on HARD: $OUT"
 if printf '%s' "$OUT" | grep -q PopUpWindow; then fail "a continue question on HARD"; fi

@@ -19,7 +19,10 @@ set GameData.m_PlayerParam[6] 15
 set SettingData.m_bNovelSkip true
 set SettingData.m_bNovelAllSkip true
 scene office
-until exists GameMainObj/OfficeCanvas/BuyBtn max 20000
+# The opening story of the boss plays; the reader turns on the auto-forward of the novel once.
+until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 4000
+tap GameMainObj/ZnNovelObj/NovelUi/Buttons/AutoBtn
+until exists GameMainObj/OfficeCanvas/BuyBtn max 40000
 frames 60
 # Four co-workers, the carousel turned by a finger between them.
 tap GameMainObj/OfficeCanvas/BuyBtn
@@ -105,6 +108,8 @@ frames 20
 tap GameMainObj/PopUpWindow/Window/YesBtn
 # The last office scene, the loader, and the elevator'"'"'s first turn.
 until scene ZN_Novel max 40000
+until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 4000
+tap GameMainObj/ZnNovelObj/NovelUi/Buttons/AutoBtn
 until idle max 40000
 dump PeopleData ItemData EtcSaveData
 '

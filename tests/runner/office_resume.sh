@@ -23,6 +23,13 @@ until novel-idle max 20000
 frames 2
 drag @360,480 -300 0 10
 frames 60'
+# The reader turns on the novel's auto-forward once the first line of a scene's first story shows
+# (each scene has its own novel player, so once per run and scene).
+AUTO='until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 4000
+tap GameMainObj/ZnNovelObj/NovelUi/Buttons/AutoBtn'
+# The first request of a run, with the auto-forward turned on in its story.
+ACCEPT_AUTO="${ACCEPT/until novel-idle max 20000/$AUTO
+until novel-idle max 20000}"
 RESUME='load
 scene office
 frames 200
@@ -31,7 +38,8 @@ dump OfficeMainProc EtcSaveData PeopleData'
 # 1. Stopped at the co-worker choice: it comes back without the boss's story.
 run_script "$PREP
 scene office
-until exists GameMainObj/OfficeCanvas/BuyBtn max 20000
+$AUTO
+until exists GameMainObj/OfficeCanvas/BuyBtn max 40000
 frames 60
 dump EtcSaveData"
 expect_code 0
@@ -45,7 +53,7 @@ expect_out '"m_step":"STEP_SELECT"'
 run_script "load
 scene office
 frames 60
-$ACCEPT
+$ACCEPT_AUTO
 $ACCEPT
 $ACCEPT
 $ACCEPT
@@ -98,7 +106,9 @@ expect_code 0
 expect_out '"m_officeSave":"KONBINI_ALL_END"'
 run_script "load
 scene office
+$AUTO
 until scene ZN_Novel max 40000
+$AUTO
 until idle max 40000
 dump ItemData"
 expect_code 0

@@ -3,19 +3,12 @@
 # one --data-dir: after the first opening scene it resumes at the "15年後" card and asks the name
 # again; after the name and the answers it plays only the two closing scenes and hands over to
 # the office with the name and the maxima of the earlier run.
-#
-# The opening scenes are the stand-ins of the scene tests (tests/fixtures/room/openings.txt),
-# played in a copy of the assets with no other story.
+# The room's own opening story plays, advanced by the novel's auto button.
 . "$(dirname "$0")/lib.bash" "$1"
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
-ASSETS="$DATA/assets"
-mkdir -p "$ASSETS"
-cp -r "$ROOT/assets/." "$ASSETS/"
-rm -rf "$ASSETS/scenario/main" "$ASSETS/scenario/talk"
-cp "$ROOT/tests/fixtures/room/openings.txt" "$ASSETS/scenario/openings.txt"
 SAVES="$DATA/saves"
 run() {
-  OUT=$(printf '%s\n' "$1" | "$BIN" --headless --data-dir "$SAVES" --assets "$ASSETS" --script - 2>"$DATA/err"); CODE=$?
+  OUT=$(printf '%s\n' "$1" | "$BIN" --headless --data-dir "$SAVES" --script - 2>"$DATA/err"); CODE=$?
   ERR=$(cat "$DATA/err")
 }
 last() { printf '%s' "$OUT" | tail -n1; }
@@ -30,7 +23,7 @@ until exists $CARD max 10
 until gone $CARD max 1200
 until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 1200
 tap $AUTO
-until exists $CARD max 1200
+until exists $CARD max 40000
 dump EtcSaveData"
 expect_code 0
 last | grep -qF '"m_playerInputSave":"NOVEL_311_END"' || fail "run 1 did not reach the first marker: $(last)"
@@ -48,7 +41,7 @@ call Ui.GetText $CARD/TitleText
 dump MyRoomMainProc
 until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 1200
 tap $AUTO
-until exists $W/OkBtn max 6000
+until exists $W/OkBtn max 40000
 frames 12
 tap $W/ClearBtn1
 type \"高橋\"
@@ -62,7 +55,7 @@ $QUIZ
 until exists GameMainObj/PopUpWindow/Window/YesBtn max 600
 frames 12
 tap GameMainObj/PopUpWindow/Window/YesBtn
-until exists CommonSceneLoader max 6000
+until exists CommonSceneLoader max 40000
 dump GameData EtcSaveData"
 expect_code 0
 expect_out '"15年後"'
@@ -75,7 +68,7 @@ scene player_input
 until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 1200
 dump MyRoomMainProc
 tap $AUTO
-until exists CommonSceneLoader max 6000
+until exists CommonSceneLoader max 40000
 dump GameData EtcSaveData PeopleData CommonSceneLoader"
 expect_code 0
 expect_out '{"MyRoomMainProc":{"m_nextStep":"NOVEL_OPENING_03_SETUP","m_step":"NOVEL_OPENING_03"}}'

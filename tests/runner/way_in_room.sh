@@ -4,17 +4,9 @@
 # then the player's room: the story on auto, a typed name, the quiz answered once and redone
 # after a "No", and the room's hand-over to the office. Prints the run record and checks the
 # name, the level, the maxima the second round of answers gave and the co-workers' groups.
-#
-# The room's opening scenes are played from the stand-in sheet of the scene tests
-# (tests/fixtures/room/openings.txt) in a copy of the assets with no other story, so this run
-# does not depend on the story's length or wording.
+# The room's own opening story plays, advanced by the novel's auto button as a player would.
 . "$(dirname "$0")/lib.bash" "$1"
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
-ASSETS="$DATA/assets"
-mkdir -p "$ASSETS"
-cp -r "$ROOT/assets/." "$ASSETS/"
-rm -rf "$ASSETS/scenario/main" "$ASSETS/scenario/talk"
-cp "$ROOT/tests/fixtures/room/openings.txt" "$ASSETS/scenario/openings.txt"
 W=GameMainObj/InputCanvas/InputNameWindow/Window
 Q=GameMainObj/InputCanvas/InputParamWindow/Window
 
@@ -51,7 +43,7 @@ until scene player_input max 1200
 until gone CommonSceneLoader max 600
 until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 1200
 tap GameMainObj/ZnNovelObj/NovelUi/Buttons/AutoBtn
-until exists '"$W"'/OkBtn max 6000
+until exists '"$W"'/OkBtn max 40000
 frames 12
 tap '"$W"'/ClearBtn1
 type "佐藤"
@@ -70,10 +62,10 @@ until gone GameMainObj/PopUpWindow max 60
 until exists GameMainObj/PopUpWindow/Window/YesBtn max 600
 frames 12
 tap GameMainObj/PopUpWindow/Window/YesBtn
-until exists CommonSceneLoader max 6000
+until exists CommonSceneLoader max 40000
 dump GameData PeopleData EtcSaveData SettingData CommonSceneLoader
 '
-OUT=$(printf '%s\n' "$SCRIPT" | "$BIN" --headless --data-dir "$DATA" --assets "$ASSETS" --script - 2>"$DATA/err"); CODE=$?
+OUT=$(printf '%s\n' "$SCRIPT" | "$BIN" --headless --data-dir "$DATA" --script - 2>"$DATA/err"); CODE=$?
 ERR=$(cat "$DATA/err")
 expect_code 0
 printf '%s\n' "$OUT"
