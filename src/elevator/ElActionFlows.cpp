@@ -26,8 +26,6 @@ using LK = ActionListPlate::ACTION_LIST_KIND;
 using H = ElMainProcHooks;
 using P = ParamDef::PLAYER_PARAM;
 
-ElMainProcHooks& Hooks() { return ElMainProcHooks::Get(); }
-
 ElMainProc* MainProc() {
     Object* top = Util::GetGameMainObj();
     return top ? top->GetComponent<ElMainProc>() : nullptr;
@@ -50,7 +48,7 @@ void ElActionManager::StartAction(ACTION_KIND kind) {
         case K::TENJOU_PANEL: StartTenjouPanel(); break;
         case K::REST:
         case K::ITEM_USE:
-            if (Hooks().SetInputStatus) Hooks().SetInputStatus(H::INPUT_STATUS::DISABLE);
+            if (m_cabin.SetInputStatus) m_cabin.SetInputStatus(H::INPUT_STATUS::DISABLE);
             CreateFadeMask();
             m_nSubStep = 0;
             m_step = STEP::REST_WAIT;
@@ -144,7 +142,7 @@ void ElActionManager::StartAction(ACTION_KIND kind) {
         case K::AMANO_ZATUDAN_CALL: StartTyakusin(TYAKUSIN_KIND::AMANO_ZATUDAN); break;
         case K::QWAKE: StartQwake(); break;
         case K::QWAKE_RESULT:
-            if (Hooks().JisinShake) Hooks().JisinShake(false);
+            if (m_cabin.JisinShake) m_cabin.JisinShake(false);
             if (!IsFlag(F::QWAKE_TUTORIAL)) {
                 SetFlag(F::QWAKE_TUTORIAL);
                 StartScene(NT::TUTORIAL, 18);
@@ -191,7 +189,7 @@ void ElActionManager::StartAction(ACTION_KIND kind) {
             break;
         case K::SUMAHO_SHORTCUT_TUTORIAL:
             if (!IsFlag(F::SUMAHO_SHORTCUT_TUTORIAL)) {
-                if (Hooks().ShowSumahoShortCutBtn) Hooks().ShowSumahoShortCutBtn();
+                if (m_cabin.ShowSumahoShortCutBtn) m_cabin.ShowSumahoShortCutBtn();
                 StartTutorial(F::SUMAHO_SHORTCUT_TUTORIAL);
             }
             break;
@@ -320,7 +318,7 @@ void ElActionManager::StartSelectShikano() {
     GameData* g = Game();
     if (IsKakoGawaSyokaiTextShow()) return;
     if (m_isYumeNoNaka) {
-        Hooks().ArrowBtnOff();
+        m_cabin.ArrowBtnOff();
         StartScene(NT::OPENING, 62);
         SetFlag(F::YUME_NO_NAKA_SHIKANO_KAIWA);
         m_step = STEP::ZN_NOVEL_WAIT;
@@ -352,7 +350,7 @@ void ElActionManager::StartSelectShikano() {
         StartScene(NT::OPENING, 51);
         SetFlag(F::SHIKANO_DEATH);
         MarkEndToInit();
-        if (Hooks().SetInputStatus) Hooks().SetInputStatus(H::INPUT_STATUS::DISABLE);
+        if (m_cabin.SetInputStatus) m_cabin.SetInputStatus(H::INPUT_STATUS::DISABLE);
         if (SumahoCanvasProc* p = Sumaho()) p->EnableSumahoOpenBtn(false);
         if (g) g->SetActionKakuritu(LK::KAIWA_SHIKANO, 0);
     } else if (IsFlag(F::QWAKE_AFTER_SHIKANO_KAIWA) && !IsFlag(F::QWAKE_AFTER_SHIKANO_FINISH)) {
@@ -410,7 +408,7 @@ void ElActionManager::StartDenwaCall() {
 
 void ElActionManager::StartQwake() {
     if (ElMainProc* mp = MainProc()) mp->SetQwakeFlag(true);
-    if (Hooks().JisinShake) Hooks().JisinShake(true);
+    if (m_cabin.JisinShake) m_cabin.JisinShake(true);
     if (SoundManager* s = SoundManager::Get()) {
         s->StopBGM();
         s->StopBGM2();

@@ -5,6 +5,7 @@
 #include "definitions/WordStrings.h"
 #include "elevator/ElActionData.h"
 #include "elevator/ElActionResultProc.h"
+#include "elevator/ElEventParent.h"
 #include "elevator/ElMainProc.h"
 #include "elevator/ElMainProcHooks.h"
 #include "elevator/ElTaihuuUtil.h"
@@ -29,19 +30,15 @@ using AT = ElActionResultProc::ACTION_TYPE;
 using LK = ActionListPlate::ACTION_LIST_KIND;
 using H = ElMainProcHooks;
 
-ElMainProcHooks& Hooks() { return ElMainProcHooks::Get(); }
-
 SoundManager* Sound() { return SoundManager::Get(); }
 
 void PlaySe(const char* name) {
     if (SoundManager* s = Sound()) s->PlaySE(name);
 }
 
-void SetInputStatus(H::INPUT_STATUS status) {
-    if (Hooks().SetInputStatus) Hooks().SetInputStatus(status);
+void SetInputStatus(const H& cabin, H::INPUT_STATUS status) {
+    if (cabin.SetInputStatus) cabin.SetInputStatus(status);
 }
-
-bool IsCabinPresent() { return !Hooks().IsCabinPresent || Hooks().IsCabinPresent(); }
 
 ElActionResultProc::NOVEL_SELECT_DATA NovelSelect(const ZnNovelMain* n) {
     ElActionResultProc::NOVEL_SELECT_DATA d;
@@ -103,6 +100,16 @@ Object* ElActionManager::CreatePrefab(const std::string& path) {
         o = Util::CreateWidgetObject(resource, name, false);
     }
     m_event = o ? o->GetRef() : Ref<Object>{};
+    if (ElEventParent* e = o ? o->GetComponent<ElEventParent>() : nullptr) {
+        ElMainProc* driver = GetObject().GetComponent<ElMainProc>();
+        const Ref<ElMainProc> d = driver ? driver->GetRefAs<ElMainProc>() : Ref<ElMainProc>{};
+        e->m_onSumahoUiEnable = [d](bool ui, bool btn) {
+            if (ElMainProc* m = d.Get()) m->SumahoUiEnable(ui, btn);
+        };
+        e->m_onInitRoomCondition = [d] {
+            if (ElMainProc* m = d.Get()) m->InitRoomCondition();
+        };
+    }
     return o;
 }
 
@@ -323,8 +330,7 @@ void ElActionManager::StepRest() {
     switch (m_nSubStep) {
         case 0:
             if (m != nullptr && !m->IsDipsFinish()) return;
-            if (!IsCabinPresent()) return;
-            SetInputStatus(H::INPUT_STATUS::REST_MODE);
+            SetInputStatus(m_cabin, H::INPUT_STATUS::REST_MODE);
             if (m) m->HideStart();
             m_nSubStep = 1;
             break;
@@ -355,8 +361,8 @@ void ElActionManager::StepRest() {
 void ElActionManager::StepResultDisp() {
     ElActionResultProc* r = m_actionResultProc.Get();
     if (r != nullptr) {
-        if (Hooks().IsResultFinish) {
-            if (!Hooks().IsResultFinish(*r)) return;
+        if (m_cabin.IsResultFinish) {
+            if (!m_cabin.IsResultFinish(*r)) return;
         } else {
             // No presentation in this scene: the lines are applied at once.
             r->SetAddParamDisp();
@@ -399,7 +405,7 @@ void ElActionManager::StepZnNovelWait() {
             // The sister's call goes on into the scene after the line goes dead.
             StartScene(NT::OPENING, 45);
             SetFlag(F::MOTHER_DEATH_WAIT_SHIKANO);
-            SetInputStatus(H::INPUT_STATUS::DISABLE);
+            SetInputStatus(m_cabin, H::INPUT_STATUS::DISABLE);
             if (SumahoCanvasProc* p = Sumaho()) p->EnableSumahoOpenBtn(false);
             return;
         }
@@ -410,7 +416,7 @@ void ElActionManager::StepZnNovelWait() {
 
 void ElActionManager::StepEventWait() {
     Object* e = m_event.Get();
-    if (e != nullptr && Hooks().IsEventDone && !Hooks().IsEventDone(*e)) return;
+    if (e != nullptr && m_cabin.IsEventDone && !m_cabin.IsEventDone(*e)) return;
     if (e) e->Destroy();
     m_event = {};
     if (m_isActionEndToInit) {
@@ -503,14 +509,14 @@ void ElActionManager::StepSagyou() {
     switch (m_nSubStep) {
         case 0: {
             if (m != nullptr && !m->IsDipsFinish()) return;
-            if (Hooks().InputBtnEnable) Hooks().InputBtnEnable(false);
+            if (m_cabin.InputBtnEnable) m_cabin.InputBtnEnable(false);
             if (SumahoCanvasProc* p = Sumaho()) p->EnableSumahoOpenBtn(false);
-            if (!IsCabinPresent()) return;
             if (m_soloActionKind == LK::ACTION_GAREKI) {
-                if (Hooks().MovePlayer) Hooks().MovePlayer(H::PLAYER_POSITION::TENJOU_PANEL);
-            } else if (Hooks().SetBodyAnime) {
-                Hooks().SetBodyAnime(m_soloActionKind == LK::ACTION_DOOR ? H::BODY_ANIME::SAGYOU_DOOR
-                                                                          : H::BODY_ANIME::SAGYOU_TESURI);
+                if (m_cabin.MovePlayer) m_cabin.MovePlayer(H::PLAYER_POSITION::TENJOU_PANEL);
+            } else if (m_cabin.SetBodyAnime) {
+                m_cabin.SetBodyAnime(m_soloActionKind == LK::ACTION_DOOR
+                                         ? H::BODY_ANIME::SAGYOU_DOOR
+                                         : H::BODY_ANIME::SAGYOU_TESURI);
             }
             if (m) m->HideStart();
             m_nSubStep = 1;
@@ -546,16 +552,17 @@ void ElActionManager::StepKaiwa() {
     const bool kakogawa = m_soloActionKind == LK::KAIWA_KAKOGAWA;
     switch (m_nSubStep) {
         case 0:
-            if (Hooks().InputBtnEnable) Hooks().InputBtnEnable(false);
+            if (m_cabin.InputBtnEnable) m_cabin.InputBtnEnable(false);
             if (SumahoCanvasProc* p = Sumaho()) p->EnableSumahoOpenBtn(false);
             if (m == nullptr) {
                 m_waitCounter = 0;
                 m_nSubStep = 2;
                 return;
             }
-            if (!m->IsDipsFinish() || !IsCabinPresent()) return;
-            if (Hooks().MovePlayer) {
-                Hooks().MovePlayer(kakogawa ? H::PLAYER_POSITION::KAKOGAWA_KAIWA : H::PLAYER_POSITION::SHIKANO_KAIWA);
+            if (!m->IsDipsFinish()) return;
+            if (m_cabin.MovePlayer) {
+                m_cabin.MovePlayer(kakogawa ? H::PLAYER_POSITION::KAKOGAWA_KAIWA
+                                            : H::PLAYER_POSITION::SHIKANO_KAIWA);
             }
             m->HideStart();
             m_nSubStep = 1;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/GameData.h"
+#include "elevator/ElMainProcHooks.h"
 #include "novel/NovelDef.h"
 #include "phone/ActionListPlate.h"
 #include "platform/engine/Component.h"
@@ -141,6 +142,9 @@ public:
     static constexpr const char* TAG = "GameObjTop";
 
     Ref<ElActionData> m_actionData;
+    // The cabin around the turn loop. The driver (ElMainProc) wires it when it starts and empties
+    // it when it ends; a dispatcher without a driver sees no cabin.
+    ElMainProcHooks m_cabin;
     Ref<CommonPopUpWindow> m_popup;
     Ref<ElActionResultProc> m_actionResultProc;
     Ref<CommonBlackMask> m_blackMask;

@@ -1,9 +1,7 @@
 #include "elevator/ElBatteryZeroSyokaiDisp.h"
 
 #include "elevator/ElBatteryZeroDisp.h"
-#include "elevator/ElViewHooks.h"
 #include "elevator/Player3DInput.h"
-#include "novel/ZnNovelMain.h"
 #include "platform/engine/Object.h"
 #include "util/Util.h"
 
@@ -33,8 +31,8 @@ void ElBatteryZeroSyokaiDisp::Update() {
             if (Object* o = m_disp.Get()) o->Destroy();
             m_disp.Reset();
             if (Player3DInput* p = Input3d()) p->PlayerLightOnOff(false);
-            if (auto& h = ZnNovelMain::Hooks(); h.SumahoUiEnable) h.SumahoUiEnable(false, false);
-            if (ElViewHooks::Get().InitRoomCondition) ElViewHooks::Get().InitRoomCondition();
+            if (m_onSumahoUiEnable) m_onSumahoUiEnable(false, false);
+            if (m_onInitRoomCondition) m_onInitRoomCondition();
             NextStep(2);
             break;
         case 2:

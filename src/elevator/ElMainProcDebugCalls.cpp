@@ -88,7 +88,6 @@ void EquipElevatorTop(World& world, Object& top) {
 
 Object* BuildElevatorSceneTop(World& world) {
     PrepareDirectStartRunRecord();
-    ElMainProcHooks::Get().ResetStandIn();
     Object* top = world.CreateObject("GameObjTop");
     top->SetTag("GameObjTop");
     EquipElevatorTop(world, *top);
@@ -125,23 +124,24 @@ void RegisterElevatorDebugCalls() {
     DebugCalls::Register("ElMainProc.TouchArrow", [](DebugArgs& a) -> Json {
         const auto type = a.Enum<ElMainProcHooks::ARROW_TYPE>();
         a.Done();
-        NeedMain();
-        if (!ElMainProcHooks::Get().GetArrowEnable(type)) {
+        ElMainProcHooks& cabin = NeedMain().Cabin();
+        if (!cabin.GetArrowEnable(type)) {
             throw DebugCallError("arrow " + std::string(EnumToName(type)) + " is switched off now");
         }
         if (Arrow3dManager* arrows = Arrow3dManager::Get()) {
             arrows->SetTouchType(static_cast<Arrow3dProc::ARROW_TYPE>(static_cast<int32_t>(type)));
         } else {
-            ElMainProcHooks::Get().TouchArrowStandIn(type);
+            cabin.TouchArrowStandIn(type);
         }
         return std::nullopt;
     });
     DebugCalls::Register("ElMainProc.Arrows", [](DebugArgs& a) -> Json {
         a.Done();
+        const ElMainProcHooks& cabin = NeedMain().Cabin();
         nlohmann::json j = nlohmann::json::object();
         for (int32_t i = 1; i < static_cast<int32_t>(ElMainProcHooks::ARROW_TYPE::TYPE_NUM); ++i) {
             const auto t = static_cast<ElMainProcHooks::ARROW_TYPE>(i);
-            j[std::string(EnumToName(t))] = ElMainProcHooks::Get().GetArrowEnable(t);
+            j[std::string(EnumToName(t))] = cabin.GetArrowEnable(t);
         }
         return j;
     });

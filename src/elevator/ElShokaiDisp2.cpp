@@ -1,7 +1,6 @@
 #include "elevator/ElShokaiDisp2.h"
 
 #include "elevator/Player3DInput.h"
-#include "novel/ZnNovelMain.h"
 
 void ElShokaiDisp2::Start() { StartOpening(8); }
 
@@ -12,7 +11,7 @@ void ElShokaiDisp2::Update() {
             break;
         case 1:
             if (!WaitOver(30)) return;
-            if (auto& h = ZnNovelMain::Hooks(); h.SumahoUiEnable) h.SumahoUiEnable(true, true);
+            if (m_onSumahoUiEnable) m_onSumahoUiEnable(true, true);
             if (Player3DInput* p = Input3d()) {
                 p->PlayerLightOnOff(true);
                 p->SetStatus(Player3DInput::STATUS::POSSIBLE);

@@ -4,7 +4,6 @@
 
 #include "data/GameData.h"
 #include "data/SettingData.h"
-#include "elevator/ElViewHooks.h"
 #include "elevator/ElevatorManager.h"
 #include "platform/engine/Math3d.h"
 #include "platform/engine/Object.h"
@@ -583,7 +582,7 @@ void Player3DInput::SakebuBtnEnable(bool b) { m_SakebuBtn->GetObject().SetActive
 
 void Player3DInput::OnTouchSakebuBtn() {
     if (SoundManager* s = SoundManager::Get()) s->PlaySE("select");
-    if (ElViewHooks::Get().SetAction) ElViewHooks::Get().SetAction(ElActionManager::ACTION_KIND::SAKEBU_BTN);
+    if (m_onSakebu) m_onSakebu();
 }
 
 void Player3DInput::EnableSumahoShortCutBtn(bool b) { m_SumahoShortCutBtn->GetObject().SetActive(b); }

@@ -9,6 +9,7 @@
 // -60 near the ceiling). The conversion to the engine's transforms lives in one place here.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -146,6 +147,8 @@ public:
     bool PlayerLightOnOff(bool b);
     void SakebuBtnEnable(bool b);
     void OnTouchSakebuBtn();
+    // The shout button's report to the turn loop; the elevator's driver wires it when it starts.
+    std::function<void()> m_onSakebu;
     void EnableSumahoShortCutBtn(bool b);
     void TouchEnable(bool b);
     void SetDoorKojiakeShikanoSyokaiPosition();

@@ -28,11 +28,6 @@ ZnNovelReadedData* ReadedData() {
 
 }  // namespace
 
-ZnNovelMain::SceneHooks& ZnNovelMain::Hooks() {
-    static SceneHooks hooks;
-    return hooks;
-}
-
 bool ZnNovelMain::ParseDecimal(const std::string& text, int32_t& out) {
     if (text.empty()) return false;
     const char* b = text.data();
@@ -290,7 +285,7 @@ void ZnNovelMain::DestroyBlackMask() {
 }
 
 void ZnNovelMain::StatusBarUpdate() {
-    if (Hooks().StatusBarUpdate) Hooks().StatusBarUpdate();
+    if (m_sceneHooks.StatusBarUpdate) m_sceneHooks.StatusBarUpdate();
 }
 
 void ZnNovelMain::Update() {
@@ -309,7 +304,7 @@ void ZnNovelMain::Update() {
                 Util::SoundDucking(false);
                 if (m_isKajiEffHide) {
                     m_isKajiEffHide = false;
-                    if (Hooks().KajiEff) Hooks().KajiEff(false, true);
+                    if (m_sceneHooks.KajiEff) m_sceneHooks.KajiEff(false, true);
                 }
                 ZnNovelObjEnable(false);
                 m_step = STEP::IDLE;
@@ -334,7 +329,7 @@ void ZnNovelMain::RegisterCommands() {
 }
 
 void ZnNovelMain::RunCommand(const std::string& name, const std::string& arg3, const std::string& arg4) {
-    auto& hooks = Hooks();
+    const SceneHooks& hooks = m_sceneHooks;
     int32_t n = 0;
     if (name == "SetSelectKind") {
         InitSelectData();
@@ -418,7 +413,7 @@ void ZnNovelMain::RunCommand(const std::string& name, const std::string& arg3, c
     } else if (name == "SetShikanoBouhanbuzerKaiwa") {
         if (ItemData* i = Util::GetItemData()) i->SetBuyFixedItemNowParamData(3);
     } else if (name == "SetPushSlide") {
-        if (hooks.CreatePushSlider && ParseDecimal(arg3, n)) hooks.CreatePushSlider(n);
+        if (ParseDecimal(arg3, n)) Util::CreatePushSlider(n);
     }
 }
 

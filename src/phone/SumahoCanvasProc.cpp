@@ -6,9 +6,9 @@
 #include "definitions/WordStrings.h"
 #include "elevator/ElActionManager.h"
 #include "elevator/ElMainProc.h"
-#include "elevator/ElMainProcHooks.h"
-#include "novel/ZnNovelMain.h"
 #include "items/ItemCanvasProc.h"
+#include "notebook/TetyouAttIconView.h"
+#include "novel/ZnNovelMain.h"
 #include "phone/ActionListProc.h"
 #include "phone/DayalNameDisp.h"
 #include "phone/PhoneUiUtil.h"
@@ -38,13 +38,10 @@ void LockTouch(bool locked) {
     if (TouchStateManager* t = Util::GetTouchStateManager()) t->m_isPossible = !locked;
 }
 
-void SetInput(ElMainProcHooks::INPUT_STATUS s) {
-    if (ElMainProcHooks::Get().SetInputStatus) ElMainProcHooks::Get().SetInputStatus(s);
-}
-
-void Show3DObj(bool show) {
-    // The cabin and the rubble are hidden while the phone covers them; the cabin view does it.
-    if (SumahoCanvasProc::Hooks().Show3DObj) SumahoCanvasProc::Hooks().Show3DObj(show);
+// The notebook's "new" marks on the phone: on its others button and inside its menu.
+void UpdateTetyouMarks(Object& o) {
+    if (TetyouAttIconView* v = o.GetComponent<TetyouAttIconView>()) v->IconUpdate();
+    for (size_t i = 0; i < o.GetChildCount(); ++i) UpdateTetyouMarks(*o.GetChild(i));
 }
 
 void SetGroup(Canvas* c, float a) {
@@ -59,11 +56,6 @@ void Dispatch(K kind) {
     if (ElActionManager* m = ElActionManager::Get()) m->SetAction(kind);
 }
 }  // namespace
-
-SumahoCanvasProc::SubScreenHooks& SumahoCanvasProc::Hooks() {
-    static SubScreenHooks hooks;
-    return hooks;
-}
 
 SumahoCanvasProc* SumahoCanvasProc::Get() {
     Object* top = Util::GetGameMainObj();
@@ -235,16 +227,12 @@ void SumahoCanvasProc::SetStatus(STATUS status, int32_t counter) {
     m_status = status;
     m_counter = counter;
     PhoneUiUtil::SetActive(m_PlayerParamBars, status == STATUS::SUMAHO);
-    if (Hooks().GageEnable) {
-        Hooks().GageEnable(status == STATUS::SUMAHO);
-    } else if (PlayerParamDisp* gages = PlayerParamDisp::GetPhoneGages()) {
+    if (PlayerParamDisp* gages = PlayerParamDisp::GetPhoneGages())
         gages->GageEnable(status == STATUS::SUMAHO);
-    }
     if (status == STATUS::d3D_INPUT) {
-        Show3DObj(true);
         SetImageAlpha(m_OpenBtnImg, OPEN_BTN_DOWN_ALPHA);
         m_step = STEP::SUMAHO_HIDE;
-        SetInput(ElMainProcHooks::INPUT_STATUS::POSSIBLE);
+        if (m_sceneLinks.CabinInputEnable) m_sceneLinks.CabinInputEnable(true);
     } else if (status == STATUS::SUMAHO) {
         PhoneUiUtil::SetActive(m_3DinputCanvas, false);
         PhoneUiUtil::SetActive(m_SumahoGamenBtns, true);
@@ -258,13 +246,13 @@ void SumahoCanvasProc::SetStatus(STATUS status, int32_t counter) {
         }
         SetImageAlpha(m_BlackMask, 0);
         m_step = STEP::SUMAHO_DISP;
-        SetInput(ElMainProcHooks::INPUT_STATUS::DISABLE);
+        if (m_sceneLinks.CabinInputEnable) m_sceneLinks.CabinInputEnable(false);
         PhoneUiUtil::SetActive(m_CenterIcons, true);
         SetGroup(m_CenterIconsGroup, 0);
         SetCenterIcons();
         SetHint();
         SetShortCutSprite();
-        if (Hooks().TetyouAttIconUpdate) Hooks().TetyouAttIconUpdate();
+        UpdateTetyouMarks(GetObject());
     }
 }
 
@@ -301,7 +289,6 @@ void SumahoCanvasProc::StepAnimation() {
         return;
     }
     if (c <= SUMAHO_DISP_FRAME) return;
-    Show3DObj(false);
     m_step = STEP::NONE;
     if (!IsFlag(F::TUTORIAL_SUMAHO_GAMEN)) Dispatch(K::SUMAHO_GAMEN_TUTORIAL);
 }
@@ -314,8 +301,8 @@ void SumahoCanvasProc::Update() {
         case STEP::SUMAHO_DISP:
         case STEP::SUMAHO_HIDE: StepAnimation(); break;
         case STEP::SONOTA_DISP:
-            if (!Hooks().IsSonotaFinish || Hooks().IsSonotaFinish(*m_SonotaCanvas)) {
-                if (Hooks().TetyouAttIconUpdate) Hooks().TetyouAttIconUpdate();
+            if (!m_sceneLinks.IsSonotaFinish || m_sceneLinks.IsSonotaFinish(*m_SonotaCanvas)) {
+                UpdateTetyouMarks(GetObject());
                 PhoneUiUtil::SetActive(m_SonotaCanvas, false);
                 m_step = STEP::NONE;
             }
@@ -346,10 +333,8 @@ void SumahoCanvasProc::Update() {
             Object* item = m_itemCanvas.Get();
             const ItemCanvasProc* proc = item ? item->GetComponent<ItemCanvasProc>() : nullptr;
             if (proc != nullptr && !proc->IsDone()) break;
-            if (proc == nullptr && item != nullptr && Hooks().IsItemDone && !Hooks().IsItemDone(*item)) break;
             m_step = STEP::NONE;
-            const bool used = proc != nullptr ? proc->IsUse()
-                                              : item != nullptr && Hooks().IsItemUsed && Hooks().IsItemUsed(*item);
+            const bool used = proc != nullptr && proc->IsUse();
             if (used) PutDownForAction();
             if (item) item->Destroy();
             m_itemCanvas = {};
@@ -491,7 +476,7 @@ void SumahoCanvasProc::SelectSonotaBtn() {
     if (m_step != STEP::NONE || m_status != STATUS::SUMAHO) return;
     PhoneUiUtil::PlaySelect();
     PhoneUiUtil::SetActive(m_SonotaCanvas, true);
-    if (Hooks().SonotaOpen) Hooks().SonotaOpen(*m_SonotaCanvas);
+    if (m_sceneLinks.SonotaOpen) m_sceneLinks.SonotaOpen(*m_SonotaCanvas);
     m_step = STEP::SONOTA_DISP;
 }
 
@@ -600,11 +585,7 @@ void SumahoCanvasProc::InteractableOpenBtn(bool flag) {
 }
 
 void SumahoCanvasProc::StatusBarUpdate() {
-    if (Hooks().StatusBarUpdate) {
-        Hooks().StatusBarUpdate();
-    } else if (StatusBarDisp* bar = StatusBarDisp::Get()) {
-        bar->UpdateStatusBarDisp();
-    }
+    if (StatusBarDisp* bar = StatusBarDisp::Get()) bar->UpdateStatusBarDisp();
     SetCenterIcons();
 }
 

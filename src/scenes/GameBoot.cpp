@@ -144,7 +144,6 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
         }
     }
     CreateGameDataObject(world);
-    Util::InstallSceneHooks();
     SoundManager::InstallButtonSound(world);
     // Saves reach the disk itself (not only its cache) at the end of the frame that made them.
     world.AddLateHook([] { SaveStore::Get().Flush(); });

@@ -94,8 +94,6 @@ public:
     // A slide-in notice of a kind (a PushSliderProc::KIND number); nullptr for an unknown kind
     // or one already granted.
     static PushSliderProc* CreatePushSlider(int32_t kind);
-    // Connects the scenario commands that reach every scene (the notices) to the game.
-    static void InstallSceneHooks();
 
     // A uniform integer from min to max, both included.
     static int32_t GetRandom(int32_t min, int32_t max);

@@ -3,9 +3,8 @@
 #include "data/SettingData.h"
 #include "items/PushSliderProc.h"
 #include "novel/TutorialDispProc.h"
-#include "novel/ZnNovelMain.h"
-#include "util/Util.h"
 #include "platform/engine/World.h"
+#include "util/Util.h"
 #include "util/WebLinks.h"
 
 void Util::OpenWeb(const std::string& url) { WebLinks::OpenWeb(url); }
@@ -16,10 +15,6 @@ PushSliderProc* Util::CreatePushSlider(int32_t kind) {
     // Scenario sheets name kinds by number: an unknown one shows nothing.
     if (kind < 0 || kind >= EnumCount<PushSliderProc::KIND>()) return nullptr;
     return PushSliderProc::Create(static_cast<PushSliderProc::KIND>(kind));
-}
-
-void Util::InstallSceneHooks() {
-    ZnNovelMain::Hooks().CreatePushSlider = [](int32_t kind) { CreatePushSlider(kind); };
 }
 
 SettingData* Util::GetSettingData() {

@@ -40,17 +40,8 @@ protected:
         top = worldPtr->CreateObject("GameObjTop");
         top->SetTag("GameObjTop");
         top->AddComponent<RectTransform>()->SetStretch();
-        auto& h = ZnNovelMain::Hooks();
-        h = ZnNovelMain::SceneHooks{};
-        h.KajiEff = [this](bool on, bool soon) {
-            hookLog.push_back(std::string("KajiEff ") + (on ? "on" : "off") + (soon ? " soon" : ""));
-        };
-        h.StatusBarUpdate = [this] { hookLog.push_back("StatusBarUpdate"); };
-        h.CameraChange = [this](int32_t n) { hookLog.push_back("CameraChange " + std::to_string(n)); };
-        h.CreatePushSlider = [this](int32_t n) { hookLog.push_back("PushSlider " + std::to_string(n)); };
     }
     void TearDown() override {
-        ZnNovelMain::Hooks() = ZnNovelMain::SceneHooks{};
         worldPtr.reset();
         VnLibrary::Shared().Clear();
         AudioBackend::Install(std::make_unique<NullAudioBackend>());
@@ -72,6 +63,16 @@ protected:
     ZnNovelMain& Novel() {
         ZnNovelMain* m = ZnNovelMain::Get();
         EXPECT_NE(m, nullptr);
+        // What a scene's driver would wire: each call is logged.
+        ZnNovelMain::SceneHooks& h = m->m_sceneHooks;
+        h.KajiEff = [this](bool on, bool soon) {
+            hookLog.push_back(std::string("KajiEff ") + (on ? "on" : "off") +
+                              (soon ? " soon" : ""));
+        };
+        h.StatusBarUpdate = [this] { hookLog.push_back("StatusBarUpdate"); };
+        h.CameraChange = [this](int32_t n) {
+            hookLog.push_back("CameraChange " + std::to_string(n));
+        };
         for (const auto& e : worldPtr->GetErrors()) ADD_FAILURE() << e;
         for (int i = 0; i < 5 && m->IsBusy(); ++i) worldPtr->Tick();
         EXPECT_FALSE(m->IsBusy());

@@ -81,6 +81,9 @@ public:
     void RegisterCommand(const std::string& name, CommandFn fn, std::string default3 = "",
                          std::string default4 = "");
     bool HasCommand(const std::string& name) const { return commands_.count(name) > 0; }
+    // Runs a registered command as a scenario line "@call name arg3 arg4" would (empty
+    // arguments take their defaults); false when there is no such command.
+    bool CallCommand(const std::string& name, std::string arg3 = "", std::string arg4 = "");
 
     // The flag telling that the current line is the scene's last (set by the scenario).
     void SetLastMessageFlag(bool on) { lastMessage_ = on; }
