@@ -48,7 +48,9 @@ public:
 
     static constexpr int32_t ITEM_LIST_MAX = 4;
     static constexpr int32_t ITEM_SLOT_NUM = 5;
-    // Own picks at the store; set by the difficulty level when a run starts or continues.
+    // Own picks at the store; set by the difficulty level when a run starts or continues. One
+    // value for the game running now: a new game's record (a new world) starts it afresh.
+    static constexpr int32_t MY_ITEM_MAX_DEFAULT = 5;
     static int32_t MY_ITEM_MAX;
     static int32_t GetMyItemMaxByLevel(ParamDef::GAME_LEVEL level);
 
@@ -59,7 +61,10 @@ public:
     std::vector<int32_t> m_MyBuyItemIdList;              // own picks, in order
     bool m_isFinishSelectShain = false;
 
-    PeopleData() { Init(); }
+    PeopleData() {
+        MY_ITEM_MAX = MY_ITEM_MAX_DEFAULT;
+        Init();
+    }
     void Init();
 
     void SetUpPeopleItemGourpKind();

@@ -13,6 +13,7 @@
 #include "platform/save/JsonFileSaveStore.h"
 #include "platform/save/SaveStore.h"
 #include "util/DebugCalls.h"
+#include "util/Util.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using SAVE_SLOT = SaveManager::SAVE_SLOT;
 // not there (a test world, a record not built yet) is simply skipped.
 template <class T>
 T* Find() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     if (w == nullptr) return nullptr;
     Object* o = w->FindWithTag("GameData");
     return o ? o->GetComponent<T>() : nullptr;

@@ -9,7 +9,7 @@
 #include "util/Util.h"
 
 ElYumeNoNakaMainProc* ElYumeNoNakaMainProc::Get() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->Find(OBJECT_NAME) : nullptr;
     return o ? o->GetComponent<ElYumeNoNakaMainProc>() : nullptr;
 }

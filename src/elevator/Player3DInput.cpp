@@ -29,7 +29,7 @@ bool IsArrowColliderName(const std::string& name) {
 }
 
 SettingData* FindSettingData() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->FindWithTag("GameData") : nullptr;
     return o ? o->GetComponent<SettingData>() : nullptr;
 }
@@ -38,7 +38,7 @@ constexpr float kDeltaTime = 1.0f / 60.0f;
 }  // namespace
 
 Player3DInput* Player3DInput::Get() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->Find(OBJECT_NAME) : nullptr;
     return o ? o->GetComponent<Player3DInput>() : nullptr;
 }

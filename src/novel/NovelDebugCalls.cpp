@@ -10,11 +10,12 @@
 #include "platform/engine/World.h"
 #include "runner/ScriptRunner.h"
 #include "util/DebugCalls.h"
+#include "util/Util.h"
 
 namespace {
 
 ZnNovelMain* Existing() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->FindWithTag(ZnNovelMain::TAG) : nullptr;
     return o ? o->GetComponent<ZnNovelMain>() : nullptr;
 }
@@ -33,7 +34,7 @@ VnEngine& NeedEngine() {
 }
 
 ZnNovelReadedData* Readed() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->FindWithTag("GameData") : nullptr;
     return o ? o->GetComponent<ZnNovelReadedData>() : nullptr;
 }

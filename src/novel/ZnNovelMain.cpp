@@ -12,6 +12,7 @@
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "sound/SoundManager.h"
+#include "util/GameContext.h"
 #include "util/Util.h"
 #include "widgets/BlackStatusBarMask.h"
 #include "widgets/CommonBlackMask.h"
@@ -21,7 +22,7 @@ namespace {
 std::string TwoDigits(int32_t i) { return (i < 10 ? "0" : "") + std::to_string(i); }
 
 ZnNovelReadedData* ReadedData() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->FindWithTag("GameData") : nullptr;
     return o ? o->GetComponent<ZnNovelReadedData>() : nullptr;
 }
@@ -68,7 +69,7 @@ ZnNovelMain* ZnNovelMain::Get() {
 }
 
 bool ZnNovelMain::IsAnyBusy() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     if (w == nullptr) return false;
     for (Object* o : w->FindAllWithTag(TAG)) {
         if (const auto* m = o->GetComponent<ZnNovelMain>(); m && m->IsBusy()) return true;
@@ -84,7 +85,7 @@ VnEngine* ZnNovelMain::Engine() {
 const VnEngine* ZnNovelMain::Engine() const { return const_cast<ZnNovelMain*>(this)->Engine(); }
 
 SettingData* ZnNovelMain::Settings() const {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->FindWithTag("GameData") : nullptr;
     return o ? o->GetComponent<SettingData>() : nullptr;
 }
@@ -94,6 +95,8 @@ void ZnNovelMain::Awake() {
     if (self.GetTag().empty()) self.SetTag(TAG);
     engine_ = self.GetComponent<VnEngineComponent>();
     if (engine_ == nullptr) engine_ = self.AddComponent<VnEngineComponent>();
+    if (const GameContext* c = Util::GetGameContext())
+        engine_->GetEngine().SetLibrary(c->scenarios.get());
     Object* ui = self.RequireChild("NovelUi");
     m_enableObj = ui->GetRef();
     m_Ui = ui->GetComponent<Canvas>();

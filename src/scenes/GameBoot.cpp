@@ -72,7 +72,14 @@ void GameBoot::RegisterComponents() {
     ComponentRegistry::Register<CommonDaysTitleCanvas>();
 }
 
+GameContext& GameBoot::EnsureContext(World& world) {
+    if (dynamic_cast<GameContext*>(world.GetContext()) == nullptr)
+        world.SetContext(std::make_unique<GameContext>());
+    return static_cast<GameContext&>(*world.GetContext());
+}
+
 Object* GameBoot::CreateGameDataObject(World& world) {
+    EnsureContext(world);
     if (Object* existing = world.FindWithTag("GameData")) return existing;
     Object* o = world.CreateObject("GameData");
     o->SetTag("GameData");
@@ -90,18 +97,15 @@ Object* GameBoot::CreateGameDataObject(World& world) {
     return o;
 }
 
-namespace {
-std::vector<std::string>& MasterTableErrors() {
-    static std::vector<std::string> errors;
-    return errors;
+const std::vector<std::string>& GameBoot::GetMasterTableErrors() {
+    static const std::vector<std::string> none;
+    const GameContext* c = Util::GetGameContext();
+    return c != nullptr ? c->masterTableErrors : none;
 }
-}  // namespace
-
-const std::vector<std::string>& GameBoot::GetMasterTableErrors() { return MasterTableErrors(); }
 
 void GameBoot::Boot(World& world, const GameBootOptions& options) {
-    MasterTableErrors().clear();
-    if (dynamic_cast<GameContext*>(world.GetContext()) == nullptr) world.SetContext(std::make_unique<GameContext>());
+    GameContext& context = EnsureContext(world);
+    context.masterTableErrors.clear();
     // Saves go to files in the data folder; without one (tests, throwaway runs) they stay in
     // memory. The files are read when the game first asks for a key.
     if (!options.dataDir.empty()) SaveStore::Install(std::make_unique<JsonFileSaveStore>(options.dataDir));
@@ -118,12 +122,13 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
         std::vector<std::string> storyErrors;
         if (!LoadStoryMasterTables(world.GetResources().GetAssetsDir(), storyErrors)) {
             for (const std::string& e : storyErrors) world.ReportError(e);
-            MasterTableErrors().insert(MasterTableErrors().end(), storyErrors.begin(), storyErrors.end());
+            context.masterTableErrors.insert(context.masterTableErrors.end(), storyErrors.begin(),
+                                             storyErrors.end());
         }
     }
     // Every scenario sheet is parsed now; faults are reported with file and line and the sound
     // scenes still play.
-    VnLibrary::LoadShared(world.GetResources().GetAssetsDir());
+    context.scenarios = VnLibrary::LoadCached(world.GetResources().GetAssetsDir());
     RegisterNovelDebugCalls();
     RegisterPhoneScreensDebugCalls();
     // Item and skill tables come before the data object, whose components start with them; a
@@ -132,7 +137,8 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
         std::vector<std::string> itemSkillErrors;
         if (!ItemSkillMaster::LoadMasterTables(world.GetResources().GetAssetsDir(), itemSkillErrors)) {
             for (const std::string& e : itemSkillErrors) world.ReportError(e);
-            MasterTableErrors().insert(MasterTableErrors().end(), itemSkillErrors.begin(), itemSkillErrors.end());
+            context.masterTableErrors.insert(context.masterTableErrors.end(),
+                                             itemSkillErrors.begin(), itemSkillErrors.end());
         }
     }
     // The web addresses (help, review, sharing); a broken file is reported and every link stays

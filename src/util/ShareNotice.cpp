@@ -6,7 +6,7 @@
 #include "widgets/CommonBlackTextWindow.h"
 
 ShareNotice* ShareNotice::Show() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     if (w == nullptr) return nullptr;
     Object* o = w->CreateObject("ShareNotice", Util::GetGameMainObj());
     return o->AddComponent<ShareNotice>();

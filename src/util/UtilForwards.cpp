@@ -18,13 +18,13 @@ PushSliderProc* Util::CreatePushSlider(int32_t kind) {
 }
 
 SettingData* Util::GetSettingData() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->FindWithTag("GameData") : nullptr;
     return o ? o->GetComponent<SettingData>() : nullptr;
 }
 
 EtcSaveData* Util::GetEtcSaveData() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->FindWithTag("GameData") : nullptr;
     return o ? o->GetComponent<EtcSaveData>() : nullptr;
 }

@@ -18,6 +18,7 @@
 #include "platform/engine/World.h"
 #include "platform/save/SaveStore.h"
 #include "scenes/GameBoot.h"
+#include "util/GameContext.h"
 #include "util/Util.h"
 
 class CabinTestWorld : public ::testing::Test {
@@ -52,6 +53,7 @@ protected:
     }
 
     World& W() { return *worldPtr; }
+    GameContext& Context() { return static_cast<GameContext&>(*worldPtr->GetContext()); }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) W().Tick();
     }

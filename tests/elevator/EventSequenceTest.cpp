@@ -30,14 +30,10 @@ protected:
         CabinTestWorld::SetUp();
         // A scenario library without the sequences' scenes: each scene the sequences ask for is
         // over at once, so their own frame counts are what the tests see.
-        VnLibrary& lib = VnLibrary::Shared();
-        lib.Clear();
-        lib.AddFile("scenario/test.txt", "*a:1\nはい\n");
-        lib.SetLoaded();
-    }
-    void TearDown() override {
-        CabinTestWorld::TearDown();
-        VnLibrary::Shared().Clear();
+        auto lib = std::make_shared<VnLibrary>();
+        lib->AddFile("scenario/test.txt", "*a:1\nはい\n");
+        lib->SetLoaded();
+        Context().scenarios = lib;
     }
 };
 

@@ -20,6 +20,7 @@
 #include "platform/save/SaveStore.h"
 #include "platform/vn/VnLibrary.h"
 #include "scenes/GameBoot.h"
+#include "util/GameContext.h"
 #include "util/Util.h"
 
 class NovelTestWorld : public ::testing::Test {
@@ -43,21 +44,20 @@ protected:
     }
     void TearDown() override {
         worldPtr.reset();
-        VnLibrary::Shared().Clear();
         AudioBackend::Install(std::make_unique<NullAudioBackend>());
     }
 
     // The shared library: the game's generic text scene and the given sheet.
     void Scenes(const std::string& text) {
-        VnLibrary& lib = VnLibrary::Shared();
-        lib.Clear();
+        auto lib = std::make_shared<VnLibrary>();
         std::ifstream in(std::string(SHINDO7_DEFAULT_ASSETS_DIR) + "/scenario/system/hanyou.txt");
         std::stringstream ss;
         ss << in.rdbuf();
-        lib.AddFile("scenario/system/hanyou.txt", ss.str());
-        lib.AddFile("scenario/test.txt", text);
-        for (const auto& e : lib.GetErrors()) ADD_FAILURE() << e.ToString();
-        lib.SetLoaded();
+        lib->AddFile("scenario/system/hanyou.txt", ss.str());
+        lib->AddFile("scenario/test.txt", text);
+        for (const auto& e : lib->GetErrors()) ADD_FAILURE() << e.ToString();
+        lib->SetLoaded();
+        static_cast<GameContext&>(*worldPtr->GetContext()).scenarios = lib;
     }
     // The novel player, booted and idle.
     ZnNovelMain& Novel() {

@@ -69,7 +69,9 @@ public:
     // Steps a scene may run within one frame without showing anything; past it the scene loops.
     static constexpr int32_t kMaxStepsPerFrame = 10000;
 
-    explicit VnEngine(const VnLibrary* library = &VnLibrary::Shared()) : library_(library) {}
+    explicit VnEngine(const VnLibrary* library = nullptr) : library_(library) {}
+    // The scenes this engine plays (not owned: the caller keeps the library alive).
+    void SetLibrary(const VnLibrary* library) { library_ = library; }
 
     // ---- boot and configuration
     bool IsWaitBootLoading() const { return state_ == STATE::BOOT; }
@@ -199,8 +201,8 @@ private:
 
 SHINDO7_ENUM_NAMES(VnEngine::STATE, "BOOT", "IDLE", "RUNNING", "MESSAGE", "WAIT", "SELECT");
 
-// The engine as a component of the novel object: it boots once the shared scenario library is
-// loaded and runs one frame of the engine per frame.
+// The engine as a component of the novel object: it boots once its scenario library (set by the
+// novel player) is loaded and runs one frame of the engine per frame.
 class VnEngineComponent : public Component {
     SHINDO7_COMPONENT(VnEngineComponent)
 public:
