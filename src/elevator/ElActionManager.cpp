@@ -1,7 +1,9 @@
 #include "elevator/ElActionManager.h"
 
 #include "data/GameData.h"
+#include "data/PendingTalk.h"
 #include "data/ScenarioData.h"
+#include "definitions/StoryScenes.h"
 #include "definitions/WordStrings.h"
 #include "elevator/ElActionData.h"
 #include "elevator/ElActionResultProc.h"
@@ -179,46 +181,16 @@ void ElActionManager::ChangeScene(CommonSceneLoader::SCENE scene) {
 
 // ---- the refusal lines
 
-bool ElActionManager::IsKakoGawaSyokaiTextShow() {
-    std::string line;
-    if (m_isKakogawaSyokaiWait) {
-        line = WordStrings::GetNoOpenKakogawaSyokaiText();
-    } else if ((IsFlag(F::KAKOGAWA_ZATUDAN_START) && !IsFlag(F::KAKOGAWA_ZATUDAN_END)) ||
-               (IsFlag(F::KAKOGAWA_RIDATU_QWAKE) && !IsFlag(F::KAKOGAWA_RIDATU))) {
-        line = WordStrings::GetKakogawaZatudanErrorText();
-    } else if (IsFlag(F::YUME_NO_NAKA_SHIKANO_KAIWA)) {
-        line = WordStrings::GetYumeNoNakaErrorMessage();
-    } else {
-        return false;
-    }
-    StartHanyouLine(line);
-    m_step = STEP::ZN_NOVEL_WAIT;
-    return true;
+PendingTalk::STATE ElActionManager::TalkState() const {
+    return {m_isKakogawaSyokaiWait, m_isYumeNoNaka};
 }
 
-bool ElActionManager::IsTaihuuShikanoErrorText() {
-    std::string line;
-    if (IsFlag(F::TAIHUU_FLOOD_START) && !IsFlag(F::TAIHUU_SHIKANO_KAIWA)) {
-        line = WordStrings::GetTaihuuNoKaiwaShikanoText();
-    } else if (IsFlag(F::TAIHUU_END) && !IsFlag(F::TAIHUU_END_SHIKANO_KAIWA)) {
-        line = WordStrings::GetTaihuuNoKaiwaShikanoText2();
-    } else if (IsFlag(F::KAJI_START) && !IsFlag(F::KAJI_START_SHIKANO_KAIWA)) {
-        line = WordStrings::GetKajiShikanoKaiwaErrorText();
-    } else if (IsFlag(F::KAJI_START) && IsFlag(F::KAJI_SPRINKRER_ON) && !IsFlag(F::KAJI_END)) {
-        line = WordStrings::GetTaihuuNoKaiwaShikanoText2();
-    } else if (IsFlag(F::MOTHER_DEATH_WAIT_SHIKANO) && !IsFlag(F::MOTHER_DEATH_END_SHIKANO)) {
-        line = WordStrings::GetMotherDeathShikanoErrorText();
-    } else if ((IsFlag(F::SHIKANO_DEATH_KAIWA) && !IsFlag(F::SHIKANO_DEATH)) ||
-               (m_isYumeNoNaka && !IsFlag(F::YUME_NO_NAKA_SHIKANO_KAIWA))) {
-        line = WordStrings::GetKajiShikanoKaiwaErrorText();
-    } else if (IsFlag(F::YUME_NO_NAKA_SHIKANO_KAIWA)) {
-        line = WordStrings::GetYumeNoNakaErrorMessage();
-    } else if (IsFlag(F::QWAKE_AFTER_SHIKANO_KAIWA) && !IsFlag(F::QWAKE_AFTER_SHIKANO_FINISH)) {
-        line = WordStrings::GetKajiShikanoKaiwaErrorText();
-    } else {
-        return false;
-    }
-    StartHanyouLine(line);
+bool ElActionManager::RefuseForPendingTalk(bool forPanel) {
+    const GameData* g = Game();
+    const PendingTalk::ROW* row =
+        g != nullptr ? PendingTalk::Find(*g, TalkState(), forPanel) : nullptr;
+    if (row == nullptr) return false;
+    StartHanyouLine(PendingTalk::GetLockLineText(row->lockLine));
     m_step = STEP::ZN_NOVEL_WAIT;
     return true;
 }
@@ -318,7 +290,7 @@ void ElActionManager::StepSakebuPopUp() {
     if (p) p->DestroyObj();
     m_popup = {};
     if (yes) {
-        StartScene(NT::ETC, 0);
+        StartScene(NT::ETC, StoryScene::Etc::SAKEBU);
         m_step = STEP::SAKEBU_NOVEL_WAIT;
     } else {
         m_step = STEP::NONE;
@@ -403,7 +375,7 @@ void ElActionManager::StepZnNovelWait() {
         if (SumahoCanvasProc* p = Sumaho()) p->DisibleTyakuShinDisp();
         if (k == TYAKUSIN_KIND::MOTHER_DEATH) {
             // The sister's call goes on into the scene after the line goes dead.
-            StartScene(NT::OPENING, 45);
+            StartScene(NT::OPENING, StoryScene::Opening::MOTHER_DEATH_AFTER_CALL);
             SetFlag(F::MOTHER_DEATH_WAIT_SHIKANO);
             SetInputStatus(m_cabin, H::INPUT_STATUS::DISABLE);
             if (SumahoCanvasProc* p = Sumaho()) p->EnableSumahoOpenBtn(false);
@@ -605,11 +577,11 @@ void ElActionManager::StepTyakusinOutou() {
     // does not stall.
     if (p != nullptr && !p->IsTyakushinOutou()) return;
     if (m_tyakusinKind == TYAKUSIN_KIND::AMANO_ZATUDAN) {
-        StartScene(NT::OPENING, 47);
+        StartScene(NT::OPENING, StoryScene::Opening::AMANO_ZATUDAN_CALL);
     } else if (m_tyakusinKind == TYAKUSIN_KIND::MOTHER_DEATH) {
-        StartScene(NT::OPENING, 44);
+        StartScene(NT::OPENING, StoryScene::Opening::MOTHER_DEATH_CALL);
     } else {
-        StartScene(NT::OPENING, 33);
+        StartScene(NT::OPENING, StoryScene::Opening::TYAKUSIN_ANSWERED);
     }
     if (ZnNovelMain* n = Novel()) n->SetSortOrder(NOVEL_SORT_ORDER_TOP);
     m_step = STEP::ZN_NOVEL_WAIT;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/GameData.h"
+#include "data/PendingTalk.h"
 #include "elevator/ElMainProcHooks.h"
 #include "novel/NovelDef.h"
 #include "phone/ActionListPlate.h"
@@ -198,8 +199,10 @@ public:
     Object* CreatePrefab(const std::string& path);
 
     // The refusal checks: each that matches plays its line, enters ZN_NOVEL_WAIT and answers true.
-    bool IsKakoGawaSyokaiTextShow();
-    bool IsTaihuuShikanoErrorText();
+    // A pending conversation refuses the action with its lock line (for the panel, only those
+    // that also hold Kakogawa's intercom shut); true when it did.
+    bool RefuseForPendingTalk(bool forPanel = false);
+    PendingTalk::STATE TalkState() const;
     bool IsShikano2kaimeKaiwaEnd();
 
     template <class V>

@@ -1,5 +1,6 @@
 #include "elevator/ElBatteryZeroSyokaiDisp.h"
 
+#include "definitions/StoryScenes.h"
 #include "elevator/ElBatteryZeroDisp.h"
 #include "elevator/Player3DInput.h"
 #include "platform/engine/Object.h"
@@ -7,7 +8,7 @@
 
 void ElBatteryZeroSyokaiDisp::Start() {
     if (Object* o = Util::CreateWidgetObject(ElBatteryZeroDisp::RESOURCE, "BatteryZeroDispCanvas", true)) m_disp = o->GetRef();
-    StartOpening(52);
+    StartOpening(StoryScene::Opening::BATTERY_ZERO);
 }
 
 ElBatteryZeroDisp* ElBatteryZeroSyokaiDisp::Disp() const {
@@ -37,7 +38,7 @@ void ElBatteryZeroSyokaiDisp::Update() {
             break;
         case 2:
             if (!WaitOver(120)) return;
-            StartOpening(53);
+            StartOpening(StoryScene::Opening::BATTERY_ZERO_AFTER);
             NextStep(3);
             break;
         case 3:

@@ -1,8 +1,11 @@
 #include "elevator/ElShokaiDisp2.h"
 
+#include "definitions/StoryScenes.h"
 #include "elevator/Player3DInput.h"
 
-void ElShokaiDisp2::Start() { StartOpening(8); }
+void ElShokaiDisp2::Start() {
+    StartOpening(StoryScene::Opening::FIRST_MINUTES);
+}
 
 void ElShokaiDisp2::Update() {
     switch (m_step) {
@@ -16,7 +19,7 @@ void ElShokaiDisp2::Update() {
                 p->PlayerLightOnOff(true);
                 p->SetStatus(Player3DInput::STATUS::POSSIBLE);
             }
-            StartOpening(9);
+            StartOpening(StoryScene::Opening::FIRST_MINUTES_LIGHT);
             NextStep(2);
             break;
         case 2:

@@ -414,7 +414,8 @@ void ZnNovelMain::RunCommand(const std::string& name, const std::string& arg3, c
         if (ScenarioData* s = Util::GetScenarioData()) s->m_isKajiBandouCall = true;
         if (GameData* g = Util::GetGameData()) g->m_isKajiMask = true;
     } else if (name == "SetShikanoBouhanbuzerKaiwa") {
-        if (ItemData* i = Util::GetItemData()) i->SetBuyFixedItemNowParamData(3);
+        if (ItemData* i = Util::GetItemData())
+            i->SetBuyFixedItemNowParamData(ItemData::FIXED_ID_BOUHAN_BUZER);
     } else if (name == "SetPushSlide") {
         if (ParseDecimal(arg3, n)) Util::CreatePushSlider(n);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/GameData.h"
+#include "data/PendingTalk.h"
 #include "definitions/WordStrings.h"
 #include "elevator/ElActionManager.h"
 #include "elevator/ElMainProc.h"
@@ -125,42 +126,20 @@ void SumahoCanvasProc::Awake() {
 // ---- texts
 
 std::string SumahoCanvasProc::GetNoOpenText(int32_t index) {
-    switch (index) {
-        case 0: return WordStrings::GetSumahoNoOpenText();
-        case 1: return WordStrings::GetNoCallSelectItemOrRestText();
-        case 2: return WordStrings::GetNoOpenKakogawaSyokaiText();
-        case 3: return WordStrings::GetTaihuuNoKaiwaShikanoText();
-        case 4: return WordStrings::GetTaihuuNoKaiwaShikanoText2();
-        case 5: return WordStrings::GetTaihuuItemErrorText();
-        case 6: return WordStrings::GetKajiShikanoKaiwaErrorText();
-        case 7: return WordStrings::GetKajiItemErrorText();
-        case 8: return WordStrings::GetMotherDeathShikanoErrorText();
-        case 9: return WordStrings::GetKakogawaZatudanErrorText();
-        case 10: return WordStrings::GetYumeNoNakaErrorMessage();
-        default: return {};
-    }
+    return PendingTalk::GetLockLineText(static_cast<PendingTalk::LOCK_LINE>(index));
 }
 
 int32_t SumahoCanvasProc::GetOpenLockLine() {
     const GameData* g = Util::GetGameData();
     if (g == nullptr) return -1;
-    if (g->GetPlayStatus() == PS::YUME_NO_NAKA) return IsFlag(F::YUME_NO_NAKA_SHIKANO_KAIWA) ? 10 : 6;
-    if (!IsFlag(F::TUTORIAL_SUMAHO_BTN)) return 0;
-    if (const ElActionManager* m = ElActionManager::Get(); m && m->IsKakogawaSyokaiWait()) return 2;
-    if (IsFlag(F::TAIHUU_FLOOD_START) && !IsFlag(F::TAIHUU_SHIKANO_KAIWA)) return 3;
-    if (IsFlag(F::TAIHUU_END) && !IsFlag(F::TAIHUU_END_SHIKANO_KAIWA)) return 4;
-    if (IsFlag(F::KAJI_START) && !IsFlag(F::KAJI_START_SHIKANO_KAIWA)) return 6;
-    if (IsFlag(F::KAJI_START) && IsFlag(F::KAJI_SPRINKRER_ON) && !IsFlag(F::KAJI_END)) return 4;
-    if (IsFlag(F::MOTHER_DEATH_WAIT_SHIKANO) && !IsFlag(F::MOTHER_DEATH_END_SHIKANO)) return 8;
-    if ((IsFlag(F::KAKOGAWA_ZATUDAN_START) && !IsFlag(F::KAKOGAWA_ZATUDAN_END)) ||
-        (IsFlag(F::KAKOGAWA_RIDATU_QWAKE) && !IsFlag(F::KAKOGAWA_RIDATU))) {
-        return 9;
-    }
-    if ((IsFlag(F::SHIKANO_DEATH_KAIWA) && !IsFlag(F::SHIKANO_DEATH)) ||
-        (IsFlag(F::QWAKE_AFTER_SHIKANO_KAIWA) && !IsFlag(F::QWAKE_AFTER_SHIKANO_FINISH))) {
-        return 6;
-    }
-    return -1;
+    PendingTalk::STATE state;
+    state.inDream = g->GetPlayStatus() == PS::YUME_NO_NAKA;
+    if (!state.inDream && !IsFlag(F::TUTORIAL_SUMAHO_BTN))
+        return static_cast<int32_t>(PendingTalk::LOCK_LINE::SUMAHO_NO_OPEN);
+    if (const ElActionManager* m = ElActionManager::Get())
+        state.kakogawaSyokaiWait = m->IsKakogawaSyokaiWait();
+    const PendingTalk::ROW* row = PendingTalk::Find(*g, state);
+    return static_cast<int32_t>(row != nullptr ? row->lockLine : PendingTalk::LOCK_LINE::NONE);
 }
 
 std::string SumahoCanvasProc::GetTurnText(int32_t turn) {
@@ -413,17 +392,18 @@ void SumahoCanvasProc::StepDayalWait() {
 // ---- screen buttons
 
 bool SumahoCanvasProc::LockLineForSubScreen(bool withLavishChecks) {
-    int32_t line = -1;
+    using L = PendingTalk::LOCK_LINE;
+    L line = L::NONE;
     if (!IsFlag(F::SYOKAI_DENWA_CALL)) {
-        line = 1;
+        line = L::NO_CALL_ITEM_REST;
     } else if (withLavishChecks && IsFlag(F::TAIHUU_FLOOD_START) && !IsFlag(F::TAIHUU_END)) {
-        line = 5;
+        line = L::TAIHUU_ITEM;
     } else if (withLavishChecks && IsFlag(F::KAJI_START) && !IsFlag(F::KAJI_END)) {
-        line = 7;
+        line = L::KAJI_ITEM;
     }
-    if (line < 0) return false;
+    if (line == L::NONE) return false;
     LockTouch(true);
-    CreateNoOpenNovel(line);
+    CreateNoOpenNovel(static_cast<int32_t>(line));
     return true;
 }
 
