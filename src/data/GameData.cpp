@@ -4,6 +4,7 @@
 
 #include "data/ItemData.h"
 #include "data/SkillGameData.h"
+#include "definitions/ScreenDef.h"
 #include "definitions/SkillDefine.h"
 #include "platform/save/SaveStore.h"
 #include "util/Util.h"
@@ -56,12 +57,12 @@ void GameData::Init() {
     m_ActionKakuritu.assign(N(ACTION_LIST_KIND::NUM), 0);
     m_CharaShinraido.assign(N(CHARA_KIND::NUM), 0);
     m_isCharaShinraidoBonus.assign(N(CHARA_KIND::NUM), false);
-    m_actionDispType = ActionListProc::ACTION_DISP_TYPE::ACTION_DENWA;
-    m_itemDispType = ItemCanvasProc::DISP_TYPE::TYPE_CONSU;
-    m_tetyouDispType = TetyouCanvasProc::DISP_TYPE::WORD;
+    m_actionDispType = ScreenDef::ACTION_DISP_TYPE::ACTION_DENWA;
+    m_itemDispType = ScreenDef::ITEM_DISP_TYPE::TYPE_CONSU;
+    m_tetyouDispType = ScreenDef::TETYOU_DISP_TYPE::WORD;
     m_PlayerName = "吉澤　健";
     m_nSagyouSintyoku = 0;
-    m_NowScene = CommonSceneLoader::SCENE::TITLE;
+    m_NowScene = ScreenDef::SCENE::TITLE;
     m_isKehai = false;
     m_KakogawaCount = 0;
     m_TaihuuData = {};

@@ -7,14 +7,9 @@
 
 #include "definitions/CharaDef.h"
 #include "definitions/ParamDef.h"
-#include "items/ItemCanvasProc.h"
-#include "notebook/TetyouCanvasProc.h"
-#include "phone/ActionListPlate.h"
-#include "phone/ActionListProc.h"
+#include "definitions/ScreenDef.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "scenes/CommonSceneLoader.h"
-#include "util/EnumNames.h"
-
 
 class GameData : public Component {
     SHINDO7_COMPONENT(GameData)
@@ -26,7 +21,7 @@ public:
     using HINT_TEXT_KIND = ParamDef::HINT_TEXT_KIND;
     using GAME_LEVEL = ParamDef::GAME_LEVEL;
     using CHARA_KIND = CharaDefine::CHARA_KIND;
-    using ACTION_LIST_KIND = ActionListPlate::ACTION_LIST_KIND;
+    using ACTION_LIST_KIND = ScreenDef::ACTION_LIST_KIND;
 
     enum class PLAY_STATUS : int32_t { BEFORE_QWAKE = 0, AFTER_QWAKE = 1, YUME_NO_NAKA = 2 };
     enum class MAIN_BGM_KIND : int32_t {
@@ -164,12 +159,12 @@ public:
     std::vector<int32_t> m_ActionKakuritu;
     std::vector<int32_t> m_CharaShinraido;
     std::vector<bool> m_isCharaShinraidoBonus;
-    ActionListProc::ACTION_DISP_TYPE m_actionDispType = ActionListProc::ACTION_DISP_TYPE::ACTION_DENWA;
-    ItemCanvasProc::DISP_TYPE m_itemDispType = ItemCanvasProc::DISP_TYPE::TYPE_CONSU;
-    TetyouCanvasProc::DISP_TYPE m_tetyouDispType = TetyouCanvasProc::DISP_TYPE::WORD;
+    ScreenDef::ACTION_DISP_TYPE m_actionDispType = ScreenDef::ACTION_DISP_TYPE::ACTION_DENWA;
+    ScreenDef::ITEM_DISP_TYPE m_itemDispType = ScreenDef::ITEM_DISP_TYPE::TYPE_CONSU;
+    ScreenDef::TETYOU_DISP_TYPE m_tetyouDispType = ScreenDef::TETYOU_DISP_TYPE::WORD;
     std::string m_PlayerName;
     int32_t m_nSagyouSintyoku = 0;
-    CommonSceneLoader::SCENE m_NowScene = CommonSceneLoader::SCENE::TITLE;
+    ScreenDef::SCENE m_NowScene = ScreenDef::SCENE::TITLE;
     bool m_isKehai = false;
     int32_t m_KakogawaCount = 0;
     TAIHUU_DATA m_TaihuuData;
@@ -268,12 +263,12 @@ public:
     void SetCharaShinraidoBonusGot(CHARA_KIND kind, bool b);
 
     // Screens
-    void SetActionDispType(ActionListProc::ACTION_DISP_TYPE t) { m_actionDispType = t; }
-    ActionListProc::ACTION_DISP_TYPE GetActionDispType() const { return m_actionDispType; }
-    void SetItemDispType(ItemCanvasProc::DISP_TYPE t) { m_itemDispType = t; }
-    ItemCanvasProc::DISP_TYPE GetItemDispType() const { return m_itemDispType; }
-    void SetTetyouDispType(TetyouCanvasProc::DISP_TYPE t) { m_tetyouDispType = t; }
-    TetyouCanvasProc::DISP_TYPE GetTetyouDispType() const { return m_tetyouDispType; }
+    void SetActionDispType(ScreenDef::ACTION_DISP_TYPE t) { m_actionDispType = t; }
+    ScreenDef::ACTION_DISP_TYPE GetActionDispType() const { return m_actionDispType; }
+    void SetItemDispType(ScreenDef::ITEM_DISP_TYPE t) { m_itemDispType = t; }
+    ScreenDef::ITEM_DISP_TYPE GetItemDispType() const { return m_itemDispType; }
+    void SetTetyouDispType(ScreenDef::TETYOU_DISP_TYPE t) { m_tetyouDispType = t; }
+    ScreenDef::TETYOU_DISP_TYPE GetTetyouDispType() const { return m_tetyouDispType; }
 
     // Name
     void SetPlayerName(const std::string& s) { m_PlayerName = s; }
@@ -288,8 +283,8 @@ public:
     void AddSagyouSintyoku(int32_t n);
     int32_t GetSagyouSintyoku() const { return m_nSagyouSintyoku; }
     void SetSagyouSintyoku(int32_t n) { m_nSagyouSintyoku = n; }
-    void SaveNowScene(CommonSceneLoader::SCENE s) { m_NowScene = s; }
-    CommonSceneLoader::SCENE LoadNowScene() const { return m_NowScene; }
+    void SaveNowScene(ScreenDef::SCENE s) { m_NowScene = s; }
+    ScreenDef::SCENE LoadNowScene() const { return m_NowScene; }
 
     // Presence
     void UpdateKehai();

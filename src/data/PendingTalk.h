@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "util/EnumNames.h"
+#include "platform/debug/EnumNames.h"
 
 class GameData;
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "definitions/ParamDef.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 // One co-worker. Three alternative shopping lists of five slots each; a negative slot is empty.
 struct PeopleDataEntry {

@@ -8,11 +8,11 @@
 #include "data/SettingData.h"
 #include "data/SkillGameData.h"
 #include "data/TetyouData.h"
-#include "novel/ZnNovelReadedData.h"
+#include "data/ZnNovelReadedData.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/World.h"
 #include "platform/save/JsonFileSaveStore.h"
 #include "platform/save/SaveStore.h"
-#include "util/DebugCalls.h"
 #include "util/Util.h"
 
 namespace {

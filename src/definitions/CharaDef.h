@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "util/EnumNames.h"
+#include "platform/debug/EnumNames.h"
 
 namespace CharaDefine {
 

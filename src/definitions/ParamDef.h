@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "util/EnumNames.h"
+#include "platform/debug/EnumNames.h"
 
 namespace CharaDefine {
 enum class CHARA_KIND : int32_t;

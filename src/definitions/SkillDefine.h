@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <span>
 
-#include "util/EnumNames.h"
+#include "platform/debug/EnumNames.h"
 
 class SkillDefine {
 public:

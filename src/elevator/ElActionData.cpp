@@ -3,11 +3,11 @@
 #include "data/GameData.h"
 #include "data/ScenarioData.h"
 #include "data/SkillGameData.h"
+#include "definitions/NovelDef.h"
 #include "definitions/SkillDefine.h"
 #include "definitions/StoryScenes.h"
 #include "elevator/ElKajiUtil.h"
 #include "elevator/ElTaihuuUtil.h"
-#include "novel/NovelDef.h"
 #include "sound/SoundManager.h"
 #include "util/Util.h"
 

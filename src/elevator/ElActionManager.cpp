@@ -13,6 +13,7 @@
 #include "elevator/ElTaihuuUtil.h"
 #include "novel/TutorialDispProc.h"
 #include "novel/ZnNovelMain.h"
+#include "phone/ActionListPlate.h"
 #include "phone/CommonActionSoloWindow.h"
 #include "phone/SumahoCanvasProc.h"
 #include "platform/engine/Object.h"
@@ -172,7 +173,7 @@ void ElActionManager::CreateFadeMask() {
     m_blackMask = m ? m->GetRefAs<CommonBlackMask>() : Ref<CommonBlackMask>{};
 }
 
-void ElActionManager::ChangeScene(CommonSceneLoader::SCENE scene) {
+void ElActionManager::ChangeScene(ScreenDef::SCENE scene) {
     // The loader fades the music and the screen, records the stage and loads it; this step
     // only waits for the scene to be replaced.
     Util::CreateSceneLoader(scene, true);
@@ -261,12 +262,12 @@ void ElActionManager::Update2() {
             }
             break;
         case S::RESCUE_COME_NOVEL:
-            if (IsNovelOver()) ChangeScene(CommonSceneLoader::SCENE::ENDING);
+            if (IsNovelOver()) ChangeScene(ScreenDef::SCENE::ENDING);
             break;
         case S::GAME_OVER_NOVEL:
             if (IsNovelOver()) {
                 if (CommonBlackMask* m = Util::CreateBlackMask(-1, -1)) m->SetAlphaMax();
-                ChangeScene(CommonSceneLoader::SCENE::END_RESULT);
+                ChangeScene(ScreenDef::SCENE::END_RESULT);
             }
             break;
         case S::SHIKANO_ITAI_NOVEL_WAIT:

@@ -10,12 +10,12 @@
 
 #include "data/GameData.h"
 #include "data/PendingTalk.h"
+#include "definitions/NovelDef.h"
 #include "elevator/ElMainProcHooks.h"
-#include "novel/NovelDef.h"
 #include "phone/ActionListPlate.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class CommonActionSoloWindow;
 class CommonBlackMask;
@@ -274,7 +274,7 @@ private:
     // Keeps a freshly created outcome and enters RESULT_DISP_WAIT.
     void TakeResult(ElActionResultProc* result);
     void CreateFadeMask();
-    void ChangeScene(CommonSceneLoader::SCENE scene);
+    void ChangeScene(ScreenDef::SCENE scene);
 };
 
 SHINDO7_ENUM_NAMES(ElActionManager::STEP, "NONE", "SAKEBU_POPUP_WAIT", "SAKEBU_NOVEL_WAIT", "REST_WAIT",

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "definitions/CharaDef.h"
+#include "definitions/NovelDef.h"
 #include "definitions/ParamDef.h"
 #include "definitions/SkillDefine.h"
 #include "elevator/ElActionManager.h"
-#include "novel/NovelDef.h"
 #include "phone/ActionListPlate.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class GameData;
 

@@ -16,11 +16,11 @@
 #include "phone/SumahoCanvasProc.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
-#include "scenes/CommonDaysTitleCanvas.h"
 #include "settings/SonotaBtnProc.h"
 #include "sound/SoundManager.h"
 #include "util/Util.h"
 #include "widgets/CommonBlackMask.h"
+#include "widgets/CommonDaysTitleCanvas.h"
 #include "widgets/CommonPopUpWindow.h"
 #include "widgets/TouchStateManager.h"
 

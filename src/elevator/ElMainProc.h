@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "elevator/ElMainProcHooks.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class CommonBlackMask;
 class CommonDaysTitleCanvas;

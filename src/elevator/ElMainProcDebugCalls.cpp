@@ -12,13 +12,11 @@
 #include "elevator/ElMainProc.h"
 #include "elevator/ElMainProcHooks.h"
 #include "phone/SumahoCanvasProc.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
-#include "runner/ScriptRunner.h"
-#include "scenes/CommonSceneLoader.h"
-#include "util/DebugCalls.h"
 #include "util/Util.h"
 
 namespace {
@@ -43,7 +41,7 @@ ElActionManager& NeedManager() {
 void PrepareDirectStartRunRecord() {
     GameData* g = Util::GetGameData();
     if (g == nullptr) return;
-    if (g->LoadNowScene() == CommonSceneLoader::SCENE::ELEVATOR || g->GetNowDay() != 0) return;
+    if (g->LoadNowScene() == ScreenDef::SCENE::ELEVATOR || g->GetNowDay() != 0) return;
     g->SetGameLavel(ParamDef::GAME_LEVEL::NORMAL);
     if (g->GetPlayerNameFull().empty()) g->SetPlayerName("吉澤　健");
     for (int32_t i = 0; i < static_cast<int32_t>(P::BATTERY); ++i) {
@@ -73,7 +71,7 @@ void PrepareDirectStartRunRecord() {
         }
         for (int32_t id : bought) items->SetBuyItemNowParamData(id);
     }
-    g->SaveNowScene(CommonSceneLoader::SCENE::ELEVATOR);
+    g->SaveNowScene(ScreenDef::SCENE::ELEVATOR);
 }
 
 // Puts the driver, the dispatcher, the schedule and the phone on a top object that lacks them.

@@ -15,7 +15,7 @@
 #include <functional>
 #include <optional>
 
-#include "util/EnumNames.h"
+#include "platform/debug/EnumNames.h"
 
 class Object;
 class ElActionResultProc;

@@ -2,8 +2,8 @@
 
 #include "elevator/ElActionData.h"
 #include "elevator/ElActionResultProc.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/Object.h"
-#include "util/DebugCalls.h"
 #include "util/GameContext.h"
 #include "util/Util.h"
 

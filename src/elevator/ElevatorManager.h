@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class Object;
 class MeshRenderer;

@@ -22,8 +22,8 @@
 #include "elevator/ElYumeNoNakaMainProc.h"
 #include "elevator/ElevatorManager.h"
 #include "elevator/Player3DInput.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/Layout.h"
-#include "util/DebugCalls.h"
 #include "widgets/CommonAddParamNums.h"
 
 void RegisterElevatorViewComponents() {

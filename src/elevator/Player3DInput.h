@@ -12,10 +12,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class Animator;
 class BoxCollider;

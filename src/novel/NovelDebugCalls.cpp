@@ -1,15 +1,14 @@
 // The runner's view of the novel player: debug calls that start scenes and read on, the
 // `novel` dump (what the reader sees now) and the condition `novel-idle`.
-#include "novel/NovelDef.h"
+#include "data/ZnNovelReadedData.h"
+#include "definitions/NovelDef.h"
 #include "novel/TutorialDispProc.h"
 #include "novel/ZnNovelDisp.h"
 #include "novel/ZnNovelMain.h"
-#include "novel/ZnNovelReadedData.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
-#include "runner/ScriptRunner.h"
-#include "util/DebugCalls.h"
 #include "util/Util.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "data/ScenarioData.h"
-#include "novel/NovelDef.h"
+#include "definitions/NovelDef.h"
 #include "novel/ZnNovelDisp.h"
 #include "novel/ZnNovelMain.h"
 #include "platform/vn/VnLibrary.h"

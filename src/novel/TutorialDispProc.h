@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class Object;
 class ZnNovelMain;

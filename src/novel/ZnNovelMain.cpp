@@ -7,7 +7,7 @@
 #include "data/ItemData.h"
 #include "data/SaveManager.h"
 #include "data/ScenarioData.h"
-#include "novel/ZnNovelReadedData.h"
+#include "data/ZnNovelReadedData.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "data/SettingData.h"
+#include "definitions/NovelDef.h"
 #include "definitions/ParamDef.h"
-#include "novel/NovelDef.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/vn/VnEngine.h"
-#include "util/EnumNames.h"
 
 class Button;
 class Canvas;

@@ -2,9 +2,9 @@
 
 #include "data/GameData.h"
 #include "data/TmpData.h"
+#include "definitions/NovelDef.h"
 #include "definitions/StoryScenes.h"
 #include "definitions/WordStrings.h"
-#include "novel/NovelDef.h"
 #include "novel/ZnNovelMain.h"
 #include "phone/DayalInput.h"
 #include "phone/PhoneUiUtil.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "definitions/ParamDef.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class Canvas;
 class Object;

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "definitions/CharaDef.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class ActionListProc;
 class Button;

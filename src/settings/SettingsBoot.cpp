@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
@@ -12,7 +13,6 @@
 #include "settings/SettingSliderView.h"
 #include "settings/SettingVolumeProc.h"
 #include "settings/SonotaBtnProc.h"
-#include "util/DebugCalls.h"
 #include "util/Util.h"
 
 namespace {

@@ -75,7 +75,7 @@ public:
     // Starts a change of scene: the loader from "prefab/common/CommonSceneLoader" at the root
     // (it outlives the scene), named "CommonSceneLoader", set up for the stage; nullptr when its
     // resource is missing or broken (reported).
-    static CommonSceneLoader* CreateSceneLoader(CommonSceneLoader::SCENE scene, bool isBgmFade);
+    static CommonSceneLoader* CreateSceneLoader(ScreenDef::SCENE scene, bool isBgmFade);
     // The others menu on its own (the dead-phone menu, the office): "prefab/common/
     // SonotaButtonCanvas" under the scene's top object, named "SonotaButtonCanvas", shown;
     // nullptr when its resource is missing or broken (reported). Defined with the settings.

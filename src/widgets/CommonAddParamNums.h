@@ -4,8 +4,8 @@
 // The alpha follows a whole-frame counter, so it lands exactly on 0 and 1.
 #include <cstdint>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class Text;
 class RectTransform;

@@ -1,11 +1,11 @@
 #include "widgets/WidgetDebugCalls.h"
 
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "sound/SoundManager.h"
-#include "util/DebugCalls.h"
 #include "util/GameContext.h"
 #include "util/Util.h"
 #include "widgets/CommonBlackMask.h"

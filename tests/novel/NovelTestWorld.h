@@ -11,8 +11,8 @@
 
 #include "data/GameData.h"
 #include "data/SettingData.h"
+#include "data/ZnNovelReadedData.h"
 #include "novel/ZnNovelMain.h"
-#include "novel/ZnNovelReadedData.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/vn/VnLibrary.h"
 #include "platform/vn/VnScript.h"
-#include "util/EnumNames.h"
 
 // Where the scenario's own music, effects and voices go (the game plugs in its sound manager).
 class VnAudioSink {
