@@ -96,12 +96,9 @@ void ElActionManager::Init() {
 Object* ElActionManager::CreatePrefab(const std::string& path) {
     const std::string resource = "prefab/" + path;
     const std::string name = path.substr(path.find_last_of('/') + 1);
-    Object* o = nullptr;
-    // An event sequence that is not in this build reads as already over, so the story goes on
-    // without its presentation instead of waiting forever.
-    if (GetWorld().GetResources().Exists(resource + ".json")) {
-        o = Util::CreateWidgetObject(resource, name, false);
-    }
+    // A sequence whose layout is missing is reported by the world, naming it, and reads as
+    // already over, so the story goes on instead of waiting forever.
+    Object* o = Util::CreateWidgetObject(resource, name, false);
     m_event = o ? o->GetRef() : Ref<Object>{};
     if (ElEventParent* e = o ? o->GetComponent<ElEventParent>() : nullptr) {
         ElMainProc* driver = GetObject().GetComponent<ElMainProc>();
@@ -574,9 +571,14 @@ void ElActionManager::StepKaiwa() {
 
 void ElActionManager::StepTyakusinOutou() {
     const SumahoCanvasProc* p = Sumaho();
-    // Without a phone screen nobody can answer; the call is taken as answered so the story
-    // does not stall.
-    if (p != nullptr && !p->IsTyakushinOutou()) return;
+    if (p == nullptr) {
+        // Nobody can answer without the phone's screen: a miswired scene, said as such. The call
+        // then goes on so the story does not stall.
+        GetWorld().ReportError(
+            "ElActionManager: an incoming call but no phone (SumahoCanvasProc) to answer it");
+    } else if (!p->IsTyakushinOutou()) {
+        return;
+    }
     if (m_tyakusinKind == TYAKUSIN_KIND::AMANO_ZATUDAN) {
         StartScene(NT::OPENING, StoryScene::Opening::AMANO_ZATUDAN_CALL);
     } else if (m_tyakusinKind == TYAKUSIN_KIND::MOTHER_DEATH) {

@@ -296,12 +296,9 @@ void ElMainProc::UiDisp() {
 
 Object* ElMainProc::CreateBatteryZeroUiIfNeeded() {
     if (Object* ui = m_BatteryZeroUi.Get()) return ui;
-    Object* ui = nullptr;
-    if (GetWorld().GetResources().Exists(std::string(BATTERY_ZERO_UI_RESOURCE) + ".json")) {
-        ui = Util::CreateWidgetObject(BATTERY_ZERO_UI_RESOURCE, "ElBatteryZeroUi", false);
-    }
-    // Without its layout the menu is a bare object, so the turn still knows it is up.
-    if (ui == nullptr) ui = GetWorld().CreateObject("ElBatteryZeroUi", &GetObject());
+    // A missing layout is reported by the world, naming it; there is then no menu.
+    Object* ui = Util::CreateWidgetObject(BATTERY_ZERO_UI_RESOURCE, "ElBatteryZeroUi", false);
+    if (ui == nullptr) return nullptr;
     m_BatteryZeroUi = ui->GetRef();
     if (ElBatteryZeroUi* menu = ui->GetComponent<ElBatteryZeroUi>()) {
         const Ref<ElActionManager> mref = m_actionManager;
@@ -585,12 +582,9 @@ void ElMainProc::StepIdleDispatcher(A touch) {
                 const bool noBgm = m->m_isMoveNoRestratBgm;
                 const bool kakogawaWait = m->m_isKakogawaSyokaiWait;
                 if (kakogawaWait && !m_KakogawaSyokaiVoiceObj) {
-                    Object* v = nullptr;
-                    if (GetWorld().GetResources().Exists(std::string(KAKOGAWA_VOICE_RESOURCE) + ".json")) {
-                        v = Util::CreateWidgetObject(KAKOGAWA_VOICE_RESOURCE, "ElKakogawaSyokaiVoiceObj", false);
-                    }
-                    if (v == nullptr) v = GetWorld().CreateObject("ElKakogawaSyokaiVoiceObj", &GetObject());
-                    m_KakogawaSyokaiVoiceObj = v->GetRef();
+                    Object* v = Util::CreateWidgetObject(KAKOGAWA_VOICE_RESOURCE,
+                                                         "ElKakogawaSyokaiVoiceObj", false);
+                    m_KakogawaSyokaiVoiceObj = v != nullptr ? v->GetRef() : Ref<Object>{};
                 }
                 m->Init();
                 m->SetKakogawaSyokaiWait(kakogawaWait);
@@ -665,7 +659,8 @@ void ElMainProc::StepIdleDispatcher(A touch) {
         if (m_BatteryZeroSyokaiCounter > BATTERY_ZERO_SYOKAI_WAIT) {
             m_BatteryZeroSyokaiCounter = -1;
             Object* ui = CreateBatteryZeroUiIfNeeded();
-            if (Cabin().BatteryZeroUiInit) Cabin().BatteryZeroUiInit(*ui, BATTERY_ZERO_UI_WAIT);
+            if (ui != nullptr && Cabin().BatteryZeroUiInit)
+                Cabin().BatteryZeroUiInit(*ui, BATTERY_ZERO_UI_WAIT);
             g->SetEventFlag(F::BATTERY_ZERO_SYOKAI, true);
         }
     }
@@ -683,7 +678,7 @@ void ElMainProc::StepPopUp() {
         Cabin().SetArrowEnable(A::ELEVATOR_PANEL, false);
         Object* s = nullptr;
         const std::string res = std::string("prefab/") + SYOKAI_DISP_RESOURCE;
-        if (GetWorld().GetResources().Exists(res + ".json")) s = Util::CreateWidgetObject(res, "ELevatorSyokaiDisp", false);
+        s = Util::CreateWidgetObject(res, "ELevatorSyokaiDisp", false);
         m_SyokaiDisp = s ? s->GetRef() : Ref<Object>{};
         m_nSyokaiDispFrame = 0;
         m_step = STEP::SYOKAI_DISP;
@@ -788,11 +783,9 @@ void ElMainProc::ShowOverlay(Ref<Object>& slot, const char* resource, bool show)
     if (slot) return;
     const std::string res(resource);
     const std::string name = res.substr(res.find_last_of('/') + 1);
-    Object* o = nullptr;
-    if (GetWorld().GetResources().Exists(res + ".json")) o = Util::CreateWidgetObject(res, name, false);
-    // Without its layout the overlay is a bare object: the cabin state stays readable.
-    if (o == nullptr) o = GetWorld().CreateObject(name, &GetObject());
-    slot = o->GetRef();
+    // A missing layout is reported by the world, naming it.
+    Object* o = Util::CreateWidgetObject(res, name, false);
+    slot = o != nullptr ? o->GetRef() : Ref<Object>{};
 }
 
 void ElMainProc::KajiEff(bool enable, bool isSoon) {

@@ -17,6 +17,7 @@
 #include "platform/engine/Scene3d.h"
 #include "platform/engine/World.h"
 #include "platform/save/SaveStore.h"
+#include "platform/vn/VnLibrary.h"
 #include "scenes/GameBoot.h"
 #include "util/GameContext.h"
 #include "util/Util.h"
@@ -24,6 +25,8 @@
 class CabinTestWorld : public ::testing::Test {
 protected:
     std::unique_ptr<World> worldPtr;
+    // Errors of the world that contain this text are the test's own doing.
+    std::string expectedError;
     NullAudioBackend* audio = nullptr;
     ElevatorManager* elevator = nullptr;
     Player3DInput* input = nullptr;
@@ -37,6 +40,8 @@ protected:
         worldPtr = std::make_unique<World>();
         GameBoot::RegisterComponents();
         GameBoot::CreateGameDataObject(*worldPtr);
+        // The game's own scenes, as a booted game has them.
+        Context().scenarios = VnLibrary::LoadCached(worldPtr->GetResources().GetAssetsDir());
         ASSERT_TRUE(worldPtr->LoadScene("ZN_Novel"));
         worldPtr->Tick();
         for (const auto& e : worldPtr->GetErrors()) ADD_FAILURE() << e;
@@ -48,6 +53,12 @@ protected:
         ASSERT_NE(arrows, nullptr);
     }
     void TearDown() override {
+        // A scene that reports a fault (a missing layout, a broken binding) fails its test,
+        // unless the test brought the fault about on purpose.
+        for (const auto& e : worldPtr->GetErrors()) {
+            if (expectedError.empty() || e.find(expectedError) == std::string::npos)
+                ADD_FAILURE() << e;
+        }
         worldPtr.reset();
         AudioBackend::Install(std::make_unique<NullAudioBackend>());
     }

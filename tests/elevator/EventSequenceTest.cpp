@@ -34,6 +34,7 @@ protected:
         lib->AddFile("scenario/test.txt", "*a:1\nはい\n");
         lib->SetLoaded();
         Context().scenarios = lib;
+        expectedError = "no scene has the label";
     }
 };
 

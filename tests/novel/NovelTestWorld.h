@@ -26,6 +26,8 @@
 class NovelTestWorld : public ::testing::Test {
 protected:
     std::unique_ptr<World> worldPtr;
+    // Errors of the world that contain this text are the test's own doing.
+    std::string expectedError;
     Object* top = nullptr;
     std::vector<std::string> hookLog;
     NullAudioBackend* audio = nullptr;
@@ -43,6 +45,12 @@ protected:
         top->AddComponent<RectTransform>()->SetStretch();
     }
     void TearDown() override {
+        // A scene that reports a fault (a missing layout, a broken binding) fails its test,
+        // unless the test brought the fault about on purpose.
+        for (const auto& e : worldPtr->GetErrors()) {
+            if (expectedError.empty() || e.find(expectedError) == std::string::npos)
+                ADD_FAILURE() << e;
+        }
         worldPtr.reset();
         AudioBackend::Install(std::make_unique<NullAudioBackend>());
     }

@@ -36,6 +36,7 @@ TEST_F(ZnNovelMainTest, BootsHiddenThenShowsOnlyWhilePlaying) {
 }
 
 TEST_F(ZnNovelMainTest, ALabelWithoutASceneEndsAtOnceAndIsReportedOnce) {
+    expectedError = "書かれていない:777";
     Scenes("*a:1\nはい\n");
     ZnNovelMain& m = Novel();
     const size_t before = worldPtr->GetErrors().size();
