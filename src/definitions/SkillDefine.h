@@ -55,4 +55,4 @@ public:
 };
 
 SHINDO7_ENUM_NAMES(SkillDefine::SKILL_TYPE, "TYPE_MEDICAL", "TYPE_FIRST_AID", "TYPE_LUCKY",
-                   "TYPE_WILLPOWER", "TYPE_TECHNOLOGY");
+                   "TYPE_WILLPOWER", "TYPE_TECHNOLOGY", "NUM");

@@ -700,6 +700,10 @@ void RegisterWordStringsDebugCalls() {
                              const auto param = args.Enum<ParamDef::PLAYER_PARAM>();
                              const int32_t num = args.Int();
                              args.Done();
+                             // The count of the parameters names none of them.
+                             if (param == ParamDef::PLAYER_PARAM::NUM) {
+                                 throw DebugCallError("NUM is not a player parameter");
+                             }
                              return nlohmann::json(WordStrings::GetAddPlayerParamText(param, num));
                          });
 }

@@ -569,3 +569,13 @@ TEST(WordStringsDebugCall, PrintsTheParameterTextAsAJsonString) {
 }
 
 }  // namespace
+
+// A sentinel member has its name like every other, so a record holding it dumps a name and a
+// debug call can be given it.
+TEST(EnumNamesTest, SentinelMembersHaveNames) {
+    EXPECT_EQ(EnumToName(CharaDefine::CHARA_KIND::NUM), "NUM");
+    EXPECT_EQ(EnumToName(ParamDef::PLAYER_PARAM::NUM), "NUM");
+    EXPECT_EQ(EnumToName(GameData::EVENT_FLAG::NUM), "NUM");
+    DebugArgs args({"NUM"});
+    EXPECT_EQ(args.Enum<CharaDefine::CHARA_KIND>(), CharaDefine::CHARA_KIND::NUM);
+}
