@@ -11,6 +11,7 @@
 
 #include "data/ItemData.h"
 #include "data/ItemMasterData.h"
+#include "definitions/WordStrings.h"
 #include "items/ItemBtnSetUp.h"
 #include "items/ItemCanvasProc.h"
 #include "items/ItemPlateSetup.h"
@@ -19,8 +20,7 @@
 #include "phone/PhoneTestWorld.h"
 #include "phone/StatusBarDisp.h"
 #include "phone/SumahoCanvasProc.h"
-#include "definitions/WordStrings.h"
-#include "util/EnumNames.h"
+#include "platform/debug/EnumNames.h"
 
 namespace {
 

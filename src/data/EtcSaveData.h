@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class EtcSaveData : public Component {
     SHINDO7_COMPONENT(EtcSaveData)

@@ -4,10 +4,13 @@
 
 #include "data/ItemData.h"
 #include "data/SkillGameData.h"
+#include "definitions/ScreenDef.h"
+#include "definitions/SkillDefine.h"
 #include "platform/save/SaveStore.h"
 #include "util/Util.h"
 
 namespace {
+using SID = SkillDefine::SKILL_ID;
 constexpr size_t N(auto e) { return static_cast<size_t>(e); }
 
 template <class T>
@@ -54,12 +57,12 @@ void GameData::Init() {
     m_ActionKakuritu.assign(N(ACTION_LIST_KIND::NUM), 0);
     m_CharaShinraido.assign(N(CHARA_KIND::NUM), 0);
     m_isCharaShinraidoBonus.assign(N(CHARA_KIND::NUM), false);
-    m_actionDispType = ActionListProc::ACTION_DISP_TYPE::ACTION_DENWA;
-    m_itemDispType = ItemCanvasProc::DISP_TYPE::TYPE_CONSU;
-    m_tetyouDispType = TetyouCanvasProc::DISP_TYPE::WORD;
+    m_actionDispType = ScreenDef::ACTION_DISP_TYPE::ACTION_DENWA;
+    m_itemDispType = ScreenDef::ITEM_DISP_TYPE::TYPE_CONSU;
+    m_tetyouDispType = ScreenDef::TETYOU_DISP_TYPE::WORD;
     m_PlayerName = "吉澤　健";
     m_nSagyouSintyoku = 0;
-    m_NowScene = CommonSceneLoader::SCENE::TITLE;
+    m_NowScene = ScreenDef::SCENE::TITLE;
     m_isKehai = false;
     m_KakogawaCount = 0;
     m_TaihuuData = {};
@@ -160,13 +163,13 @@ void GameData::AddPlayerConditionRecoverNum(PLAYER_CONDITION c) {
     int32_t add = 0;
     switch (c) {
         case PLAYER_CONDITION::DEPRESSION:
-            add = Util::GetRandomBelow(40) + (HasSkill(19) ? 20 : 0);
+            add = Util::GetRandomBelow(40) + (HasSkill(SID::MIND_CARE) ? 20 : 0);
             break;
         case PLAYER_CONDITION::INJURY:
-            add = 12 + Util::GetRandomBelow(6) + (HasSkill(27) ? 20 : 0);
+            add = 12 + Util::GetRandomBelow(6) + (HasSkill(SID::WOUND_CARE) ? 20 : 0);
             break;
         case PLAYER_CONDITION::COLD:
-            add = 10 + Util::GetRandomBelow(20) + (HasSkill(20) ? 20 : 0);
+            add = 10 + Util::GetRandomBelow(20) + (HasSkill(SID::COLD_CARE) ? 20 : 0);
             break;
         default: return;
     }
@@ -246,10 +249,10 @@ void GameData::UpdateActionKakuritu() {
         const size_t at = static_cast<size_t>(Util::GetRandomBelow(static_cast<int32_t>(pool.size())));
         int32_t per = pool[at];
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
-        if (HasSkill(14)) per = std::min(100, per + 10);
+        if (HasSkill(SID::GOOD_TALKER)) per = std::min(100, per + 10);
         const bool isCall = kind == ACTION_LIST_KIND::DENWA_IMOUTO || kind == ACTION_LIST_KIND::DENWA_BANDOU ||
                             kind == ACTION_LIST_KIND::DENWA_AMANO;
-        if (isCall && HasSkill(26)) per = std::min(100, per + 10);
+        if (isCall && HasSkill(SID::SIGNAL_HUNT)) per = std::min(100, per + 10);
         SetActionKakuritu(kind, per);
     }
     const int32_t maxEnergy = GetPlayerMaxParam(PLAYER_PARAM::ENERGY);
@@ -258,7 +261,8 @@ void GameData::UpdateActionKakuritu() {
                                        : 0.0f;
     int32_t work = Util::GetRandom(30, 50) + static_cast<int32_t>(ratio);
     const ItemData* items = Util::GetItemData();
-    if (items != nullptr && items->IsExistConsuItem(56)) work += Util::GetRandom(2, 10);
+    if (items != nullptr && items->IsExistConsuItem(ItemData::CONSU_ID_GUNTE))
+        work += Util::GetRandom(2, 10);
     work = std::clamp(work, 0, 100);
     SetActionKakuritu(ACTION_LIST_KIND::ACTION_TOTTE, work);
     SetActionKakuritu(ACTION_LIST_KIND::ACTION_DOOR, work);
@@ -303,7 +307,7 @@ void GameData::AddSagyouSintyoku(int32_t n) { m_nSagyouSintyoku = std::min(100, 
 
 void GameData::UpdateKehai() {
     if (IsEventFlag(EVENT_FLAG::SYOKAI_KEHAI) && !m_isKehai) {
-        m_isKehai = Util::GetKakurituResult(HasSkill(17) ? 4 : 2);
+        m_isKehai = Util::GetKakurituResult(HasSkill(SID::SHARP_EARS) ? 4 : 2);
     } else {
         m_isKehai = false;
     }
@@ -378,8 +382,9 @@ bool GameData::IsRescueCome() const {
 }
 
 void GameData::AddQwakeTurnCount() {
-    const bool often = !HasSkill(12) || (IsEventFlag(EVENT_FLAG::SHIKANO_KAIWA_SYOKAI) &&
-                                         !IsEventFlag(EVENT_FLAG::QWAKE_AFTER_SHIKANO_FINISH));
+    const bool often =
+        !HasSkill(SID::QWAKE_FORESIGHT) || (IsEventFlag(EVENT_FLAG::SHIKANO_KAIWA_SYOKAI) &&
+                                            !IsEventFlag(EVENT_FLAG::QWAKE_AFTER_SHIKANO_FINISH));
     if (Util::GetKakurituResult(often ? 70 : 55)) ++m_QwakeTurnCount;
 }
 

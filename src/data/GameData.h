@@ -7,14 +7,9 @@
 
 #include "definitions/CharaDef.h"
 #include "definitions/ParamDef.h"
-#include "items/ItemCanvasProc.h"
-#include "notebook/TetyouCanvasProc.h"
-#include "phone/ActionListPlate.h"
-#include "phone/ActionListProc.h"
+#include "definitions/ScreenDef.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "scenes/CommonSceneLoader.h"
-#include "util/EnumNames.h"
-
 
 class GameData : public Component {
     SHINDO7_COMPONENT(GameData)
@@ -26,7 +21,7 @@ public:
     using HINT_TEXT_KIND = ParamDef::HINT_TEXT_KIND;
     using GAME_LEVEL = ParamDef::GAME_LEVEL;
     using CHARA_KIND = CharaDefine::CHARA_KIND;
-    using ACTION_LIST_KIND = ActionListPlate::ACTION_LIST_KIND;
+    using ACTION_LIST_KIND = ScreenDef::ACTION_LIST_KIND;
 
     enum class PLAY_STATUS : int32_t { BEFORE_QWAKE = 0, AFTER_QWAKE = 1, YUME_NO_NAKA = 2 };
     enum class MAIN_BGM_KIND : int32_t {
@@ -164,12 +159,12 @@ public:
     std::vector<int32_t> m_ActionKakuritu;
     std::vector<int32_t> m_CharaShinraido;
     std::vector<bool> m_isCharaShinraidoBonus;
-    ActionListProc::ACTION_DISP_TYPE m_actionDispType = ActionListProc::ACTION_DISP_TYPE::ACTION_DENWA;
-    ItemCanvasProc::DISP_TYPE m_itemDispType = ItemCanvasProc::DISP_TYPE::TYPE_CONSU;
-    TetyouCanvasProc::DISP_TYPE m_tetyouDispType = TetyouCanvasProc::DISP_TYPE::WORD;
+    ScreenDef::ACTION_DISP_TYPE m_actionDispType = ScreenDef::ACTION_DISP_TYPE::ACTION_DENWA;
+    ScreenDef::ITEM_DISP_TYPE m_itemDispType = ScreenDef::ITEM_DISP_TYPE::TYPE_CONSU;
+    ScreenDef::TETYOU_DISP_TYPE m_tetyouDispType = ScreenDef::TETYOU_DISP_TYPE::WORD;
     std::string m_PlayerName;
     int32_t m_nSagyouSintyoku = 0;
-    CommonSceneLoader::SCENE m_NowScene = CommonSceneLoader::SCENE::TITLE;
+    ScreenDef::SCENE m_NowScene = ScreenDef::SCENE::TITLE;
     bool m_isKehai = false;
     int32_t m_KakogawaCount = 0;
     TAIHUU_DATA m_TaihuuData;
@@ -268,12 +263,12 @@ public:
     void SetCharaShinraidoBonusGot(CHARA_KIND kind, bool b);
 
     // Screens
-    void SetActionDispType(ActionListProc::ACTION_DISP_TYPE t) { m_actionDispType = t; }
-    ActionListProc::ACTION_DISP_TYPE GetActionDispType() const { return m_actionDispType; }
-    void SetItemDispType(ItemCanvasProc::DISP_TYPE t) { m_itemDispType = t; }
-    ItemCanvasProc::DISP_TYPE GetItemDispType() const { return m_itemDispType; }
-    void SetTetyouDispType(TetyouCanvasProc::DISP_TYPE t) { m_tetyouDispType = t; }
-    TetyouCanvasProc::DISP_TYPE GetTetyouDispType() const { return m_tetyouDispType; }
+    void SetActionDispType(ScreenDef::ACTION_DISP_TYPE t) { m_actionDispType = t; }
+    ScreenDef::ACTION_DISP_TYPE GetActionDispType() const { return m_actionDispType; }
+    void SetItemDispType(ScreenDef::ITEM_DISP_TYPE t) { m_itemDispType = t; }
+    ScreenDef::ITEM_DISP_TYPE GetItemDispType() const { return m_itemDispType; }
+    void SetTetyouDispType(ScreenDef::TETYOU_DISP_TYPE t) { m_tetyouDispType = t; }
+    ScreenDef::TETYOU_DISP_TYPE GetTetyouDispType() const { return m_tetyouDispType; }
 
     // Name
     void SetPlayerName(const std::string& s) { m_PlayerName = s; }
@@ -288,8 +283,8 @@ public:
     void AddSagyouSintyoku(int32_t n);
     int32_t GetSagyouSintyoku() const { return m_nSagyouSintyoku; }
     void SetSagyouSintyoku(int32_t n) { m_nSagyouSintyoku = n; }
-    void SaveNowScene(CommonSceneLoader::SCENE s) { m_NowScene = s; }
-    CommonSceneLoader::SCENE LoadNowScene() const { return m_NowScene; }
+    void SaveNowScene(ScreenDef::SCENE s) { m_NowScene = s; }
+    ScreenDef::SCENE LoadNowScene() const { return m_NowScene; }
 
     // Presence
     void UpdateKehai();
@@ -388,34 +383,32 @@ private:
 SHINDO7_ENUM_NAMES(GameData::PLAY_STATUS, "BEFORE_QWAKE", "AFTER_QWAKE", "YUME_NO_NAKA");
 SHINDO7_ENUM_NAMES(GameData::MAIN_BGM_KIND, "DEFAULT", "TAIHUU_00", "TAIHUU_01", "KAJI_PINCHI",
                    "SHIKANO_DEATH", "NONE");
-SHINDO7_ENUM_NAMES(GameData::EVENT_FLAG, "SAKEBU_SYOKAI", "TUTORIAL_SAKEBU",
-                   "SYOKAI_ELEVATOR_PANEL_TOUCH", "SYOKAI_ELEVATOR_DOOR_TOUCH", "TUTORIAL_SUMAHO_BTN",
-                   "TUTORIAL_SUMAHO_GAMEN", "SYOKAI_DENWA_CALL", "SYOKAI_DENWA_CALL_AFTER_NOVEL",
-                   "TUTORIAL_ITEM", "TUTORIAL_SKILL", "DENPA_IN_SYOKAI_119", "DENPA_IN_SYOKAI_119_AFTER",
-                   "CALL_SYOKAI_119_SUCCESE", "CALL_SYOKAI_119_SUCCESE_AFTER", "CALL_SUCCESE_171",
-                   "ENABLE_SISTER_AND_AMANO_ACTION", "SYOKAI_HAND_RAIL", "GET_TESURI",
-                   "GET_TESURI_AFTER_NOVEL", "ACTION_DOOR_AFTER_TESURI", "SUCCESE_DOOR_KOJIAKE",
-                   "SHIKANO_KAIWA_SYOKAI", "SHIKANO_KAIWA_2", "SHIKANO_KAIWA_3", "TENJOU_ITA_SYOKAI",
-                   "SUCCESE_TENJOU_SAGYOU", "SHIKANO_TE_TUNAGU_NOVEL", "TUTORIAL_KEHAI", "SYOKAI_KEHAI",
-                   "SYOKAI_SISTER_CALL", "SYOKAI_AMANO_CALL", "SYOKAI_KAKOGAWA_KAIWA",
-                   "BANDOU_KAIWA_SHIKANO_AFTER", "BANDOU_KAIWA_KAKOGAWA_AFTER",
-                   "SISTER_KAIWA_SHIKANO03_AFTER", "SHIKANO_KAIWA_SISTER_AFTER",
-                   "BANDOU_KAIWA_SHIKANO03_AFTER", "TAIHUU_00_NOVEL", "TAIHUU_BANDOU_CALL", "TAIHUU_COME",
-                   "TAIHUU_FLOOD_START", "TAIHUU_SHIKANO_KAIWA", "TAIHUU_END", "TAIHUU_END_SHIKANO_KAIWA",
-                   "KAJI_START", "KAJI_START_SHIKANO_KAIWA", "KAJI_SPRINKRER_ON", "KAJI_END",
-                   "MOTHER_DEATH_CALL", "MOTHER_DEATH_WAIT_SHIKANO", "MOTHER_DEATH_END_SHIKANO",
-                   "MOTHER_DEATH_AFTER_SISTER_CALL", "KAKOGAWA_ZATUDAN_START", "KAKOGAWA_ZATUDAN_END",
-                   "AMANO_ZATUDAN", "QWAKE_TUTORIAL", "KAKOGAWA_RIDATU_QWAKE", "KAKOGAWA_RIDATU",
-                   "SHIKANO_DEATH_KAIWA", "SHIKANO_DEATH", "BATTERY_ZERO", "BATTERY_ZERO_SYOKAI",
-                   "GAME_CLEAR", "BANDOU_RESCUE", "NOVEL", "RESCUE_COME_NOVEL", "BYOUIN_ME_SAMETA",
-                   "SCHOOL_FOTHER_KAIWA", "HOUKAI_BILL_SYATYOU_KAIWA", "YUME_NO_NAKA_SHIKANO_KAIWA",
-                   "YUME_NO_NAKA_FINISH", "MEZAME_TAIIKUKAN", "AMANO_KYUUJO_SAIKAI", "SHIKANO_JIKKA_KAIWA",
-                   "ROOM_COLD_TUTORIAL", "BANDOU_RESCUE_LARGE_TEXT", "ACTION_LIST_TUTORIAL",
-                   "MOVE_3D_TUTORIAL", "SMALL_QWAKE_BGM_02", "SUMAHO_SHORTCUT_TUTORIAL",
-                   "SMALL_QWAKE_BGM_03", "BATTERY_DOWM_EVENT", "QWAKE_AFTER_SHIKANO_FLAG",
-                   "QWAKE_AFTER_SHIKANO_KAIWA", "QWAKE_AFTER_SHIKANO_FINISH", "END_ROLL_FLAG",
-                   "INPUT_NAME", "GAME_OVER", "ZEITAKU_USE_ATTENTION", "DUMMY_01", "DUMMY_02",
-                   "DUMMY_03", "DUMMY_04", "DUMMY_05", "DUMMY_06", "DUMMY_07");
+SHINDO7_ENUM_NAMES(
+    GameData::EVENT_FLAG, "SAKEBU_SYOKAI", "TUTORIAL_SAKEBU", "SYOKAI_ELEVATOR_PANEL_TOUCH",
+    "SYOKAI_ELEVATOR_DOOR_TOUCH", "TUTORIAL_SUMAHO_BTN", "TUTORIAL_SUMAHO_GAMEN",
+    "SYOKAI_DENWA_CALL", "SYOKAI_DENWA_CALL_AFTER_NOVEL", "TUTORIAL_ITEM", "TUTORIAL_SKILL",
+    "DENPA_IN_SYOKAI_119", "DENPA_IN_SYOKAI_119_AFTER", "CALL_SYOKAI_119_SUCCESE",
+    "CALL_SYOKAI_119_SUCCESE_AFTER", "CALL_SUCCESE_171", "ENABLE_SISTER_AND_AMANO_ACTION",
+    "SYOKAI_HAND_RAIL", "GET_TESURI", "GET_TESURI_AFTER_NOVEL", "ACTION_DOOR_AFTER_TESURI",
+    "SUCCESE_DOOR_KOJIAKE", "SHIKANO_KAIWA_SYOKAI", "SHIKANO_KAIWA_2", "SHIKANO_KAIWA_3",
+    "TENJOU_ITA_SYOKAI", "SUCCESE_TENJOU_SAGYOU", "SHIKANO_TE_TUNAGU_NOVEL", "TUTORIAL_KEHAI",
+    "SYOKAI_KEHAI", "SYOKAI_SISTER_CALL", "SYOKAI_AMANO_CALL", "SYOKAI_KAKOGAWA_KAIWA",
+    "BANDOU_KAIWA_SHIKANO_AFTER", "BANDOU_KAIWA_KAKOGAWA_AFTER", "SISTER_KAIWA_SHIKANO03_AFTER",
+    "SHIKANO_KAIWA_SISTER_AFTER", "BANDOU_KAIWA_SHIKANO03_AFTER", "TAIHUU_00_NOVEL",
+    "TAIHUU_BANDOU_CALL", "TAIHUU_COME", "TAIHUU_FLOOD_START", "TAIHUU_SHIKANO_KAIWA", "TAIHUU_END",
+    "TAIHUU_END_SHIKANO_KAIWA", "KAJI_START", "KAJI_START_SHIKANO_KAIWA", "KAJI_SPRINKRER_ON",
+    "KAJI_END", "MOTHER_DEATH_CALL", "MOTHER_DEATH_WAIT_SHIKANO", "MOTHER_DEATH_END_SHIKANO",
+    "MOTHER_DEATH_AFTER_SISTER_CALL", "KAKOGAWA_ZATUDAN_START", "KAKOGAWA_ZATUDAN_END",
+    "AMANO_ZATUDAN", "QWAKE_TUTORIAL", "KAKOGAWA_RIDATU_QWAKE", "KAKOGAWA_RIDATU",
+    "SHIKANO_DEATH_KAIWA", "SHIKANO_DEATH", "BATTERY_ZERO", "BATTERY_ZERO_SYOKAI", "GAME_CLEAR",
+    "BANDOU_RESCUE", "NOVEL", "RESCUE_COME_NOVEL", "BYOUIN_ME_SAMETA", "SCHOOL_FOTHER_KAIWA",
+    "HOUKAI_BILL_SYATYOU_KAIWA", "YUME_NO_NAKA_SHIKANO_KAIWA", "YUME_NO_NAKA_FINISH",
+    "MEZAME_TAIIKUKAN", "AMANO_KYUUJO_SAIKAI", "SHIKANO_JIKKA_KAIWA", "ROOM_COLD_TUTORIAL",
+    "BANDOU_RESCUE_LARGE_TEXT", "ACTION_LIST_TUTORIAL", "MOVE_3D_TUTORIAL", "SMALL_QWAKE_BGM_02",
+    "SUMAHO_SHORTCUT_TUTORIAL", "SMALL_QWAKE_BGM_03", "BATTERY_DOWM_EVENT",
+    "QWAKE_AFTER_SHIKANO_FLAG", "QWAKE_AFTER_SHIKANO_KAIWA", "QWAKE_AFTER_SHIKANO_FINISH",
+    "END_ROLL_FLAG", "INPUT_NAME", "GAME_OVER", "ZEITAKU_USE_ATTENTION", "DUMMY_01", "DUMMY_02",
+    "DUMMY_03", "DUMMY_04", "DUMMY_05", "DUMMY_06", "DUMMY_07", "NUM");
 
 template <class V>
 void GameData::VisitFields(V& v) {

@@ -8,6 +8,7 @@
 
 #include "data/ItemMasterData.h"
 #include "definitions/ItemDefine.h"
+#include "definitions/SkillDefine.h"
 #include "platform/engine/Component.h"
 
 class ItemData : public Component {
@@ -18,8 +19,11 @@ public:
     static constexpr const char* SAVE_FILE = "savedata5.es3";
     // Chance of an entry going off each turn once its item may rot (a check at this value).
     static constexpr int32_t ROT_PER = 10;
-    static constexpr int32_t ROT_PER_SKILL = 5;  // with skill 29
-    static constexpr int32_t ROT_SKILL_ID = 29;
+    static constexpr int32_t ROT_PER_SKILL = 5;  // with the food-keeping skill
+    static constexpr int32_t ROT_SKILL_ID = SkillDefine::SKILL_ID::FOOD_KEEPING;
+    // The items the rules test, by their id in the item tables (assets/data).
+    static constexpr int32_t CONSU_ID_GUNTE = 56;        // work gloves: the escape work goes better
+    static constexpr int32_t FIXED_ID_BOUHAN_BUZER = 3;  // Shikano's personal alarm
 
     ConsuItemMasterData m_ItemData;                                    // the master tables
     std::vector<ItemDefine::CONSU_ITEM_NOW_PARAM> m_itemNowParamData;  // in the order acquired

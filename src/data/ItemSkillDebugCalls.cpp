@@ -2,7 +2,7 @@
 
 #include "data/ItemData.h"
 #include "data/SkillGameData.h"
-#include "util/DebugCalls.h"
+#include "platform/debug/DebugCalls.h"
 #include "util/Util.h"
 
 namespace {

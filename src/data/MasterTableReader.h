@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "util/EnumNames.h"
+#include "platform/debug/EnumNames.h"
 
 class MasterRecordReader {
 public:

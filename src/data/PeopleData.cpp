@@ -4,7 +4,7 @@
 #include "platform/save/SaveStore.h"
 #include "util/Util.h"
 
-int32_t PeopleData::MY_ITEM_MAX = 5;
+int32_t PeopleData::MY_ITEM_MAX = PeopleData::MY_ITEM_MAX_DEFAULT;
 
 namespace {
 constexpr const char* kIdeographicSpace = "\xE3\x80\x80";

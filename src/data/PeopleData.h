@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "definitions/ParamDef.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 // One co-worker. Three alternative shopping lists of five slots each; a negative slot is empty.
 struct PeopleDataEntry {
@@ -51,7 +51,9 @@ public:
     // speak in the dream chapter before its elevator starts.
     static constexpr int32_t OFFICE_PEOPLE_MIN = 5;
     static constexpr int32_t ITEM_SLOT_NUM = 5;
-    // Own picks at the store; set by the difficulty level when a run starts or continues.
+    // Own picks at the store; set by the difficulty level when a run starts or continues. One
+    // value for the game running now: a new game's record (a new world) starts it afresh.
+    static constexpr int32_t MY_ITEM_MAX_DEFAULT = 5;
     static int32_t MY_ITEM_MAX;
     static int32_t GetMyItemMaxByLevel(ParamDef::GAME_LEVEL level);
 
@@ -62,7 +64,10 @@ public:
     std::vector<int32_t> m_MyBuyItemIdList;              // own picks, in order
     bool m_isFinishSelectShain = false;
 
-    PeopleData() { Init(); }
+    PeopleData() {
+        MY_ITEM_MAX = MY_ITEM_MAX_DEFAULT;
+        Init();
+    }
     void Init();
 
     void SetUpPeopleItemGourpKind();

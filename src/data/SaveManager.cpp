@@ -8,11 +8,12 @@
 #include "data/SettingData.h"
 #include "data/SkillGameData.h"
 #include "data/TetyouData.h"
-#include "novel/ZnNovelReadedData.h"
+#include "data/ZnNovelReadedData.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/World.h"
 #include "platform/save/JsonFileSaveStore.h"
 #include "platform/save/SaveStore.h"
-#include "util/DebugCalls.h"
+#include "util/Util.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using SAVE_SLOT = SaveManager::SAVE_SLOT;
 // not there (a test world, a record not built yet) is simply skipped.
 template <class T>
 T* Find() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     if (w == nullptr) return nullptr;
     Object* o = w->FindWithTag("GameData");
     return o ? o->GetComponent<T>() : nullptr;

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "util/EnumNames.h"
+#include "platform/debug/EnumNames.h"
 
 class SaveManager {
   public:

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "data/GameData.h"
-#include "novel/NovelDef.h"
+#include "definitions/NovelDef.h"
 #include "platform/save/SaveStore.h"
 #include "util/Util.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "definitions/CharaDef.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class ScenarioData : public Component {
     SHINDO7_COMPONENT(ScenarioData)

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class SettingData : public Component {
     SHINDO7_COMPONENT(SettingData)

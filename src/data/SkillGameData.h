@@ -9,8 +9,8 @@
 
 #include "data/SkillMasterData.h"
 #include "definitions/SkillDefine.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class SkillGameData : public Component {
     SHINDO7_COMPONENT(SkillGameData)

@@ -9,8 +9,9 @@
 #include "data/ScenarioData.h"
 #include "data/StoryTableReader.h"
 #include "data/TetyouData.h"
-#include "novel/NovelDef.h"
-#include "util/DebugCalls.h"
+#include "definitions/NovelDef.h"
+#include "definitions/ScreenDef.h"
+#include "platform/debug/DebugCalls.h"
 #include "util/Util.h"
 
 namespace {
@@ -225,7 +226,7 @@ void RegisterStoryDataDebugCalls() {
     });
     DebugCalls::Register("TetyouData.SetJinbutuAnpiKind", [](DebugArgs& a) -> Json {
         const int32_t id = a.Int();
-        const auto kind = a.Enum<TetyouJinbutuAnpiIcon::ANPI_KIND>();
+        const auto kind = a.Enum<ScreenDef::ANPI_KIND>();
         a.Done();
         Tetyou().SetJinbutuAnpiKind(id, kind);
         return std::nullopt;

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "util/EnumNames.h"
+#include "platform/debug/EnumNames.h"
 
 class StoryTableError : public std::runtime_error {
 public:

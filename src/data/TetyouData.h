@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "notebook/TetyouJinbutuAnpiIcon.h"
+#include "definitions/ScreenDef.h"
 #include "platform/engine/Component.h"
 #include "platform/save/SaveStore.h"
 
@@ -50,17 +50,17 @@ struct WordMasterData {
 class TetyouData : public Component {
     SHINDO7_COMPONENT(TetyouData)
 public:
-    using ANPI_KIND = TetyouJinbutuAnpiIcon::ANPI_KIND;
+  using ANPI_KIND = ScreenDef::ANPI_KIND;
 
-    struct JINBUTU_ANPI_DATA {
-        int32_t id = 0;
-        ANPI_KIND kind = ANPI_KIND::HUMEI;
-        bool operator==(const JINBUTU_ANPI_DATA&) const = default;
-        template <class V>
-        void VisitFields(V& v) {
-            v("id", id);
-            v("kind", kind);
-        }
+  struct JINBUTU_ANPI_DATA {
+      int32_t id = 0;
+      ANPI_KIND kind = ANPI_KIND::HUMEI;
+      bool operator==(const JINBUTU_ANPI_DATA&) const = default;
+      template <class V>
+      void VisitFields(V& v) {
+          v("id", id);
+          v("kind", kind);
+      }
     };
 
     static constexpr const char* SAVE_FILE = "savedata4.es3";

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "util/EnumNames.h"
+#include "platform/debug/EnumNames.h"
 
 namespace CharaDefine {
 
@@ -32,4 +32,4 @@ public:
 using CharaDef = CharaDefine::CharaDef;
 
 SHINDO7_ENUM_NAMES(CharaDefine::CHARA_KIND, "NONE", "SHIKANO_YUKO", "SISTER", "BANDO_TUYOSHI",
-                   "AMANO_SHINNICHI", "KAKOGAWA_NOBUO");
+                   "AMANO_SHINNICHI", "KAKOGAWA_NOBUO", "NUM");

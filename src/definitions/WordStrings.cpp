@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "data/GameData.h"
-#include "util/DebugCalls.h"
+#include "definitions/ScreenDef.h"
+#include "platform/debug/DebugCalls.h"
 #include "util/Util.h"
 
 namespace {
@@ -100,7 +101,7 @@ std::string WordStrings::GetLevelText(GAME_LEVEL level) {
     return Pick(kTable, level);
 }
 
-std::string WordStrings::GetAnpiIconText(TetyouJinbutuAnpiIcon::ANPI_KIND kind) {
+std::string WordStrings::GetAnpiIconText(ScreenDef::ANPI_KIND kind) {
     static constexpr std::array<sv, 3> kTable{"安否不明", "生存確認", "死亡確認"};
     return Pick(kTable, kind);
 }
@@ -145,7 +146,7 @@ std::string WordStrings::GetHintText(HINT_TEXT_KIND kind) {
     return Pick(kTable, kind);
 }
 
-std::string WordStrings::GetIconBlackWindowText(IconBlackWindowSetumeiProc::ICON_TYPE type) {
+std::string WordStrings::GetIconBlackWindowText(ScreenDef::ICON_TYPE type) {
     static constexpr std::array<sv, 9> kTable{
         "「生命」主に清潔以外のパラメーターが0の場合に減少していきます。生命は回復させる手段がありません。0になると死に至ります。",
         "「満腹」ターンが進行すると減少していきます。アイテムから食料を使用することで回復できます。",
@@ -285,7 +286,7 @@ void WordStrings::GetActionListMenuText(std::span<std::string> texts) {
     Fill(texts, {"アクションリスト", "ダイヤル", "電話", "ショートカット（イベント中は使用できません）", "閉じる"});
 }
 
-std::string WordStrings::GetActionListKirikaeText(ActionListProc::ACTION_DISP_TYPE type) {
+std::string WordStrings::GetActionListKirikaeText(ScreenDef::ACTION_DISP_TYPE type) {
     // The button names the tab it switches to.
     static constexpr std::array<sv, 2> kTable{"ダイヤル", "アクション"};
     return Pick(kTable, type);
@@ -526,7 +527,7 @@ std::string WordStrings::GetSuperSkillSetumeiText() {
 
 std::string WordStrings::GetTetyouWordEmptyText() { return "まだ入手していません。"; }
 
-std::string WordStrings::GetTetyouInfoText(TetyouCanvasProc::DISP_TYPE type) {
+std::string WordStrings::GetTetyouInfoText(ScreenDef::TETYOU_DISP_TYPE type) {
     static constexpr std::array<sv, 2> kTable{"入手したワードを閲覧することができます。",
                                               "出会った人物の情報を閲覧することができます。"};
     return Pick(kTable, type);
@@ -709,6 +710,10 @@ void RegisterWordStringsDebugCalls() {
                              const auto param = args.Enum<ParamDef::PLAYER_PARAM>();
                              const int32_t num = args.Int();
                              args.Done();
+                             // The count of the parameters names none of them.
+                             if (param == ParamDef::PLAYER_PARAM::NUM) {
+                                 throw DebugCallError("NUM is not a player parameter");
+                             }
                              return nlohmann::json(WordStrings::GetAddPlayerParamText(param, num));
                          });
 }

@@ -13,13 +13,9 @@
 
 #include "definitions/CharaDef.h"
 #include "definitions/ParamDef.h"
+#include "definitions/ScreenDef.h"
 #include "definitions/SkillDefine.h"
-#include "notebook/TetyouCanvasProc.h"
-#include "notebook/TetyouJinbutuAnpiIcon.h"
-#include "phone/ActionListPlate.h"
-#include "phone/ActionListProc.h"
-#include "util/EnumNames.h"
-#include "widgets/IconBlackWindowSetumeiProc.h"
+#include "platform/debug/EnumNames.h"
 
 class GameData;
 
@@ -33,7 +29,7 @@ public:
     using GAME_LEVEL = ParamDef::GAME_LEVEL;
     using CHARA_KIND = CharaDefine::CHARA_KIND;
     using SKILL_TYPE = SkillDefine::SKILL_TYPE;
-    using ACTION_LIST_KIND = ActionListPlate::ACTION_LIST_KIND;
+    using ACTION_LIST_KIND = ScreenDef::ACTION_LIST_KIND;
 
     // Colours the labels render from "<color=#rrggbb>" … "</color>".
     enum class FONT_COLOR_TAG : int32_t { NONE = 0, RED = 1, BLUE = 2, LIGHT_BLUE = 3, LIGHT_RED = 4 };
@@ -46,14 +42,14 @@ public:
     static std::string GetSkillTypeName(SKILL_TYPE type);
     static std::string GetCharaName(CHARA_KIND kind);
     static std::string GetLevelText(GAME_LEVEL level);
-    static std::string GetAnpiIconText(TetyouJinbutuAnpiIcon::ANPI_KIND kind);
+    static std::string GetAnpiIconText(ScreenDef::ANPI_KIND kind);
     // The opening tag of a colour; NONE (and anything unknown) gives "".
     static std::string GetFontColorText(FONT_COLOR_TAG tag);
     static std::string GetFontColorCloseText();
 
     // ---- phone hint and explanation balloons
     static std::string GetHintText(HINT_TEXT_KIND kind);
-    static std::string GetIconBlackWindowText(IconBlackWindowSetumeiProc::ICON_TYPE type);
+    static std::string GetIconBlackWindowText(ScreenDef::ICON_TYPE type);
 
     // ---- elevator prompts and refusals
     static void GetSakebuPopUpText(std::span<std::string> texts);  // 2
@@ -89,7 +85,7 @@ public:
     static std::string GetShinraidoText(int32_t per);
     static std::string GetSintyokudoText(int32_t per);
     static void GetActionListMenuText(std::span<std::string> texts);  // 5
-    static std::string GetActionListKirikaeText(ActionListProc::ACTION_DISP_TYPE type);
+    static std::string GetActionListKirikaeText(ScreenDef::ACTION_DISP_TYPE type);
 
     // ---- outcome report
     static std::string GetSakebuActionText();
@@ -159,7 +155,7 @@ public:
 
     // ---- notebook and notices
     static std::string GetTetyouWordEmptyText();
-    static std::string GetTetyouInfoText(TetyouCanvasProc::DISP_TYPE type);
+    static std::string GetTetyouInfoText(ScreenDef::TETYOU_DISP_TYPE type);
     static void GetTetyouKirikaeBtnText(std::span<std::string> text);  // 2
     static std::string GetTetyouJinbutuShainText();
     static std::string GetPushSliderWordText();

@@ -10,7 +10,7 @@
 #include "widgets/TouchStateManager.h"
 
 Arrow3dManager* Arrow3dManager::Get() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->Find(OBJECT_NAME) : nullptr;
     return o ? o->GetComponent<Arrow3dManager>() : nullptr;
 }

@@ -4,9 +4,9 @@
 // manager which thing was chosen.
 #include <cstdint>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
-#include "util/EnumNames.h"
 
 class Arrow3dManager;
 

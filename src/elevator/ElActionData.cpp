@@ -3,13 +3,16 @@
 #include "data/GameData.h"
 #include "data/ScenarioData.h"
 #include "data/SkillGameData.h"
+#include "definitions/NovelDef.h"
+#include "definitions/SkillDefine.h"
+#include "definitions/StoryScenes.h"
 #include "elevator/ElKajiUtil.h"
 #include "elevator/ElTaihuuUtil.h"
-#include "novel/NovelDef.h"
 #include "sound/SoundManager.h"
 #include "util/Util.h"
 
 namespace {
+using SID = SkillDefine::SKILL_ID;
 using F = GameData::EVENT_FLAG;
 using P = ParamDef::PLAYER_PARAM;
 using R = ParamDef::ROOM_CONDITION;
@@ -302,7 +305,7 @@ ElActionData::ACTION_SPECIAL_KIND ElActionData::CheckHanyouEvent(GameData& g) {
     if (!g.IsQwakeYoshin()) {
         // The pause between cold spells only counts down on turns that get this far.
         if (g.IsKanreiCount()) return S::NONE;
-        if (!Util::GetKakurituResult(HasSkill(13) ? 5 : 8)) return S::NONE;
+        if (!Util::GetKakurituResult(HasSkill(SID::COLD_WAVE_GUARD) ? 5 : 8)) return S::NONE;
         g.SetRoomCondition(R::COLD);
         g.SetKanreiCountStart();
         return S::COLD;
@@ -331,18 +334,18 @@ ElActionData::DENWA_RESULT_DATA ElActionData::CheckDenwaCall(const std::string& 
     // 1. 119: the first call, then the slow way through to the line, then the one success.
     if (text == "119") {
         if (!f(F::SYOKAI_DENWA_CALL)) {
-            r = {false, Lavel(NT::DENWA_119, 0)};
+            r = {false, Lavel(NT::DENWA_119, StoryScene::DENWA_119_SYOKAI)};
             set(F::SYOKAI_DENWA_CALL);
         } else if (!g.IsSuccese119()) {
             g.Add119SuccesePer();
         } else if (!f(F::CALL_SYOKAI_119_SUCCESE)) {
-            r = {true, Lavel(NT::DENWA_119, 1)};
+            r = {true, Lavel(NT::DENWA_119, StoryScene::DENWA_119_SUCCESE)};
             set(F::CALL_SYOKAI_119_SUCCESE);
         }
     }
     // 2. The disaster message dial answers once.
     if (text == "171" && f(F::CALL_SYOKAI_119_SUCCESE_AFTER) && !f(F::CALL_SUCCESE_171)) {
-        r = {true, Lavel(NT::OPENING, 14)};
+        r = {true, Lavel(NT::OPENING, StoryScene::Opening::DENWA_171)};
         set(F::CALL_SUCCESE_171);
     }
     // 3. Bandou, through 119 or by name.
@@ -351,14 +354,14 @@ ElActionData::DENWA_RESULT_DATA ElActionData::CheckDenwaCall(const std::string& 
         if (isSetting) {
             succeed(ScenarioLavel(C::BANDO_TUYOSHI));
         } else if (f(F::SHIKANO_KAIWA_SYOKAI) && !f(F::BANDOU_KAIWA_SHIKANO_AFTER) && !f(F::SHIKANO_DEATH)) {
-            succeed(Lavel(NT::OPENING, 28));
+            succeed(Lavel(NT::OPENING, StoryScene::Opening::BANDOU_SHIKANO_AFTER));
             set(F::BANDOU_KAIWA_SHIKANO_AFTER);
         } else if (f(F::SYOKAI_KAKOGAWA_KAIWA) && !f(F::BANDOU_KAIWA_KAKOGAWA_AFTER) && !f(F::KAKOGAWA_RIDATU)) {
-            succeed(Lavel(NT::OPENING, 27));
+            succeed(Lavel(NT::OPENING, StoryScene::Opening::BANDOU_KAKOGAWA_AFTER));
             set(F::BANDOU_KAIWA_KAKOGAWA_AFTER);
         } else if (f(F::SHIKANO_KAIWA_3) && f(F::BANDOU_KAIWA_SHIKANO_AFTER) && !f(F::BANDOU_KAIWA_SHIKANO03_AFTER) &&
                    !f(F::SHIKANO_DEATH)) {
-            succeed(Lavel(NT::OPENING, 32));
+            succeed(Lavel(NT::OPENING, StoryScene::Opening::BANDOU_SHIKANO_3_AFTER));
             set(F::BANDOU_KAIWA_SHIKANO03_AFTER);
         } else {
             succeed(ScenarioLavel(C::BANDO_TUYOSHI));
@@ -372,18 +375,18 @@ ElActionData::DENWA_RESULT_DATA ElActionData::CheckDenwaCall(const std::string& 
                 r = {false, scw != nullptr ? scw->GetShikanoDeathYobikakeNovelLabel()
                                            : std::string(ElActionManager::NOVEL_NONE_LAVEL)};
             } else {
-                r = {false, Lavel(NT::OPENING, 22)};
+                r = {false, Lavel(NT::OPENING, StoryScene::Opening::NO_ANSWER)};
             }
         } else if (isSetting) {
             succeed(ScenarioLavel(C::SHIKANO_YUKO));
         } else if (!f(F::SHIKANO_KAIWA_2)) {
-            succeed(Lavel(NT::OPENING, 21));
+            succeed(Lavel(NT::OPENING, StoryScene::Opening::SHIKANO_KAIWA_2));
             set(F::SHIKANO_KAIWA_2);
         } else if (f(F::QWAKE_AFTER_SHIKANO_FINISH) && f(F::SYOKAI_SISTER_CALL) && !f(F::SHIKANO_KAIWA_3)) {
-            succeed(Lavel(NT::OPENING, 29));
+            succeed(Lavel(NT::OPENING, StoryScene::Opening::SHIKANO_KAIWA_3));
             set(F::SHIKANO_KAIWA_3);
         } else if (f(F::SISTER_KAIWA_SHIKANO03_AFTER) && !f(F::SHIKANO_KAIWA_SISTER_AFTER)) {
-            succeed(Lavel(NT::OPENING, 31));
+            succeed(Lavel(NT::OPENING, StoryScene::Opening::SHIKANO_SISTER_AFTER));
             set(F::SHIKANO_KAIWA_SISTER_AFTER);
         } else {
             succeed(ScenarioLavel(C::SHIKANO_YUKO));
@@ -394,13 +397,13 @@ ElActionData::DENWA_RESULT_DATA ElActionData::CheckDenwaCall(const std::string& 
         if (isSetting) {
             succeed(ScenarioLavel(C::SISTER));
         } else if (!f(F::SYOKAI_SISTER_CALL)) {
-            succeed(Lavel(NT::ETC, 2));
+            succeed(Lavel(NT::ETC, StoryScene::Etc::SISTER_SYOKAI));
             set(F::SYOKAI_SISTER_CALL);
         } else if (f(F::SHIKANO_KAIWA_3) && !f(F::SISTER_KAIWA_SHIKANO03_AFTER)) {
-            succeed(Lavel(NT::OPENING, 30));
+            succeed(Lavel(NT::OPENING, StoryScene::Opening::SISTER_SHIKANO_3_AFTER));
             set(F::SISTER_KAIWA_SHIKANO03_AFTER);
         } else if (f(F::MOTHER_DEATH_END_SHIKANO) && !f(F::MOTHER_DEATH_AFTER_SISTER_CALL)) {
-            succeed(Lavel(NT::ETC, 4));
+            succeed(Lavel(NT::ETC, StoryScene::Etc::MOTHER_DEATH_AFTER_SISTER));
             set(F::MOTHER_DEATH_AFTER_SISTER_CALL);
         } else {
             succeed(ScenarioLavel(C::SISTER));
@@ -412,7 +415,7 @@ ElActionData::DENWA_RESULT_DATA ElActionData::CheckDenwaCall(const std::string& 
         if (isSetting) {
             succeed(ScenarioLavel(C::AMANO_SHINNICHI));
         } else if (!f(F::SYOKAI_AMANO_CALL)) {
-            succeed(Lavel(NT::ETC, 3));
+            succeed(Lavel(NT::ETC, StoryScene::Etc::AMANO_SYOKAI));
             set(F::SYOKAI_AMANO_CALL);
         } else {
             succeed(ScenarioLavel(C::AMANO_SHINNICHI));
@@ -423,7 +426,7 @@ ElActionData::DENWA_RESULT_DATA ElActionData::CheckDenwaCall(const std::string& 
         if (Util::GetKakurituResult(g.GetActionKakuritu(K::KAIWA_KAKOGAWA))) {
             succeed(ScenarioLavel(C::KAKOGAWA_NOBUO));
         } else {
-            r = {false, Lavel(NT::OPENING, 22)};
+            r = {false, Lavel(NT::OPENING, StoryScene::Opening::NO_ANSWER)};
         }
     }
     return r;

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "elevator/ElActionManager.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class GameData;
 

@@ -1,6 +1,7 @@
 // What each action kind does when the dispatcher takes it from its pending slot.
 #include "data/GameData.h"
 #include "data/ScenarioData.h"
+#include "definitions/StoryScenes.h"
 #include "definitions/WordStrings.h"
 #include "elevator/ElActionData.h"
 #include "elevator/ElActionManager.h"
@@ -10,8 +11,8 @@
 #include "elevator/ElTaihuuUtil.h"
 #include "novel/TutorialDispProc.h"
 #include "novel/ZnNovelMain.h"
-#include "platform/engine/Object.h"
 #include "phone/SumahoCanvasProc.h"
+#include "platform/engine/Object.h"
 #include "sound/SoundManager.h"
 #include "util/Util.h"
 #include "widgets/CommonBlackMask.h"
@@ -25,8 +26,6 @@ using C = CharaDefine::CHARA_KIND;
 using LK = ActionListPlate::ACTION_LIST_KIND;
 using H = ElMainProcHooks;
 using P = ParamDef::PLAYER_PARAM;
-
-ElMainProcHooks& Hooks() { return ElMainProcHooks::Get(); }
 
 ElMainProc* MainProc() {
     Object* top = Util::GetGameMainObj();
@@ -50,7 +49,7 @@ void ElActionManager::StartAction(ACTION_KIND kind) {
         case K::TENJOU_PANEL: StartTenjouPanel(); break;
         case K::REST:
         case K::ITEM_USE:
-            if (Hooks().SetInputStatus) Hooks().SetInputStatus(H::INPUT_STATUS::DISABLE);
+            if (m_cabin.SetInputStatus) m_cabin.SetInputStatus(H::INPUT_STATUS::DISABLE);
             CreateFadeMask();
             m_nSubStep = 0;
             m_step = STEP::REST_WAIT;
@@ -68,29 +67,29 @@ void ElActionManager::StartAction(ACTION_KIND kind) {
         case K::SUMAHO_OPEN_TUTORIAL: StartTutorial(F::TUTORIAL_SUMAHO_BTN); break;
         case K::SUMAHO_GAMEN_TUTORIAL: StartTutorial(F::TUTORIAL_SUMAHO_GAMEN); break;
         case K::DENWA_119_SYOKAI_AFTER:
-            StartScene(NT::ETC, 1);
+            StartScene(NT::ETC, StoryScene::Etc::DENWA_119_SYOKAI_AFTER);
             m_step = STEP::ZN_NOVEL_WAIT;
             break;
         case K::EISEI_DENWA_ADAPTER:
-            StartScene(NT::OPENING, 11);
+            StartScene(NT::OPENING, StoryScene::Opening::EISEI_DENWA_ADAPTER);
             if (ZnNovelMain* n = Novel()) n->SetSortOrder(NOVEL_SORT_ORDER_TOP);
             MarkEndMove(false);
             break;
         case K::DENPA_IN_119_CALL_AFTER:
-            StartScene(NT::OPENING, 13);
+            StartScene(NT::OPENING, StoryScene::Opening::DENPA_IN_119_CALL_AFTER);
             m_step = STEP::ZN_NOVEL_WAIT;
             break;
         case K::CALL_119_SUCCESE_AFTER:
-            StartScene(NT::DENWA_119, 2);
+            StartScene(NT::DENWA_119, StoryScene::DENWA_119_SUCCESE_AFTER);
             if (g) g->SetActionEnable(LK::DENWA_BANDOU, true);
             m_step = STEP::ZN_NOVEL_WAIT;
             break;
         case K::ENABLE_SISTER_AND_AMANO_TUTORIAL:
-            StartScene(NT::TUTORIAL, 14);
+            StartScene(NT::TUTORIAL, StoryScene::Tutorial::SISTER_AND_AMANO);
             m_step = STEP::ZN_NOVEL_WAIT;
             break;
         case K::GET_TESURI_AFTER_NOVEL:
-            StartScene(NT::OPENING, 17);
+            StartScene(NT::OPENING, StoryScene::Opening::GET_TESURI_AFTER);
             m_step = STEP::ZN_NOVEL_WAIT;
             break;
         case K::DOOR_KOJIAKE_SHIKANO_SYOKAI:
@@ -100,7 +99,7 @@ void ElActionManager::StartAction(ACTION_KIND kind) {
             break;
         case K::TENJOU_FINISH_SHIKANO_TE_TUNATGU:
             if (ZnNovelMain* n = Novel()) n->ExcMessageSet(0, WordStrings::GetAddPlayerParamText(P::SPIRIT, 3));
-            StartScene(NT::OPENING, 24);
+            StartScene(NT::OPENING, StoryScene::Opening::TENJOU_FINISH_SHIKANO_TE);
             if (g) g->AddPlayerParam(P::SPIRIT, 3);
             MarkEndToInit();
             break;
@@ -109,18 +108,18 @@ void ElActionManager::StartAction(ACTION_KIND kind) {
             if (!IsFlag(F::TUTORIAL_KEHAI)) StartTutorial(F::TUTORIAL_KEHAI);
             break;
         case K::KAKOGAWA_SYOKAI_KAIWA:
-            StartScene(NT::OPENING, 25);
+            StartScene(NT::OPENING, StoryScene::Opening::KAKOGAWA_SYOKAI_KAIWA);
             if (ZnNovelMain* n = Novel()) n->SetSortOrder(NOVEL_SORT_ORDER_TOP);
             m_isKakogawaSyokaiWait = true;
             MarkEndMove(true);
             break;
         case K::TAIHUU_00_NOVEL:
-            StartScene(NT::OPENING, 34);
+            StartScene(NT::OPENING, StoryScene::Opening::TAIHUU_00);
             MarkEndMove(false);
             break;
         case K::TAIHUU_BANDOU_CALL: StartTyakusin(TYAKUSIN_KIND::TAIHUU_BANDOU); break;
         case K::TAIHUU_COME_NOVEL:
-            StartScene(NT::OPENING, 35);
+            StartScene(NT::OPENING, StoryScene::Opening::TAIHUU_COME);
             MarkEndMove(false);
             break;
         case K::TAIHUU_FLOOD_START:
@@ -129,35 +128,35 @@ void ElActionManager::StartAction(ACTION_KIND kind) {
             m_step = STEP::EVENT_WAIT;
             break;
         case K::TAIHUU_END:
-            StartScene(NT::OPENING, 40);
+            StartScene(NT::OPENING, StoryScene::Opening::TAIHUU_END);
             MarkEndMove(true);
             break;
         case K::KAJI_START:
-            StartScene(NT::OPENING, 42);
+            StartScene(NT::OPENING, StoryScene::Opening::KAJI_START);
             MarkEndMove(true);
             break;
         case K::MOTHER_DEATH_CALL: StartTyakusin(TYAKUSIN_KIND::MOTHER_DEATH); break;
         case K::KAKOGAWA_ZATUDAN_START:
-            StartScene(NT::ETC, 5);
+            StartScene(NT::ETC, StoryScene::Etc::KAKOGAWA_ZATUDAN_START);
             MarkEndMove(true);
             break;
         case K::AMANO_ZATUDAN_CALL: StartTyakusin(TYAKUSIN_KIND::AMANO_ZATUDAN); break;
         case K::QWAKE: StartQwake(); break;
         case K::QWAKE_RESULT:
-            if (Hooks().JisinShake) Hooks().JisinShake(false);
+            if (m_cabin.JisinShake) m_cabin.JisinShake(false);
             if (!IsFlag(F::QWAKE_TUTORIAL)) {
                 SetFlag(F::QWAKE_TUTORIAL);
-                StartScene(NT::TUTORIAL, 18);
+                StartScene(NT::TUTORIAL, StoryScene::Tutorial::QWAKE);
             }
             m_step = STEP::QWAKE_RESULT;
             break;
         case K::KAKOGAWA_RIDATU_KAIWA:
-            StartScene(NT::OPENING, 48);
+            StartScene(NT::OPENING, StoryScene::Opening::KAKOGAWA_RIDATU_KAIWA);
             MarkEndMove(true);
             if (g) g->SetActionKakuritu(LK::KAIWA_KAKOGAWA, 0);
             break;
         case K::SHIKANO_DEATH_KAIWA:
-            StartScene(NT::OPENING, 50);
+            StartScene(NT::OPENING, StoryScene::Opening::SHIKANO_DEATH_KAIWA);
             MarkEndMove(true);
             break;
         case K::BATTERY_ZERO:
@@ -172,31 +171,31 @@ void ElActionManager::StartAction(ACTION_KIND kind) {
             m_step = STEP::BATTERY_ZERO_WAIT;
             break;
         case K::KYUUJO_COME:
-            StartScene(NT::OPENING, 54);
+            StartScene(NT::OPENING, StoryScene::Opening::KYUUJO_COME);
             m_step = STEP::RESCUE_COME_NOVEL;
             break;
         case K::YUME_NO_NAKA_NOVEL:
-            StartScene(NT::OPENING, 61);
+            StartScene(NT::OPENING, StoryScene::Opening::YUME_NO_NAKA);
             if (ZnNovelMain* n = Novel()) n->SetSortOrder(NOVEL_SORT_ORDER_TOP);
             MarkEndMove(true);
             m_isYumeNoNaka = true;
             break;
         case K::ROOM_COLD_TUTORIAL:
-            StartScene(NT::TUTORIAL, 19);
+            StartScene(NT::TUTORIAL, StoryScene::Tutorial::ROOM_COLD);
             MarkEndMove(false);
             break;
         case K::GAME_OVER:
-            StartScene(NT::OPENING, 66);
+            StartScene(NT::OPENING, StoryScene::Opening::GAME_OVER);
             m_step = STEP::GAME_OVER_NOVEL;
             break;
         case K::SUMAHO_SHORTCUT_TUTORIAL:
             if (!IsFlag(F::SUMAHO_SHORTCUT_TUTORIAL)) {
-                if (Hooks().ShowSumahoShortCutBtn) Hooks().ShowSumahoShortCutBtn();
+                if (m_cabin.ShowSumahoShortCutBtn) m_cabin.ShowSumahoShortCutBtn();
                 StartTutorial(F::SUMAHO_SHORTCUT_TUTORIAL);
             }
             break;
         case K::BATTERY_DOWN_EVENT:
-            StartScene(NT::OPENING, 68);
+            StartScene(NT::OPENING, StoryScene::Opening::BATTERY_DOWN);
             MarkEndMove(true);
             if (g) {
                 g->SetPlayerParam(P::BATTERY, 2);
@@ -207,7 +206,7 @@ void ElActionManager::StartAction(ACTION_KIND kind) {
             }
             break;
         case K::QWAKE_AFTER_SHIKANO_KAIWA:
-            StartScene(NT::OPENING, 69);
+            StartScene(NT::OPENING, StoryScene::Opening::QWAKE_AFTER_SHIKANO_KAIWA);
             MarkEndMove(true);
             break;
     }
@@ -242,7 +241,7 @@ void ElActionManager::StartSakebu() {
             return;
         }
     }
-    if (IsKakoGawaSyokaiTextShow() || IsTaihuuShikanoErrorText()) return;
+    if (RefuseForPendingTalk()) return;
     std::string texts[2];
     WordStrings::GetSakebuPopUpText(texts);
     CommonPopUpWindow::PopUpData data;
@@ -255,10 +254,10 @@ void ElActionManager::StartSakebu() {
 }
 
 void ElActionManager::StartElevatorPanel() {
-    if (IsTaihuuShikanoErrorText()) return;
+    if (RefuseForPendingTalk(true)) return;
     GameData* g = Game();
     if (m_isKakogawaSyokaiWait) {
-        StartScene(NT::OPENING, 26);
+        StartScene(NT::OPENING, StoryScene::Opening::KAKOGAWA_SYOKAI_PANEL);
         MarkEndToInit();
         return;
     }
@@ -274,7 +273,7 @@ void ElActionManager::StartElevatorPanel() {
 }
 
 void ElActionManager::StartElevatorDoor() {
-    if (IsKakoGawaSyokaiTextShow() || IsTaihuuShikanoErrorText()) return;
+    if (RefuseForPendingTalk()) return;
     if (IsFlag(F::GET_TESURI)) {
         StartSagyou(LK::ACTION_DOOR);
         return;
@@ -286,17 +285,17 @@ void ElActionManager::StartElevatorDoor() {
 }
 
 void ElActionManager::StartHandRail() {
-    if (IsKakoGawaSyokaiTextShow() || IsTaihuuShikanoErrorText()) return;
+    if (RefuseForPendingTalk()) return;
     m_soloActionKind = LK::ACTION_TOTTE;
     m_step = STEP::SOLO_ACTION_NOVEL_WAIT;
     if (!IsFlag(F::SYOKAI_HAND_RAIL)) {
-        StartScene(NT::OPENING, 16);
+        StartScene(NT::OPENING, StoryScene::Opening::HAND_RAIL_FIRST);
         if (GameData* g = Game()) g->SetActionEnable(LK::ACTION_TOTTE, true);
     }
 }
 
 void ElActionManager::StartTenjouPanel() {
-    if (IsKakoGawaSyokaiTextShow() || IsTaihuuShikanoErrorText() || IsShikano2kaimeKaiwaEnd()) return;
+    if (RefuseForPendingTalk() || IsShikano2kaimeKaiwaEnd()) return;
     StartSagyou(LK::ACTION_GAREKI);
 }
 
@@ -306,7 +305,8 @@ void ElActionManager::StartSagyou(LK kind) {
     m_soloActionKind = kind;
     m_step = STEP::SOLO_ACTION_NOVEL_WAIT;
     if (IsFlag(first)) return;
-    StartScene(NT::OPENING, door ? 18 : 23);
+    StartScene(NT::OPENING, door ? StoryScene::Opening::DOOR_WORK_FIRST
+                                 : StoryScene::Opening::TENJOU_WORK_FIRST);
     SetFlag(first);
     if (GameData* g = Game()) {
         g->SetActionEnable(kind, true);
@@ -317,51 +317,67 @@ void ElActionManager::StartSagyou(LK kind) {
 }
 
 void ElActionManager::StartSelectShikano() {
+    using PK = PendingTalk::KIND;
     GameData* g = Game();
-    if (IsKakoGawaSyokaiTextShow()) return;
-    if (m_isYumeNoNaka) {
-        Hooks().ArrowBtnOff();
-        StartScene(NT::OPENING, 62);
-        SetFlag(F::YUME_NO_NAKA_SHIKANO_KAIWA);
-        m_step = STEP::ZN_NOVEL_WAIT;
-    } else if (IsFlag(F::TAIHUU_FLOOD_START) && !IsFlag(F::TAIHUU_SHIKANO_KAIWA)) {
-        StartScene(NT::OPENING, 39);
-        SetFlag(F::TAIHUU_SHIKANO_KAIWA);
-        MarkEndMove(false);
-        ElTaihuuUtil::SetTaihuuStatus(ElTaihuuUtil::TAIHUU_STATUS::BIG_SHIKANO_KAIWA);
-    } else if (IsFlag(F::TAIHUU_END) && !IsFlag(F::TAIHUU_END_SHIKANO_KAIWA)) {
-        StartScene(NT::OPENING, 41);
-        SetFlag(F::TAIHUU_END_SHIKANO_KAIWA);
-        MarkEndMove(true);
-    } else if (IsFlag(F::KAJI_START) && !IsFlag(F::KAJI_START_SHIKANO_KAIWA)) {
-        StartScene(NT::OPENING, 43);
-        SetFlag(F::KAJI_START_SHIKANO_KAIWA);
-        MarkEndMove(true);
-    } else if (IsFlag(F::KAJI_START) && IsFlag(F::KAJI_SPRINKRER_ON) && !IsFlag(F::KAJI_END)) {
-        StartScene(NT::KAJI, 3, C::SHIKANO_YUKO);
-        SetFlag(F::KAJI_END);
-        if (g) g->SetMainBgmKind(GameData::MAIN_BGM_KIND::DEFAULT);
-        if (ScenarioData* sd = Util::GetScenarioData()) sd->SetScenarioSetting(ScenarioData::SCENARIO_SETTING::NONE);
-        MarkEndToInit();
-    } else if (IsFlag(F::MOTHER_DEATH_WAIT_SHIKANO) && !IsFlag(F::MOTHER_DEATH_END_SHIKANO)) {
-        StartScene(NT::OPENING, 46);
-        SetFlag(F::MOTHER_DEATH_END_SHIKANO);
-        if (g) g->SetMainBgmKind(GameData::MAIN_BGM_KIND::DEFAULT);
-        MarkEndToInit();
-    } else if (IsFlag(F::SHIKANO_DEATH_KAIWA) && !IsFlag(F::SHIKANO_DEATH)) {
-        StartScene(NT::OPENING, 51);
-        SetFlag(F::SHIKANO_DEATH);
-        MarkEndToInit();
-        if (Hooks().SetInputStatus) Hooks().SetInputStatus(H::INPUT_STATUS::DISABLE);
-        if (SumahoCanvasProc* p = Sumaho()) p->EnableSumahoOpenBtn(false);
-        if (g) g->SetActionKakuritu(LK::KAIWA_SHIKANO, 0);
-    } else if (IsFlag(F::QWAKE_AFTER_SHIKANO_KAIWA) && !IsFlag(F::QWAKE_AFTER_SHIKANO_FINISH)) {
-        StartScene(NT::OPENING, 70);
-        SetFlag(F::QWAKE_AFTER_SHIKANO_FINISH);
-        MarkEndMove(true);
-    } else {
-        m_soloActionKind = LK::KAIWA_SHIKANO;
-        m_step = STEP::SOLO_ACTION_NOVEL_WAIT;
+    const PendingTalk::ROW* row = g != nullptr ? PendingTalk::Find(*g, TalkState()) : nullptr;
+    if (row != nullptr && !row->playedByShikano) {
+        RefuseForPendingTalk();
+        return;
+    }
+    switch (row != nullptr ? row->kind : PK::NONE) {
+        case PK::DREAM_SHIKANO:
+            m_cabin.ArrowBtnOff();
+            StartScene(NT::OPENING, StoryScene::Opening::YUME_NO_NAKA_SHIKANO);
+            SetFlag(F::YUME_NO_NAKA_SHIKANO_KAIWA);
+            m_step = STEP::ZN_NOVEL_WAIT;
+            break;
+        case PK::TAIHUU_FLOOD:
+            StartScene(NT::OPENING, StoryScene::Opening::TAIHUU_FLOOD_SHIKANO);
+            SetFlag(F::TAIHUU_SHIKANO_KAIWA);
+            MarkEndMove(false);
+            ElTaihuuUtil::SetTaihuuStatus(ElTaihuuUtil::TAIHUU_STATUS::BIG_SHIKANO_KAIWA);
+            break;
+        case PK::TAIHUU_END:
+            StartScene(NT::OPENING, StoryScene::Opening::TAIHUU_END_SHIKANO);
+            SetFlag(F::TAIHUU_END_SHIKANO_KAIWA);
+            MarkEndMove(true);
+            break;
+        case PK::KAJI_START:
+            StartScene(NT::OPENING, StoryScene::Opening::KAJI_START_SHIKANO);
+            SetFlag(F::KAJI_START_SHIKANO_KAIWA);
+            MarkEndMove(true);
+            break;
+        case PK::KAJI_SPRINKLER:
+            StartScene(NT::KAJI, StoryScene::KAJI_SPRINKLER, C::SHIKANO_YUKO);
+            SetFlag(F::KAJI_END);
+            if (g) g->SetMainBgmKind(GameData::MAIN_BGM_KIND::DEFAULT);
+            if (ScenarioData* sd = Util::GetScenarioData())
+                sd->SetScenarioSetting(ScenarioData::SCENARIO_SETTING::NONE);
+            MarkEndToInit();
+            break;
+        case PK::MOTHER_DEATH:
+            StartScene(NT::OPENING, StoryScene::Opening::MOTHER_DEATH_SHIKANO);
+            SetFlag(F::MOTHER_DEATH_END_SHIKANO);
+            if (g) g->SetMainBgmKind(GameData::MAIN_BGM_KIND::DEFAULT);
+            MarkEndToInit();
+            break;
+        case PK::SHIKANO_DEATH:
+            StartScene(NT::OPENING, StoryScene::Opening::SHIKANO_DEATH);
+            SetFlag(F::SHIKANO_DEATH);
+            MarkEndToInit();
+            if (m_cabin.SetInputStatus) m_cabin.SetInputStatus(H::INPUT_STATUS::DISABLE);
+            if (SumahoCanvasProc* p = Sumaho()) p->EnableSumahoOpenBtn(false);
+            if (g) g->SetActionKakuritu(LK::KAIWA_SHIKANO, 0);
+            break;
+        case PK::QWAKE_AFTER:
+            StartScene(NT::OPENING, StoryScene::Opening::QWAKE_AFTER_SHIKANO);
+            SetFlag(F::QWAKE_AFTER_SHIKANO_FINISH);
+            MarkEndMove(true);
+            break;
+        default:
+            m_soloActionKind = LK::KAIWA_SHIKANO;
+            m_step = STEP::SOLO_ACTION_NOVEL_WAIT;
+            break;
     }
 }
 
@@ -371,18 +387,18 @@ void ElActionManager::StartSelectKakogawa() {
         if (sd->IsKajiKakogawaSaki()) {
             if (ZnNovelMain* n = Novel()) n->ParamSet("KAJI_KAKOGAWA_FLAG", 1);
         }
-        StartScene(NT::KAJI, 3, C::KAKOGAWA_NOBUO);
+        StartScene(NT::KAJI, StoryScene::KAJI_SPRINKLER, C::KAKOGAWA_NOBUO);
         SetFlag(F::KAJI_SPRINKRER_ON);
         MarkEndMove(true);
     } else if (IsFlag(F::KAKOGAWA_ZATUDAN_START) && !IsFlag(F::KAKOGAWA_ZATUDAN_END)) {
         if (sd != nullptr && sd->IsKakogawaKeitaiKasuFlag()) {
             if (ZnNovelMain* n = Novel()) n->ParamSet("KAKOGAWA_ZATUDAN_FLAG", 1);
         }
-        StartScene(NT::ETC, 6);
+        StartScene(NT::ETC, StoryScene::Etc::KAKOGAWA_ZATUDAN);
         SetFlag(F::KAKOGAWA_ZATUDAN_END);
         MarkEndToInit();
     } else if (IsFlag(F::KAKOGAWA_RIDATU_QWAKE) && !IsFlag(F::KAKOGAWA_RIDATU)) {
-        StartScene(NT::OPENING, 49);
+        StartScene(NT::OPENING, StoryScene::Opening::KAKOGAWA_RIDATU);
         SetFlag(F::KAKOGAWA_RIDATU);
         MarkEndToInit();
     } else if (IsFlag(F::KAKOGAWA_RIDATU)) {
@@ -410,7 +426,7 @@ void ElActionManager::StartDenwaCall() {
 
 void ElActionManager::StartQwake() {
     if (ElMainProc* mp = MainProc()) mp->SetQwakeFlag(true);
-    if (Hooks().JisinShake) Hooks().JisinShake(true);
+    if (m_cabin.JisinShake) m_cabin.JisinShake(true);
     if (SoundManager* s = SoundManager::Get()) {
         s->StopBGM();
         s->StopBGM2();

@@ -1,15 +1,19 @@
 #include "elevator/ElActionManager.h"
 
 #include "data/GameData.h"
+#include "data/PendingTalk.h"
 #include "data/ScenarioData.h"
+#include "definitions/StoryScenes.h"
 #include "definitions/WordStrings.h"
 #include "elevator/ElActionData.h"
 #include "elevator/ElActionResultProc.h"
+#include "elevator/ElEventParent.h"
 #include "elevator/ElMainProc.h"
 #include "elevator/ElMainProcHooks.h"
 #include "elevator/ElTaihuuUtil.h"
 #include "novel/TutorialDispProc.h"
 #include "novel/ZnNovelMain.h"
+#include "phone/ActionListPlate.h"
 #include "phone/CommonActionSoloWindow.h"
 #include "phone/SumahoCanvasProc.h"
 #include "platform/engine/Object.h"
@@ -29,19 +33,15 @@ using AT = ElActionResultProc::ACTION_TYPE;
 using LK = ActionListPlate::ACTION_LIST_KIND;
 using H = ElMainProcHooks;
 
-ElMainProcHooks& Hooks() { return ElMainProcHooks::Get(); }
-
 SoundManager* Sound() { return SoundManager::Get(); }
 
 void PlaySe(const char* name) {
     if (SoundManager* s = Sound()) s->PlaySE(name);
 }
 
-void SetInputStatus(H::INPUT_STATUS status) {
-    if (Hooks().SetInputStatus) Hooks().SetInputStatus(status);
+void SetInputStatus(const H& cabin, H::INPUT_STATUS status) {
+    if (cabin.SetInputStatus) cabin.SetInputStatus(status);
 }
-
-bool IsCabinPresent() { return !Hooks().IsCabinPresent || Hooks().IsCabinPresent(); }
 
 ElActionResultProc::NOVEL_SELECT_DATA NovelSelect(const ZnNovelMain* n) {
     ElActionResultProc::NOVEL_SELECT_DATA d;
@@ -96,13 +96,20 @@ void ElActionManager::Init() {
 Object* ElActionManager::CreatePrefab(const std::string& path) {
     const std::string resource = "prefab/" + path;
     const std::string name = path.substr(path.find_last_of('/') + 1);
-    Object* o = nullptr;
-    // An event sequence that is not in this build reads as already over, so the story goes on
-    // without its presentation instead of waiting forever.
-    if (GetWorld().GetResources().Exists(resource + ".json")) {
-        o = Util::CreateWidgetObject(resource, name, false);
-    }
+    // A sequence whose layout is missing is reported by the world, naming it, and reads as
+    // already over, so the story goes on instead of waiting forever.
+    Object* o = Util::CreateWidgetObject(resource, name, false);
     m_event = o ? o->GetRef() : Ref<Object>{};
+    if (ElEventParent* e = o ? o->GetComponent<ElEventParent>() : nullptr) {
+        ElMainProc* driver = GetObject().GetComponent<ElMainProc>();
+        const Ref<ElMainProc> d = driver ? driver->GetRefAs<ElMainProc>() : Ref<ElMainProc>{};
+        e->m_onSumahoUiEnable = [d](bool ui, bool btn) {
+            if (ElMainProc* m = d.Get()) m->SumahoUiEnable(ui, btn);
+        };
+        e->m_onInitRoomCondition = [d] {
+            if (ElMainProc* m = d.Get()) m->InitRoomCondition();
+        };
+    }
     return o;
 }
 
@@ -163,7 +170,7 @@ void ElActionManager::CreateFadeMask() {
     m_blackMask = m ? m->GetRefAs<CommonBlackMask>() : Ref<CommonBlackMask>{};
 }
 
-void ElActionManager::ChangeScene(CommonSceneLoader::SCENE scene) {
+void ElActionManager::ChangeScene(ScreenDef::SCENE scene) {
     // The loader fades the music and the screen, records the stage and loads it; this step
     // only waits for the scene to be replaced.
     Util::CreateSceneLoader(scene, true);
@@ -172,46 +179,16 @@ void ElActionManager::ChangeScene(CommonSceneLoader::SCENE scene) {
 
 // ---- the refusal lines
 
-bool ElActionManager::IsKakoGawaSyokaiTextShow() {
-    std::string line;
-    if (m_isKakogawaSyokaiWait) {
-        line = WordStrings::GetNoOpenKakogawaSyokaiText();
-    } else if ((IsFlag(F::KAKOGAWA_ZATUDAN_START) && !IsFlag(F::KAKOGAWA_ZATUDAN_END)) ||
-               (IsFlag(F::KAKOGAWA_RIDATU_QWAKE) && !IsFlag(F::KAKOGAWA_RIDATU))) {
-        line = WordStrings::GetKakogawaZatudanErrorText();
-    } else if (IsFlag(F::YUME_NO_NAKA_SHIKANO_KAIWA)) {
-        line = WordStrings::GetYumeNoNakaErrorMessage();
-    } else {
-        return false;
-    }
-    StartHanyouLine(line);
-    m_step = STEP::ZN_NOVEL_WAIT;
-    return true;
+PendingTalk::STATE ElActionManager::TalkState() const {
+    return {m_isKakogawaSyokaiWait, m_isYumeNoNaka};
 }
 
-bool ElActionManager::IsTaihuuShikanoErrorText() {
-    std::string line;
-    if (IsFlag(F::TAIHUU_FLOOD_START) && !IsFlag(F::TAIHUU_SHIKANO_KAIWA)) {
-        line = WordStrings::GetTaihuuNoKaiwaShikanoText();
-    } else if (IsFlag(F::TAIHUU_END) && !IsFlag(F::TAIHUU_END_SHIKANO_KAIWA)) {
-        line = WordStrings::GetTaihuuNoKaiwaShikanoText2();
-    } else if (IsFlag(F::KAJI_START) && !IsFlag(F::KAJI_START_SHIKANO_KAIWA)) {
-        line = WordStrings::GetKajiShikanoKaiwaErrorText();
-    } else if (IsFlag(F::KAJI_START) && IsFlag(F::KAJI_SPRINKRER_ON) && !IsFlag(F::KAJI_END)) {
-        line = WordStrings::GetTaihuuNoKaiwaShikanoText2();
-    } else if (IsFlag(F::MOTHER_DEATH_WAIT_SHIKANO) && !IsFlag(F::MOTHER_DEATH_END_SHIKANO)) {
-        line = WordStrings::GetMotherDeathShikanoErrorText();
-    } else if ((IsFlag(F::SHIKANO_DEATH_KAIWA) && !IsFlag(F::SHIKANO_DEATH)) ||
-               (m_isYumeNoNaka && !IsFlag(F::YUME_NO_NAKA_SHIKANO_KAIWA))) {
-        line = WordStrings::GetKajiShikanoKaiwaErrorText();
-    } else if (IsFlag(F::YUME_NO_NAKA_SHIKANO_KAIWA)) {
-        line = WordStrings::GetYumeNoNakaErrorMessage();
-    } else if (IsFlag(F::QWAKE_AFTER_SHIKANO_KAIWA) && !IsFlag(F::QWAKE_AFTER_SHIKANO_FINISH)) {
-        line = WordStrings::GetKajiShikanoKaiwaErrorText();
-    } else {
-        return false;
-    }
-    StartHanyouLine(line);
+bool ElActionManager::RefuseForPendingTalk(bool forPanel) {
+    const GameData* g = Game();
+    const PendingTalk::ROW* row =
+        g != nullptr ? PendingTalk::Find(*g, TalkState(), forPanel) : nullptr;
+    if (row == nullptr) return false;
+    StartHanyouLine(PendingTalk::GetLockLineText(row->lockLine));
     m_step = STEP::ZN_NOVEL_WAIT;
     return true;
 }
@@ -282,12 +259,12 @@ void ElActionManager::Update2() {
             }
             break;
         case S::RESCUE_COME_NOVEL:
-            if (IsNovelOver()) ChangeScene(CommonSceneLoader::SCENE::ENDING);
+            if (IsNovelOver()) ChangeScene(ScreenDef::SCENE::ENDING);
             break;
         case S::GAME_OVER_NOVEL:
             if (IsNovelOver()) {
                 if (CommonBlackMask* m = Util::CreateBlackMask(-1, -1)) m->SetAlphaMax();
-                ChangeScene(CommonSceneLoader::SCENE::END_RESULT);
+                ChangeScene(ScreenDef::SCENE::END_RESULT);
             }
             break;
         case S::SHIKANO_ITAI_NOVEL_WAIT:
@@ -311,7 +288,7 @@ void ElActionManager::StepSakebuPopUp() {
     if (p) p->DestroyObj();
     m_popup = {};
     if (yes) {
-        StartScene(NT::ETC, 0);
+        StartScene(NT::ETC, StoryScene::Etc::SAKEBU);
         m_step = STEP::SAKEBU_NOVEL_WAIT;
     } else {
         m_step = STEP::NONE;
@@ -323,8 +300,7 @@ void ElActionManager::StepRest() {
     switch (m_nSubStep) {
         case 0:
             if (m != nullptr && !m->IsDipsFinish()) return;
-            if (!IsCabinPresent()) return;
-            SetInputStatus(H::INPUT_STATUS::REST_MODE);
+            SetInputStatus(m_cabin, H::INPUT_STATUS::REST_MODE);
             if (m) m->HideStart();
             m_nSubStep = 1;
             break;
@@ -355,8 +331,8 @@ void ElActionManager::StepRest() {
 void ElActionManager::StepResultDisp() {
     ElActionResultProc* r = m_actionResultProc.Get();
     if (r != nullptr) {
-        if (Hooks().IsResultFinish) {
-            if (!Hooks().IsResultFinish(*r)) return;
+        if (m_cabin.IsResultFinish) {
+            if (!m_cabin.IsResultFinish(*r)) return;
         } else {
             // No presentation in this scene: the lines are applied at once.
             r->SetAddParamDisp();
@@ -397,9 +373,9 @@ void ElActionManager::StepZnNovelWait() {
         if (SumahoCanvasProc* p = Sumaho()) p->DisibleTyakuShinDisp();
         if (k == TYAKUSIN_KIND::MOTHER_DEATH) {
             // The sister's call goes on into the scene after the line goes dead.
-            StartScene(NT::OPENING, 45);
+            StartScene(NT::OPENING, StoryScene::Opening::MOTHER_DEATH_AFTER_CALL);
             SetFlag(F::MOTHER_DEATH_WAIT_SHIKANO);
-            SetInputStatus(H::INPUT_STATUS::DISABLE);
+            SetInputStatus(m_cabin, H::INPUT_STATUS::DISABLE);
             if (SumahoCanvasProc* p = Sumaho()) p->EnableSumahoOpenBtn(false);
             return;
         }
@@ -410,7 +386,7 @@ void ElActionManager::StepZnNovelWait() {
 
 void ElActionManager::StepEventWait() {
     Object* e = m_event.Get();
-    if (e != nullptr && Hooks().IsEventDone && !Hooks().IsEventDone(*e)) return;
+    if (e != nullptr && m_cabin.IsEventDone && !m_cabin.IsEventDone(*e)) return;
     if (e) e->Destroy();
     m_event = {};
     if (m_isActionEndToInit) {
@@ -503,14 +479,14 @@ void ElActionManager::StepSagyou() {
     switch (m_nSubStep) {
         case 0: {
             if (m != nullptr && !m->IsDipsFinish()) return;
-            if (Hooks().InputBtnEnable) Hooks().InputBtnEnable(false);
+            if (m_cabin.InputBtnEnable) m_cabin.InputBtnEnable(false);
             if (SumahoCanvasProc* p = Sumaho()) p->EnableSumahoOpenBtn(false);
-            if (!IsCabinPresent()) return;
             if (m_soloActionKind == LK::ACTION_GAREKI) {
-                if (Hooks().MovePlayer) Hooks().MovePlayer(H::PLAYER_POSITION::TENJOU_PANEL);
-            } else if (Hooks().SetBodyAnime) {
-                Hooks().SetBodyAnime(m_soloActionKind == LK::ACTION_DOOR ? H::BODY_ANIME::SAGYOU_DOOR
-                                                                          : H::BODY_ANIME::SAGYOU_TESURI);
+                if (m_cabin.MovePlayer) m_cabin.MovePlayer(H::PLAYER_POSITION::TENJOU_PANEL);
+            } else if (m_cabin.SetBodyAnime) {
+                m_cabin.SetBodyAnime(m_soloActionKind == LK::ACTION_DOOR
+                                         ? H::BODY_ANIME::SAGYOU_DOOR
+                                         : H::BODY_ANIME::SAGYOU_TESURI);
             }
             if (m) m->HideStart();
             m_nSubStep = 1;
@@ -546,16 +522,17 @@ void ElActionManager::StepKaiwa() {
     const bool kakogawa = m_soloActionKind == LK::KAIWA_KAKOGAWA;
     switch (m_nSubStep) {
         case 0:
-            if (Hooks().InputBtnEnable) Hooks().InputBtnEnable(false);
+            if (m_cabin.InputBtnEnable) m_cabin.InputBtnEnable(false);
             if (SumahoCanvasProc* p = Sumaho()) p->EnableSumahoOpenBtn(false);
             if (m == nullptr) {
                 m_waitCounter = 0;
                 m_nSubStep = 2;
                 return;
             }
-            if (!m->IsDipsFinish() || !IsCabinPresent()) return;
-            if (Hooks().MovePlayer) {
-                Hooks().MovePlayer(kakogawa ? H::PLAYER_POSITION::KAKOGAWA_KAIWA : H::PLAYER_POSITION::SHIKANO_KAIWA);
+            if (!m->IsDipsFinish()) return;
+            if (m_cabin.MovePlayer) {
+                m_cabin.MovePlayer(kakogawa ? H::PLAYER_POSITION::KAKOGAWA_KAIWA
+                                            : H::PLAYER_POSITION::SHIKANO_KAIWA);
             }
             m->HideStart();
             m_nSubStep = 1;
@@ -594,15 +571,20 @@ void ElActionManager::StepKaiwa() {
 
 void ElActionManager::StepTyakusinOutou() {
     const SumahoCanvasProc* p = Sumaho();
-    // Without a phone screen nobody can answer; the call is taken as answered so the story
-    // does not stall.
-    if (p != nullptr && !p->IsTyakushinOutou()) return;
+    if (p == nullptr) {
+        // Nobody can answer without the phone's screen: a miswired scene, said as such. The call
+        // then goes on so the story does not stall.
+        GetWorld().ReportError(
+            "ElActionManager: an incoming call but no phone (SumahoCanvasProc) to answer it");
+    } else if (!p->IsTyakushinOutou()) {
+        return;
+    }
     if (m_tyakusinKind == TYAKUSIN_KIND::AMANO_ZATUDAN) {
-        StartScene(NT::OPENING, 47);
+        StartScene(NT::OPENING, StoryScene::Opening::AMANO_ZATUDAN_CALL);
     } else if (m_tyakusinKind == TYAKUSIN_KIND::MOTHER_DEATH) {
-        StartScene(NT::OPENING, 44);
+        StartScene(NT::OPENING, StoryScene::Opening::MOTHER_DEATH_CALL);
     } else {
-        StartScene(NT::OPENING, 33);
+        StartScene(NT::OPENING, StoryScene::Opening::TYAKUSIN_ANSWERED);
     }
     if (ZnNovelMain* n = Novel()) n->SetSortOrder(NOVEL_SORT_ORDER_TOP);
     m_step = STEP::ZN_NOVEL_WAIT;

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "data/GameData.h"
-#include "novel/NovelDef.h"
+#include "data/PendingTalk.h"
+#include "definitions/NovelDef.h"
+#include "elevator/ElMainProcHooks.h"
 #include "phone/ActionListPlate.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class CommonActionSoloWindow;
 class CommonBlackMask;
@@ -141,6 +143,9 @@ public:
     static constexpr const char* TAG = "GameObjTop";
 
     Ref<ElActionData> m_actionData;
+    // The cabin around the turn loop. The driver (ElMainProc) wires it when it starts and empties
+    // it when it ends; a dispatcher without a driver sees no cabin.
+    ElMainProcHooks m_cabin;
     Ref<CommonPopUpWindow> m_popup;
     Ref<ElActionResultProc> m_actionResultProc;
     Ref<CommonBlackMask> m_blackMask;
@@ -194,8 +199,10 @@ public:
     Object* CreatePrefab(const std::string& path);
 
     // The refusal checks: each that matches plays its line, enters ZN_NOVEL_WAIT and answers true.
-    bool IsKakoGawaSyokaiTextShow();
-    bool IsTaihuuShikanoErrorText();
+    // A pending conversation refuses the action with its lock line (for the panel, only those
+    // that also hold Kakogawa's intercom shut); true when it did.
+    bool RefuseForPendingTalk(bool forPanel = false);
+    PendingTalk::STATE TalkState() const;
     bool IsShikano2kaimeKaiwaEnd();
 
     template <class V>
@@ -267,7 +274,7 @@ private:
     // Keeps a freshly created outcome and enters RESULT_DISP_WAIT.
     void TakeResult(ElActionResultProc* result);
     void CreateFadeMask();
-    void ChangeScene(CommonSceneLoader::SCENE scene);
+    void ChangeScene(ScreenDef::SCENE scene);
 };
 
 SHINDO7_ENUM_NAMES(ElActionManager::STEP, "NONE", "SAKEBU_POPUP_WAIT", "SAKEBU_NOVEL_WAIT", "REST_WAIT",

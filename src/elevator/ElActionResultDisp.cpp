@@ -1,9 +1,9 @@
 #include "elevator/ElActionResultDisp.h"
 
+#include "definitions/NovelDef.h"
 #include "definitions/ParamDef.h"
 #include "elevator/ElActionResultProc.h"
 #include "elevator/ElResultDispCanvas.h"
-#include "novel/NovelDef.h"
 #include "novel/ZnNovelMain.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"

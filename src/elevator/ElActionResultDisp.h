@@ -9,9 +9,9 @@
 // ("prefab/common/PlayerParamOnlyCanvas"); without it the report stands alone.
 #include <cstdint>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class CommonBlackMask;
 class ElActionResultProc;

@@ -7,6 +7,7 @@
 #include "data/ItemData.h"
 #include "data/ScenarioData.h"
 #include "data/SkillGameData.h"
+#include "definitions/SkillDefine.h"
 #include "definitions/WordStrings.h"
 #include "items/PushSliderProc.h"
 #include "phone/SumahoCanvasProc.h"
@@ -14,6 +15,7 @@
 #include "util/Util.h"
 
 namespace {
+using SID = SkillDefine::SKILL_ID;
 using P = ParamDef::PLAYER_PARAM;
 using PC = ParamDef::PLAYER_CONDITION;
 using R = ParamDef::ROOM_CONDITION;
@@ -202,7 +204,8 @@ bool ElActionResultProc::AddParamCheck(RESULT_DATA& data, bool& isRecheck) {
     if (data.addNum == 0) return false;
 
     if (N(data.skillType) < N(ST::NUM)) {
-        if (HasSkill(11)) data.addNum = static_cast<int32_t>(static_cast<float>(data.addNum) * 1.1f);
+        if (HasSkill(SID::AMBITION))
+            data.addNum = static_cast<int32_t>(static_cast<float>(data.addNum) * 1.1f);
         return true;
     }
     if (data.isSagyou) return true;
@@ -213,7 +216,7 @@ bool ElActionResultProc::AddParamCheck(RESULT_DATA& data, bool& isRecheck) {
     if (N(data.charaKind) < N(C::NUM)) {
         const int32_t t = g->GetShinraido(data.charaKind);
         if (data.addNum >= 1) {
-            if (HasSkill(15)) data.addNum += 10;
+            if (HasSkill(SID::SINCERITY)) data.addNum += 10;
             if (t >= 100) return false;
             if (t + data.addNum > 100) data.addNum = 100 - t;
             return true;
@@ -234,12 +237,12 @@ bool ElActionResultProc::AddParamCheck(RESULT_DATA& data, bool& isRecheck) {
     const int32_t max = g->GetPlayerMaxParam(param);
     if (data.addNum >= 1) {
         if (param == P::HUNGER || param == P::WATER) {
-            if (HasSkill(21) && g->GetNowTime() == T::MORNING) ++data.addNum;
-            if (HasSkill(22) && g->GetNowTime() == T::NIGHT) ++data.addNum;
+            if (HasSkill(SID::BREAKFAST) && g->GetNowTime() == T::MORNING) ++data.addNum;
+            if (HasSkill(SID::LATE_SUPPER) && g->GetNowTime() == T::NIGHT) ++data.addNum;
         } else if (param == P::ENERGY) {
-            if (HasSkill(7)) ++data.addNum;
+            if (HasSkill(SID::GOOD_REST)) ++data.addNum;
         } else if (param == P::SPIRIT) {
-            if (HasSkill(18)) ++data.addNum;
+            if (HasSkill(SID::REFRESH)) ++data.addNum;
         }
         if (v >= max) return false;
         if (max - v < data.addNum) data.addNum = max - v;
@@ -249,28 +252,28 @@ bool ElActionResultProc::AddParamCheck(RESULT_DATA& data, bool& isRecheck) {
     // A loss: first the skills that soften or stop it.
     switch (param) {
         case P::LIFE:
-            if (HasSkill(6) && Util::GetKakurituResult(2)) return false;
-            if (HasSkill(0) && Util::GetKakurituResult(30)) ++data.addNum;
+            if (HasSkill(SID::NARROW_ESCAPE) && Util::GetKakurituResult(2)) return false;
+            if (HasSkill(SID::LIFE_LOSS_LESS) && Util::GetKakurituResult(30)) ++data.addNum;
             break;
         case P::HUNGER:
-            if (HasSkill(8) && Util::GetKakurituResult(3)) return false;
+            if (HasSkill(SID::HUNGER_TOLERANCE) && Util::GetKakurituResult(3)) return false;
             break;
         case P::WATER:
-            if (HasSkill(9) && Util::GetKakurituResult(3)) return false;
+            if (HasSkill(SID::THIRST_TOLERANCE) && Util::GetKakurituResult(3)) return false;
             break;
         case P::ENERGY:
-            if (HasSkill(1) && Util::GetKakurituResult(30)) ++data.addNum;
+            if (HasSkill(SID::ENERGY_LOSS_LESS) && Util::GetKakurituResult(30)) ++data.addNum;
             break;
         case P::SPIRIT:
             // The mind holds until the first call for help has got through.
             if (!g->IsEventFlag(F::CALL_SYOKAI_119_SUCCESE)) return false;
-            if (HasSkill(2) && Util::GetKakurituResult(30)) ++data.addNum;
+            if (HasSkill(SID::SPIRIT_LOSS_LESS) && Util::GetKakurituResult(30)) ++data.addNum;
             break;
         case P::CLEAN:
-            if (HasSkill(3) && Util::GetKakurituResult(30)) ++data.addNum;
+            if (HasSkill(SID::CLEAN_LOSS_LESS) && Util::GetKakurituResult(30)) ++data.addNum;
             break;
         case P::BATTERY:
-            if (HasSkill(28) && Util::GetKakurituResult(2)) return false;
+            if (HasSkill(SID::POWER_SAVING) && Util::GetKakurituResult(2)) return false;
             break;
         default: break;
     }
@@ -281,7 +284,7 @@ bool ElActionResultProc::AddParamCheck(RESULT_DATA& data, bool& isRecheck) {
         return true;
     }
     // Already exhausted.
-    if (HasSkill(23) && Util::GetKakurituResult(2)) {
+    if (HasSkill(SID::LAST_DITCH) && Util::GetKakurituResult(2)) {
         if (param == P::BATTERY) return false;
         data.addNum = Util::GetRandom(1, 2);
         return true;
@@ -527,7 +530,7 @@ void ElActionResultProc::AddResultItemData(GameData& g) {
         AddText(WordStrings::GetLotItemUseText(t.nameText));
         if (g.GetGeridomeRemain() >= 1) {
             AddText(WordStrings::GetGeridomeSuccessText());
-        } else if (Util::GetKakurituResult(HasSkill(16) ? 70 : 90)) {
+        } else if (Util::GetKakurituResult(HasSkill(SID::STRONG_STOMACH) ? 70 : 90)) {
             AddParam(P::LIFE, -Util::GetRandom(0, 1));
             AddParam(P::HUNGER, -Util::GetRandom(1, 3));
             AddParam(P::WATER, -Util::GetRandom(1, 3));
@@ -557,7 +560,7 @@ void ElActionResultProc::AddSagyouResultData(GameData& g) {
                 default: break;
             }
         }
-    } else if (!(HasSkill(24) && Util::GetKakurituResult(10))) {
+    } else if (!(HasSkill(SID::SAFE_WORK) && Util::GetKakurituResult(10))) {
         AddCondition(PC::INJURY, -1);
     }
     AddParam(P::ENERGY, GetSagyouEnergyDownNum());
@@ -568,7 +571,7 @@ void ElActionResultProc::AddQwakeResultData(GameData& g) {
     AddText(WordStrings::GetQwakeRoomConditionChangeText());
     g.SetRoomCondition(R::DUST);
     if (g.GetPlayerParam(P::ENERGY) < g.GetPlayerMaxParam(P::ENERGY) / 3 &&
-        Util::GetKakurituResult(HasSkill(24) ? 50 : 70)) {
+        Util::GetKakurituResult(HasSkill(SID::SAFE_WORK) ? 50 : 70)) {
         AddCondition(PC::INJURY, -1);
     }
 }
@@ -619,8 +622,10 @@ void ElActionResultProc::AddConditionTimeDamage(GameData& g, PLAYER_CONDITION co
         return;
     }
     // A low mind may sink into depression, unless one was cured lately.
-    if (condition == PC::DEPRESSION && g.GetPlayerParam(P::SPIRIT) <= g.GetPlayerMaxParam(P::SPIRIT) / 4 &&
-        g.GetNoUtsuCount() <= 0 && Util::GetKakurituResult(HasSkill(5) ? 25 : 50)) {
+    if (condition == PC::DEPRESSION &&
+        g.GetPlayerParam(P::SPIRIT) <= g.GetPlayerMaxParam(P::SPIRIT) / 4 &&
+        g.GetNoUtsuCount() <= 0 &&
+        Util::GetKakurituResult(HasSkill(SID::POSITIVE_MIND) ? 25 : 50)) {
         AddCondition(PC::DEPRESSION, -1);
     }
 }
@@ -642,7 +647,8 @@ void ElActionResultProc::SetRoomConditionDamage() {
                 maxEnergy > 0 ? static_cast<int32_t>(static_cast<float>(g.GetPlayerParam(P::ENERGY)) * 100.0f /
                                                      static_cast<float>(maxEnergy))
                               : 0;
-            if (ratio < 30 && Util::GetKakurituResult(HasSkill(4) ? 25 : 50)) AddCondition(PC::COLD, -1);
+            if (ratio < 30 && Util::GetKakurituResult(HasSkill(SID::COLD_GUARD) ? 25 : 50))
+                AddCondition(PC::COLD, -1);
             break;
         }
         case R::DUST: {
@@ -751,7 +757,9 @@ std::string ElActionResultProc::ResultDataAnalyze() {
 // ---- amounts
 
 int32_t ElActionResultProc::GetSakebuEnergyDownNum() { return -Util::GetRandom(1, 2); }
-int32_t ElActionResultProc::GetSakebuCongnitionUpNum() { return Util::GetRandom(4, 5) + (HasSkill(10) ? 1 : 0); }
+int32_t ElActionResultProc::GetSakebuCongnitionUpNum() {
+    return Util::GetRandom(4, 5) + (HasSkill(SID::LOUD_VOICE) ? 1 : 0);
+}
 
 int32_t ElActionResultProc::GetRestEnergyUpNum() {
     const GameData* g = Util::GetGameData();
@@ -761,7 +769,9 @@ int32_t ElActionResultProc::GetRestEnergyUpNum() {
 }
 
 int32_t ElActionResultProc::GetShinraidoUpNum() { return Util::GetRandom(5, 19); }
-int32_t ElActionResultProc::GetSagyouUpNum() { return Util::GetRandom(10, 29) + (HasSkill(25) ? 10 : 0); }
+int32_t ElActionResultProc::GetSagyouUpNum() {
+    return Util::GetRandom(10, 29) + (HasSkill(SID::WORK_KNACK) ? 10 : 0);
+}
 int32_t ElActionResultProc::GetSagyouEnergyDownNum() { return -Util::GetRandom(2, 3); }
 int32_t ElActionResultProc::GetRecoverJinbutuHunger() { return Util::GetRandom(3, 4); }
 int32_t ElActionResultProc::GetRecoverJinbutuEnergy() { return Util::GetRandom(4, 5); }

@@ -4,8 +4,10 @@
 // outcome line at once: the action's own effects, then the passing turn, the cabin's damage
 // and the countdowns. Each line goes through one admission check that adds the skill bonuses,
 // cuts a change to the room left under the limits and passes the loss of an exhausted
-// parameter on to LIFE. The lines change the run record only when they are applied, and they
-// are turned into the coloured report text.
+// parameter on to LIFE. Creating the object already records the turn's own consequences (the
+// battery's count, event flags, items used up, the cabin's state); the parameter, condition,
+// skill-point and trust lines change the run record only when they are applied, and they are
+// turned into the coloured report text.
 //
 // The object works as a plain computation (SetUp, then SetAddParamDisp and ResultDataAnalyze)
 // and as the component the elevator scene creates with CreateResultProc and later drives
@@ -16,13 +18,13 @@
 #include <vector>
 
 #include "definitions/CharaDef.h"
+#include "definitions/NovelDef.h"
 #include "definitions/ParamDef.h"
 #include "definitions/SkillDefine.h"
 #include "elevator/ElActionManager.h"
-#include "novel/NovelDef.h"
 #include "phone/ActionListPlate.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class GameData;
 

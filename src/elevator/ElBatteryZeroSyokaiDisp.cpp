@@ -1,15 +1,14 @@
 #include "elevator/ElBatteryZeroSyokaiDisp.h"
 
+#include "definitions/StoryScenes.h"
 #include "elevator/ElBatteryZeroDisp.h"
-#include "elevator/ElViewHooks.h"
 #include "elevator/Player3DInput.h"
-#include "novel/ZnNovelMain.h"
 #include "platform/engine/Object.h"
 #include "util/Util.h"
 
 void ElBatteryZeroSyokaiDisp::Start() {
     if (Object* o = Util::CreateWidgetObject(ElBatteryZeroDisp::RESOURCE, "BatteryZeroDispCanvas", true)) m_disp = o->GetRef();
-    StartOpening(52);
+    StartOpening(StoryScene::Opening::BATTERY_ZERO);
 }
 
 ElBatteryZeroDisp* ElBatteryZeroSyokaiDisp::Disp() const {
@@ -33,13 +32,13 @@ void ElBatteryZeroSyokaiDisp::Update() {
             if (Object* o = m_disp.Get()) o->Destroy();
             m_disp.Reset();
             if (Player3DInput* p = Input3d()) p->PlayerLightOnOff(false);
-            if (auto& h = ZnNovelMain::Hooks(); h.SumahoUiEnable) h.SumahoUiEnable(false, false);
-            if (ElViewHooks::Get().InitRoomCondition) ElViewHooks::Get().InitRoomCondition();
+            if (m_onSumahoUiEnable) m_onSumahoUiEnable(false, false);
+            if (m_onInitRoomCondition) m_onInitRoomCondition();
             NextStep(2);
             break;
         case 2:
             if (!WaitOver(120)) return;
-            StartOpening(53);
+            StartOpening(StoryScene::Opening::BATTERY_ZERO_AFTER);
             NextStep(3);
             break;
         case 3:

@@ -1,9 +1,10 @@
 #include "elevator/ElBatteryZeroUi.h"
 
-#include "elevator/ElViewHooks.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
+#include "settings/SonotaBtnProc.h"
 #include "sound/SoundManager.h"
+#include "util/Util.h"
 
 namespace {
 void Select() {
@@ -21,6 +22,14 @@ void ElBatteryZeroUi::Awake() {
     m_TurnEndBtn->AddOnClick([me] {
         if (ElBatteryZeroUi* u = me.Get()) u->OnTouchTurnEndBtn();
     });
+    m_createSystemMenu = []() -> Object* {
+        SonotaBtnProc* s = Util::CreateSystemMenu();
+        return s != nullptr ? &s->GetObject() : nullptr;
+    };
+    m_isSystemMenuFinish = [](Object& o) {
+        SonotaBtnProc* s = o.GetComponent<SonotaBtnProc>();
+        return s == nullptr || s->IsFinish();
+    };
     Init();
 }
 
@@ -35,8 +44,7 @@ void ElBatteryZeroUi::Update() {
     if (m_waitCounter > 0) --m_waitCounter;
     if (m_step == 1) {
         Object* menu = m_systemMenu.Get();
-        const auto& finish = ElViewHooks::Get().IsSystemMenuFinish;
-        if (menu == nullptr || (finish && finish(*menu))) {
+        if (menu == nullptr || (m_isSystemMenuFinish && m_isSystemMenuFinish(*menu))) {
             if (menu != nullptr) menu->Destroy();
             m_systemMenu.Reset();
             m_step = 0;
@@ -46,10 +54,9 @@ void ElBatteryZeroUi::Update() {
 
 void ElBatteryZeroUi::OnTouchMenuBtn() {
     if (!IsTouchable()) return;
-    const auto& create = ElViewHooks::Get().CreateSystemMenu;
-    if (!create) return;
+    if (!m_createSystemMenu) return;
     Select();
-    if (Object* menu = create()) {
+    if (Object* menu = m_createSystemMenu()) {
         m_systemMenu = menu->GetRef();
         m_step = 1;
     }
@@ -58,6 +65,6 @@ void ElBatteryZeroUi::OnTouchMenuBtn() {
 void ElBatteryZeroUi::OnTouchTurnEndBtn() {
     if (!IsTouchable()) return;
     Select();
-    if (ElViewHooks::Get().SetAction) ElViewHooks::Get().SetAction(ElActionManager::ACTION_KIND::ACTION_NONE_END);
+    if (m_onTurnEnd) m_onTurnEnd();
     m_step = 2;
 }

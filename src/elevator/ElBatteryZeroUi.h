@@ -3,6 +3,7 @@
 // and "end the turn". Touches count only while the menu is idle and its wait has run out, so a
 // double tap cannot open two menus or end two turns.
 #include <cstdint>
+#include <functional>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -20,7 +21,13 @@ public:
     Ref<Object> m_systemMenu;
     Button* m_MenuBtn = nullptr;
     Button* m_TurnEndBtn = nullptr;
-    bool m_hasDispatcher = false;
+    // The system menu the menu button opens and its "finished" report: the game's others menu
+    // unless replaced.
+    std::function<Object*()> m_createSystemMenu;
+    std::function<bool(Object& menu)> m_isSystemMenuFinish;
+    // The turn-end button's report to the turn loop; the elevator's driver wires it when it makes
+    // the menu.
+    std::function<void()> m_onTurnEnd;
 
     void Init();
     void WaitTouchEnableTimer(int32_t t) { m_waitCounter = t; }

@@ -1,9 +1,9 @@
 #include "elevator/ElEventParent.h"
 
+#include "definitions/NovelDef.h"
 #include "definitions/ParamDef.h"
 #include "elevator/ElevatorManager.h"
 #include "elevator/Player3DInput.h"
-#include "novel/NovelDef.h"
 #include "novel/ZnNovelMain.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"

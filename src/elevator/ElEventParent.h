@@ -3,6 +3,7 @@
 // frame-counted steps and raises m_isDone when it has finished. The derived sequences find the
 // cabin view, the player input and the novel player when they are created.
 #include <cstdint>
+#include <functional>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -20,6 +21,11 @@ public:
     Ref<Object> m_mainProc;  // the scene's top object, which carries the driver
     int32_t m_step = 0;
     int32_t m_counter = 0;
+    // What a sequence asks of the turn loop's driver: the phone's screen and its open button,
+    // and the cabin back to its plain condition. The dispatcher wires these when it creates the
+    // sequence.
+    std::function<void(bool ui, bool btn)> m_onSumahoUiEnable;
+    std::function<void()> m_onInitRoomCondition;
 
     void SetUp();
     bool IsDone() const { return m_isDone; }

@@ -1,8 +1,11 @@
 #include "elevator/ElFloodStartDisp.h"
 
+#include "definitions/StoryScenes.h"
 #include "elevator/Player3DInput.h"
 
-void ElFloodStartDisp::Start() { StartOpening(36); }
+void ElFloodStartDisp::Start() {
+    StartOpening(StoryScene::Opening::FLOOD_START);
+}
 
 void ElFloodStartDisp::Update() {
     auto turnFor = [this](float y, int32_t frames) {
@@ -15,7 +18,7 @@ void ElFloodStartDisp::Update() {
             break;
         case 1:
             if (!turnFor(0.45f, 91)) return;
-            StartOpening(37);
+            StartOpening(StoryScene::Opening::FLOOD_START_2);
             NextStep(2);
             break;
         case 2:
@@ -23,7 +26,7 @@ void ElFloodStartDisp::Update() {
             break;
         case 3:
             if (!turnFor(-0.9f, 46)) return;
-            StartOpening(38);
+            StartOpening(StoryScene::Opening::FLOOD_START_3);
             NextStep(4);
             break;
         case 4:

@@ -6,17 +6,21 @@
 #include "definitions/WordStrings.h"
 #include "elevator/ElActionData.h"
 #include "elevator/ElActionManager.h"
+#include "elevator/ElBatteryZeroUi.h"
 #include "elevator/ElKajiUtil.h"
 #include "elevator/ElTaihuuUtil.h"
+#include "elevator/ElevatorManager.h"
+#include "elevator/Player3DInput.h"
 #include "novel/TutorialDispProc.h"
 #include "novel/ZnNovelMain.h"
 #include "phone/SumahoCanvasProc.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
-#include "scenes/CommonDaysTitleCanvas.h"
+#include "settings/SonotaBtnProc.h"
 #include "sound/SoundManager.h"
 #include "util/Util.h"
 #include "widgets/CommonBlackMask.h"
+#include "widgets/CommonDaysTitleCanvas.h"
 #include "widgets/CommonPopUpWindow.h"
 #include "widgets/TouchStateManager.h"
 
@@ -31,14 +35,12 @@ using K = ElActionManager::ACTION_KIND;
 using SK = ElActionData::ACTION_SPECIAL_KIND;
 using MS = ElActionManager::STEP;
 
-ElMainProcHooks& Hooks() { return ElMainProcHooks::Get(); }
-
 void TouchPossible(bool b) {
     if (TouchStateManager* t = Util::GetTouchStateManager()) t->m_isPossible = b;
 }
 
-void SetInput(H::INPUT_STATUS s) {
-    if (Hooks().SetInputStatus) Hooks().SetInputStatus(s);
+void SetInput(const H& cabin, H::INPUT_STATUS s) {
+    if (cabin.SetInputStatus) cabin.SetInputStatus(s);
 }
 
 void FadeOutBothBgm(int32_t frames) {
@@ -72,6 +74,11 @@ ElActionManager* ElMainProc::Manager() const { return m_actionManager.Get(); }
 
 SumahoCanvasProc* ElMainProc::GetSumahoUi() const { return SumahoCanvasProc::Get(); }
 
+ElMainProcHooks& ElMainProc::Cabin() {
+    ElActionManager* m = Manager();
+    return m != nullptr ? m->m_cabin : m_noDispatcher;
+}
+
 void ElMainProc::Awake() {
     Object& o = GetObject();
     ElActionData* data = o.GetComponent<ElActionData>();
@@ -85,28 +92,60 @@ void ElMainProc::Awake() {
     data->m_onSetAction = [mref](ElActionData::ACTION_KIND kind) {
         if (ElActionManager* m = mref.Get()) m->SetAction(kind);
     };
-    data->m_onWaterSurface = [](bool show) {
-        if (Hooks().WaterSurface) Hooks().WaterSurface(show);
+    data->m_onWaterSurface = [mref](bool show) {
+        if (ElActionManager* m = mref.Get(); m && m->m_cabin.WaterSurface)
+            m->m_cabin.WaterSurface(show);
     };
     // A run saved at the start of a day (and continued) still opens with its day card.
     if (const GameData* g = Util::GetGameData()) m_isDaysTitleShow = g->GetDaysTitleShowFlag();
     m_step = STEP::INIT;
-    InstallNovelHooks();
-    InstallElevatorCabinLink();
+    InstallElevatorCabinLink(mgr->m_cabin);
+}
+
+void ElMainProc::Start() {
+    WireSceneParts();
 }
 
 void ElMainProc::OnDestroy() {
-    auto& h = ZnNovelMain::Hooks();
-    h.KajiEff = nullptr;
-    h.MainProcDestroyBlackMask = nullptr;
-    h.SumahoUiEnable = nullptr;
-    h.StatusBarUpdate = nullptr;
-    UninstallElevatorCabinLink();
+    if (ElActionManager* m = Manager()) m->m_cabin = ElMainProcHooks{};
+    if (ZnNovelMain* n = m_wiredNovel.Get()) n->m_sceneHooks = ZnNovelMain::SceneHooks{};
+    if (SumahoCanvasProc* s = GetSumahoUi()) s->m_sceneLinks = SumahoCanvasProc::SceneLinks{};
+    if (Player3DInput* p = Player3DInput::Get()) p->m_onSakebu = nullptr;
 }
 
-void ElMainProc::InstallNovelHooks() {
+void ElMainProc::WireSceneParts() {
+    const Ref<ElActionManager> mref = m_actionManager;
+    if (SumahoCanvasProc* s = GetSumahoUi()) {
+        SumahoCanvasProc::SceneLinks& l = s->m_sceneLinks;
+        l.SonotaOpen = [](Object& o) {
+            if (SonotaBtnProc* m = o.GetComponent<SonotaBtnProc>()) m->ActiveSet();
+        };
+        // An others object without its menu has nothing to wait for.
+        l.IsSonotaFinish = [](Object& o) {
+            SonotaBtnProc* m = o.GetComponent<SonotaBtnProc>();
+            return m == nullptr || m->IsFinish();
+        };
+        l.CabinInputEnable = [mref](bool possible) {
+            ElActionManager* m = mref.Get();
+            if (m == nullptr || !m->m_cabin.SetInputStatus) return;
+            m->m_cabin.SetInputStatus(possible ? H::INPUT_STATUS::POSSIBLE
+                                               : H::INPUT_STATUS::DISABLE);
+        };
+    }
+    if (Player3DInput* p = Player3DInput::Get()) {
+        p->m_onSakebu = [mref] {
+            if (ElActionManager* m = mref.Get()) m->SetAction(K::SAKEBU_BTN);
+        };
+    }
+    // The novel player of the scene is made now, so that it reaches this driver from its first
+    // line whoever starts it.
+    if (ZnNovelMain* n = ZnNovelMain::Get()) WireNovel(*n);
+}
+
+void ElMainProc::WireNovel(ZnNovelMain& novel) {
     const Ref<ElMainProc> self = GetRefAs<ElMainProc>();
-    auto& h = ZnNovelMain::Hooks();
+    const Ref<ElActionManager> mref = m_actionManager;
+    ZnNovelMain::SceneHooks& h = novel.m_sceneHooks;
     h.KajiEff = [self](bool on, bool soon) {
         if (ElMainProc* p = self.Get()) p->KajiEff(on, soon);
     };
@@ -116,9 +155,23 @@ void ElMainProc::InstallNovelHooks() {
     h.SumahoUiEnable = [self](bool ui, bool btn) {
         if (ElMainProc* p = self.Get()) p->SumahoUiEnable(ui, btn);
     };
-    h.StatusBarUpdate = [] {
-        if (SumahoCanvasProc* s = SumahoCanvasProc::Get()) s->StatusBarUpdate();
+    h.StatusBarUpdate = [self] {
+        if (ElMainProc* p = self.Get()) {
+            if (SumahoCanvasProc* s = p->GetSumahoUi()) s->StatusBarUpdate();
+        }
     };
+    h.CameraChange = [mref](int32_t camera) {
+        if (ElActionManager* m = mref.Get(); m && m->m_cabin.CameraChange)
+            m->m_cabin.CameraChange(camera);
+    };
+    h.PlayerLightOnOff = [](bool on) {
+        Player3DInput* p = Player3DInput::Get();
+        return p != nullptr && p->PlayerLightOnOff(on);
+    };
+    h.EnableYumeNoNakaCollider = [](bool enable) {
+        if (ElevatorManager* e = ElevatorManager::Get()) e->EnableYumeNoNakaCollider(enable);
+    };
+    m_wiredNovel = novel.GetRefAs<ZnNovelMain>();
 }
 
 // ---- per frame
@@ -150,7 +203,7 @@ void ElMainProc::Update() {
         case STEP::SYOKAI_DISP: {
             ++m_nSyokaiDispFrame;
             Object* s = m_SyokaiDisp.Get();
-            if (s == nullptr || !Hooks().IsEventDone || Hooks().IsEventDone(*s)) SetUpSyokaiEnd();
+            if (s == nullptr || !Cabin().IsEventDone || Cabin().IsEventDone(*s)) SetUpSyokaiEnd();
             break;
         }
         case STEP::COMMON_WAIT: {
@@ -232,24 +285,27 @@ void ElMainProc::UiDisp() {
         m_tutorial = t ? t->GetRefAs<TutorialDispProc>() : Ref<TutorialDispProc>{};
     }
     if (SumahoCanvasProc* s = GetSumahoUi()) s->EnableSumahoOpenBtn(true);
-    SetInput(H::INPUT_STATUS::POSSIBLE);
+    SetInput(Cabin(), H::INPUT_STATUS::POSSIBLE);
     if (g->IsEventFlag(F::BATTERY_ZERO_SYOKAI)) {
         if (Object* ui = CreateBatteryZeroUiIfNeeded()) {
-            if (Hooks().BatteryZeroUiEnable) Hooks().BatteryZeroUiEnable(*ui, true);
-            if (Hooks().BatteryZeroUiInit) Hooks().BatteryZeroUiInit(*ui, 0);
+            if (Cabin().BatteryZeroUiEnable) Cabin().BatteryZeroUiEnable(*ui, true);
+            if (Cabin().BatteryZeroUiInit) Cabin().BatteryZeroUiInit(*ui, 0);
         }
     }
 }
 
 Object* ElMainProc::CreateBatteryZeroUiIfNeeded() {
     if (Object* ui = m_BatteryZeroUi.Get()) return ui;
-    Object* ui = nullptr;
-    if (GetWorld().GetResources().Exists(std::string(BATTERY_ZERO_UI_RESOURCE) + ".json")) {
-        ui = Util::CreateWidgetObject(BATTERY_ZERO_UI_RESOURCE, "ElBatteryZeroUi", false);
-    }
-    // Without its layout the menu is a bare object, so the turn still knows it is up.
-    if (ui == nullptr) ui = GetWorld().CreateObject("ElBatteryZeroUi", &GetObject());
+    // A missing layout is reported by the world, naming it; there is then no menu.
+    Object* ui = Util::CreateWidgetObject(BATTERY_ZERO_UI_RESOURCE, "ElBatteryZeroUi", false);
+    if (ui == nullptr) return nullptr;
     m_BatteryZeroUi = ui->GetRef();
+    if (ElBatteryZeroUi* menu = ui->GetComponent<ElBatteryZeroUi>()) {
+        const Ref<ElActionManager> mref = m_actionManager;
+        menu->m_onTurnEnd = [mref] {
+            if (ElActionManager* m = mref.Get()) m->SetAction(K::ACTION_NONE_END);
+        };
+    }
     return ui;
 }
 
@@ -264,8 +320,8 @@ void ElMainProc::Init() {
         }
     }
     m_bNotHideBlackMask = false;
-    if (Hooks().SetBodyAnime) Hooks().SetBodyAnime(H::BODY_ANIME::NONE);
-    if (Hooks().CameraChange) Hooks().CameraChange(ElMainProcHooks::PLAYER_CAMERA);
+    if (Cabin().SetBodyAnime) Cabin().SetBodyAnime(H::BODY_ANIME::NONE);
+    if (Cabin().CameraChange) Cabin().CameraChange(ElMainProcHooks::PLAYER_CAMERA);
     m_isDisibleUi = false;
     m_stackArrowBtnEnable.clear();
     m_isArrowBtnStack = false;
@@ -305,7 +361,7 @@ void ElMainProc::Init() {
 }
 
 void ElMainProc::InitYumeNoNaka(GameData& g) {
-    H& h = Hooks();
+    H& h = Cabin();
     if (h.SetCabinQwake) h.SetCabinQwake(true);
     if (h.ElevatorLight) h.ElevatorLight(false);
     if (h.SetDoor) h.SetDoor(H::DOOR_STATE::SLIGHTLY_OPEN, true);
@@ -327,13 +383,13 @@ void ElMainProc::InitYumeNoNaka(GameData& g) {
         s->InteractableOpenBtn(true);
         s->EnableSumahoOpenBtn(false);
     }
-    SetInput(H::INPUT_STATUS::DISABLE);
+    SetInput(Cabin(), H::INPUT_STATUS::DISABLE);
     if (h.PlayerLight) h.PlayerLight(false);
     g.DeletePlayerConditionAll();
 }
 
 bool ElMainProc::InitAfterQwake(GameData& g) {
-    H& h = Hooks();
+    H& h = Cabin();
     const bool shikanoMet = g.IsEventFlag(F::SHIKANO_KAIWA_SYOKAI);
     if (h.SetCabinQwake) h.SetCabinQwake(true);
     if (h.ElevatorLight) h.ElevatorLight(false);
@@ -372,7 +428,7 @@ bool ElMainProc::InitAfterQwake(GameData& g) {
             s->Enable(false);
             s->InteractableOpenBtn(false);
         }
-        SetInput(H::INPUT_STATUS::DISABLE);
+        SetInput(Cabin(), H::INPUT_STATUS::DISABLE);
         if (h.PlayerLight) h.PlayerLight(false);
         m_isDisibleUi = true;
         m_isSyokaiTurn = false;
@@ -385,7 +441,7 @@ bool ElMainProc::InitAfterQwake(GameData& g) {
         s->InteractableOpenBtn(true);
         s->EnableSumahoOpenBtn(false);
     }
-    SetInput(H::INPUT_STATUS::DISABLE);
+    SetInput(Cabin(), H::INPUT_STATUS::DISABLE);
     if (h.PlayerLight) h.PlayerLight(true);
     if (g.IsEventFlag(F::BATTERY_ZERO)) {
         if (h.PlayerLight) h.PlayerLight(false);
@@ -404,14 +460,14 @@ bool ElMainProc::InitAfterQwake(GameData& g) {
 }
 
 void ElMainProc::InitBeforeQwake(GameData& g) {
-    H& h = Hooks();
+    H& h = Cabin();
     if (h.SetCabinQwake) h.SetCabinQwake(false);
     if (h.ElevatorLight) h.ElevatorLight(true);
     if (h.SetDoor) h.SetDoor(H::DOOR_STATE::OPEN, true);
     if (h.FloorDisp) h.FloorDisp(ElMainProcHooks::FLOOR_BEFORE_QWAKE);
     if (h.SetHandRail) h.SetHandRail(H::HAND_RAIL_STATE::BEFORE_QWAKE);
     if (h.ResetInput) h.ResetInput();
-    SetInput(H::INPUT_STATUS::POSSIBLE);
+    SetInput(Cabin(), H::INPUT_STATUS::POSSIBLE);
     if (h.PlayerLight) h.PlayerLight(false);
     if (h.SakebuBtnEnable) h.SakebuBtnEnable(false);
     if (SumahoCanvasProc* s = GetSumahoUi()) {
@@ -437,7 +493,7 @@ void ElMainProc::HideUi() { m_isDisibleUi = true; }
 
 void ElMainProc::ApplySpecialKind(int32_t kindValue) {
     const SK kind = static_cast<SK>(kindValue);
-    H& h = Hooks();
+    H& h = Cabin();
     switch (kind) {
         case SK::NONE: break;
         case SK::SHIKANO_SYOKAI_NOVEL:
@@ -484,7 +540,7 @@ void ElMainProc::ApplySpecialKind(int32_t kindValue) {
 // ---- idle
 
 void ElMainProc::StepIdle() {
-    const A touch = Hooks().TakeTouch();
+    const A touch = Cabin().TakeTouch();
     const GameData* g = Util::GetGameData();
     if (g == nullptr) return;
     if (g->GetPlayStatus() != PS::BEFORE_QWAKE) {
@@ -526,12 +582,9 @@ void ElMainProc::StepIdleDispatcher(A touch) {
                 const bool noBgm = m->m_isMoveNoRestratBgm;
                 const bool kakogawaWait = m->m_isKakogawaSyokaiWait;
                 if (kakogawaWait && !m_KakogawaSyokaiVoiceObj) {
-                    Object* v = nullptr;
-                    if (GetWorld().GetResources().Exists(std::string(KAKOGAWA_VOICE_RESOURCE) + ".json")) {
-                        v = Util::CreateWidgetObject(KAKOGAWA_VOICE_RESOURCE, "ElKakogawaSyokaiVoiceObj", false);
-                    }
-                    if (v == nullptr) v = GetWorld().CreateObject("ElKakogawaSyokaiVoiceObj", &GetObject());
-                    m_KakogawaSyokaiVoiceObj = v->GetRef();
+                    Object* v = Util::CreateWidgetObject(KAKOGAWA_VOICE_RESOURCE,
+                                                         "ElKakogawaSyokaiVoiceObj", false);
+                    m_KakogawaSyokaiVoiceObj = v != nullptr ? v->GetRef() : Ref<Object>{};
                 }
                 m->Init();
                 m->SetKakogawaSyokaiWait(kakogawaWait);
@@ -542,7 +595,7 @@ void ElMainProc::StepIdleDispatcher(A touch) {
                     s->EnableSumahoOpenBtn(true);
                     s->InteractableOpenBtn(true);
                 }
-                SetInput(H::INPUT_STATUS::POSSIBLE);
+                SetInput(Cabin(), H::INPUT_STATUS::POSSIBLE);
                 if (!noBgm && !IsBgmPlaying()) PlayMainBgm(*g);
                 Util::UpdateHintText();
                 break;
@@ -606,7 +659,8 @@ void ElMainProc::StepIdleDispatcher(A touch) {
         if (m_BatteryZeroSyokaiCounter > BATTERY_ZERO_SYOKAI_WAIT) {
             m_BatteryZeroSyokaiCounter = -1;
             Object* ui = CreateBatteryZeroUiIfNeeded();
-            if (Hooks().BatteryZeroUiInit) Hooks().BatteryZeroUiInit(*ui, BATTERY_ZERO_UI_WAIT);
+            if (ui != nullptr && Cabin().BatteryZeroUiInit)
+                Cabin().BatteryZeroUiInit(*ui, BATTERY_ZERO_UI_WAIT);
             g->SetEventFlag(F::BATTERY_ZERO_SYOKAI, true);
         }
     }
@@ -621,10 +675,10 @@ void ElMainProc::StepPopUp() {
     const POPUP_KIND kind = m_popupKind;
     m_popupKind = POPUP_KIND::NONE;
     if (kind == POPUP_KIND::DOOR_CLOSE && yes) {
-        Hooks().SetArrowEnable(A::ELEVATOR_PANEL, false);
+        Cabin().SetArrowEnable(A::ELEVATOR_PANEL, false);
         Object* s = nullptr;
         const std::string res = std::string("prefab/") + SYOKAI_DISP_RESOURCE;
-        if (GetWorld().GetResources().Exists(res + ".json")) s = Util::CreateWidgetObject(res, "ELevatorSyokaiDisp", false);
+        s = Util::CreateWidgetObject(res, "ELevatorSyokaiDisp", false);
         m_SyokaiDisp = s ? s->GetRef() : Ref<Object>{};
         m_nSyokaiDispFrame = 0;
         m_step = STEP::SYOKAI_DISP;
@@ -696,19 +750,23 @@ void ElMainProc::AddTurnEventData() {
 
 // ---- arrows
 
-void ElMainProc::ArrowBtnOff() { Hooks().ArrowBtnOff(); }
+void ElMainProc::ArrowBtnOff() {
+    Cabin().ArrowBtnOff();
+}
 
 void ElMainProc::StackArrowBtnEnableFalse() {
     m_stackArrowBtnEnable.clear();
-    for (int32_t i = 1; i <= 5; ++i) m_stackArrowBtnEnable.push_back(Hooks().GetArrowEnable(static_cast<A>(i)));
-    Hooks().ArrowBtnOff();
+    for (int32_t i = 1; i <= 5; ++i)
+        m_stackArrowBtnEnable.push_back(Cabin().GetArrowEnable(static_cast<A>(i)));
+    Cabin().ArrowBtnOff();
     m_isArrowBtnStack = true;
 }
 
 void ElMainProc::PullStackArrowBtnEnable() {
     if (m_stackArrowBtnEnable.size() != 5) return;
     for (size_t i = 0; i < 5; ++i) {
-        Hooks().SetArrowEnable(static_cast<A>(static_cast<int32_t>(i) + 1), m_stackArrowBtnEnable[i]);
+        Cabin().SetArrowEnable(static_cast<A>(static_cast<int32_t>(i) + 1),
+                               m_stackArrowBtnEnable[i]);
     }
     m_stackArrowBtnEnable.clear();
     m_isArrowBtnStack = false;
@@ -725,11 +783,9 @@ void ElMainProc::ShowOverlay(Ref<Object>& slot, const char* resource, bool show)
     if (slot) return;
     const std::string res(resource);
     const std::string name = res.substr(res.find_last_of('/') + 1);
-    Object* o = nullptr;
-    if (GetWorld().GetResources().Exists(res + ".json")) o = Util::CreateWidgetObject(res, name, false);
-    // Without its layout the overlay is a bare object: the cabin state stays readable.
-    if (o == nullptr) o = GetWorld().CreateObject(name, &GetObject());
-    slot = o->GetRef();
+    // A missing layout is reported by the world, naming it.
+    Object* o = Util::CreateWidgetObject(res, name, false);
+    slot = o != nullptr ? o->GetRef() : Ref<Object>{};
 }
 
 void ElMainProc::KajiEff(bool enable, bool isSoon) {
@@ -737,7 +793,8 @@ void ElMainProc::KajiEff(bool enable, bool isSoon) {
         const bool had = static_cast<bool>(m_KajiEff);
         ShowOverlay(m_KajiEff, KAJI_EFF_RESOURCE, true);
         if (!had || isSoon) {
-            if (Object* o = m_KajiEff.Get(); o && Hooks().KajiEffFade) Hooks().KajiEffFade(*o, true, isSoon);
+            if (Object* o = m_KajiEff.Get(); o && Cabin().KajiEffFade)
+                Cabin().KajiEffFade(*o, true, isSoon);
         }
         return;
     }
@@ -748,8 +805,8 @@ void ElMainProc::KajiEff(bool enable, bool isSoon) {
         m_KajiEff = {};
         return;
     }
-    if (Hooks().KajiEffFade) {
-        Hooks().KajiEffFade(*o, false, false);
+    if (Cabin().KajiEffFade) {
+        Cabin().KajiEffFade(*o, false, false);
     } else {
         o->Destroy();
         m_KajiEff = {};
@@ -758,7 +815,7 @@ void ElMainProc::KajiEff(bool enable, bool isSoon) {
 
 void ElMainProc::InitRoomCondition() {
     if (GameData* g = Util::GetGameData()) g->SetRoomCondition(R::NONE);
-    if (Hooks().WaterSurface) Hooks().WaterSurface(false);
+    if (Cabin().WaterSurface) Cabin().WaterSurface(false);
     KajiEff(false, true);
     ShowOverlay(m_SamuiCanvas, SAMUI_CANVAS_RESOURCE, false);
     ShowOverlay(m_DustEff, DUST_EFF_RESOURCE, false);

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "elevator/ElMainProcHooks.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class CommonBlackMask;
 class CommonDaysTitleCanvas;
@@ -23,6 +23,7 @@ class GameData;
 class Object;
 class SumahoCanvasProc;
 class TutorialDispProc;
+class ZnNovelMain;
 class World;
 
 class ElMainProc : public Component {
@@ -95,6 +96,9 @@ public:
 
     static ElMainProc* Get();
 
+    // The cabin table of this turn loop (on its dispatcher).
+    ElMainProcHooks& Cabin();
+
     void SetUpNextTurn();
     void AddTurnEventData();
     void KajiEff(bool enable, bool isSoon);
@@ -129,6 +133,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void Update() override;
 
@@ -152,7 +157,12 @@ private:
     void HideUi();
     void ShowOverlay(Ref<Object>& slot, const char* resource, bool show);
     Object* CreateBatteryZeroUiIfNeeded();
-    void InstallNovelHooks();
+    // Wires the scene's parts that report to this driver or ask it for something: the phone,
+    // the novel player and the player's input. Each part's callbacks end with the part.
+    void WireSceneParts();
+    void WireNovel(ZnNovelMain& novel);
+    ElMainProcHooks m_noDispatcher;  // what Cabin() answers after the dispatcher went first
+    Ref<ZnNovelMain> m_wiredNovel;
     ElActionManager* Manager() const;
 };
 
@@ -162,10 +172,8 @@ SHINDO7_ENUM_NAMES(ElMainProc::POPUP_KIND, "NONE", "DOOR_CLOSE");
 
 // The runner's debug calls for the elevator scene and its `idle` condition.
 void RegisterElevatorDebugCalls();
-// Points the driver's hooks at the scene's cabin view, input and arrows, and the cabin's hooks at
-// the driver; the uninstall empties both.
-void InstallElevatorCabinLink();
-void UninstallElevatorCabinLink();
+// Points the driver's cabin table at the scene's cabin view, input and arrows.
+void InstallElevatorCabinLink(ElMainProcHooks& cabin);
 // Builds the elevator scene's top object (driver, dispatcher, schedule, phone) in a world with
 // no cabin layout; a record that never went through the office gets the office's bag first.
 Object* BuildElevatorSceneTop(World& world);

@@ -1,23 +1,20 @@
-// Wires the driver's and dispatcher's hooks to the cabin of the scene: the cabin view, the
+// Wires the driver's and dispatcher's cabin table to the cabin of the scene: the cabin view, the
 // player's input and the 3D arrows, each found afresh on every call so a part that is gone (or
-// was never in the scene) is simply skipped. The cabin's own hooks into the driver are filled in
-// here too.
-#include "elevator/ElActionManager.h"
-#include "elevator/ElMainProc.h"
-#include "elevator/ElMainProcHooks.h"
-#include "elevator/ElViewHooks.h"
+// was never in the scene) is simply skipped.
 #include "elevator/Arrow3dManager.h"
 #include "elevator/Arrow3dProc.h"
-#include "elevator/ElevatorManager.h"
-#include "elevator/Player3DInput.h"
+#include "elevator/ElActionManager.h"
 #include "elevator/ElActionResultDisp.h"
-#include "elevator/ElResultDispCanvas.h"
 #include "elevator/ElActionResultProc.h"
 #include "elevator/ElBatteryZeroUi.h"
 #include "elevator/ElEventParent.h"
 #include "elevator/ElKajiKemuriEff.h"
+#include "elevator/ElMainProc.h"
+#include "elevator/ElMainProcHooks.h"
+#include "elevator/ElResultDispCanvas.h"
 #include "elevator/ElSyokaiDisp.h"
-#include "novel/ZnNovelMain.h"
+#include "elevator/ElevatorManager.h"
+#include "elevator/Player3DInput.h"
 #include "platform/engine/Object.h"
 
 namespace {
@@ -36,8 +33,7 @@ void WithInput(F f) {
 Arrow3dProc::ARROW_TYPE ToArrow(H::ARROW_TYPE t) { return static_cast<Arrow3dProc::ARROW_TYPE>(static_cast<int32_t>(t)); }
 }  // namespace
 
-void InstallElevatorCabinLink() {
-    H& h = H::Get();
+void InstallElevatorCabinLink(H& h) {
     h.SetCabinQwake = [](bool after) {
         WithView([&](EM& e) {
             e.DispTypeChange(after ? EM::ELEVATOR_DISP_TYPE::AFTER_EARTH_QUAKE : EM::ELEVATOR_DISP_TYPE::BEFORE_EARTH_QUAKE);
@@ -139,32 +135,10 @@ void InstallElevatorCabinLink() {
         }
     };
     h.IsResultFinish = [](ElActionResultProc& r) {
-        if (const ElActionResultDisp* d = r.GetObject().GetComponent<ElActionResultDisp>()) return d->IsResultFinish();
+        if (const ElActionResultDisp* d = r.GetObject().GetComponent<ElActionResultDisp>())
+            return d->IsResultFinish();
         // An outcome without its presentation is applied at once.
         r.SetAddParamDisp();
         return true;
     };
-
-    ElViewHooks& v = ElViewHooks::Get();
-    v.SetAction = [](ElActionManager::ACTION_KIND k) {
-        if (ElActionManager* m = ElActionManager::Get()) m->SetAction(k);
-    };
-    v.InitRoomCondition = [] {
-        if (ElMainProc* m = ElMainProc::Get()) m->InitRoomCondition();
-    };
-
-    // The dream's talk with Shikano opens the way out of the cabin: the corridor's trigger zone.
-    ZnNovelMain::Hooks().EnableYumeNoNakaCollider = [](bool enable) {
-        WithView([&](EM& e) { e.EnableYumeNoNakaCollider(enable); });
-    };
-}
-
-void UninstallElevatorCabinLink() {
-    H::Get() = H{};
-    // Only what the link itself put in: the system menu's hooks belong to the settings screens,
-    // filled once at start-up, and must outlive this elevator for the next one.
-    ElViewHooks& v = ElViewHooks::Get();
-    v.SetAction = nullptr;
-    v.InitRoomCondition = nullptr;
-    ZnNovelMain::Hooks().EnableYumeNoNakaCollider = nullptr;
 }

@@ -12,13 +12,11 @@
 #include "elevator/ElMainProc.h"
 #include "elevator/ElMainProcHooks.h"
 #include "phone/SumahoCanvasProc.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
-#include "runner/ScriptRunner.h"
-#include "scenes/CommonSceneLoader.h"
-#include "util/DebugCalls.h"
 #include "util/Util.h"
 
 namespace {
@@ -43,7 +41,7 @@ ElActionManager& NeedManager() {
 void PrepareDirectStartRunRecord() {
     GameData* g = Util::GetGameData();
     if (g == nullptr) return;
-    if (g->LoadNowScene() == CommonSceneLoader::SCENE::ELEVATOR || g->GetNowDay() != 0) return;
+    if (g->LoadNowScene() == ScreenDef::SCENE::ELEVATOR || g->GetNowDay() != 0) return;
     g->SetGameLavel(ParamDef::GAME_LEVEL::NORMAL);
     if (g->GetPlayerNameFull().empty()) g->SetPlayerName("吉澤　健");
     for (int32_t i = 0; i < static_cast<int32_t>(P::BATTERY); ++i) {
@@ -73,7 +71,7 @@ void PrepareDirectStartRunRecord() {
         }
         for (int32_t id : bought) items->SetBuyItemNowParamData(id);
     }
-    g->SaveNowScene(CommonSceneLoader::SCENE::ELEVATOR);
+    g->SaveNowScene(ScreenDef::SCENE::ELEVATOR);
 }
 
 // Puts the driver, the dispatcher, the schedule and the phone on a top object that lacks them.
@@ -88,7 +86,6 @@ void EquipElevatorTop(World& world, Object& top) {
 
 Object* BuildElevatorSceneTop(World& world) {
     PrepareDirectStartRunRecord();
-    ElMainProcHooks::Get().ResetStandIn();
     Object* top = world.CreateObject("GameObjTop");
     top->SetTag("GameObjTop");
     EquipElevatorTop(world, *top);
@@ -125,23 +122,24 @@ void RegisterElevatorDebugCalls() {
     DebugCalls::Register("ElMainProc.TouchArrow", [](DebugArgs& a) -> Json {
         const auto type = a.Enum<ElMainProcHooks::ARROW_TYPE>();
         a.Done();
-        NeedMain();
-        if (!ElMainProcHooks::Get().GetArrowEnable(type)) {
+        ElMainProcHooks& cabin = NeedMain().Cabin();
+        if (!cabin.GetArrowEnable(type)) {
             throw DebugCallError("arrow " + std::string(EnumToName(type)) + " is switched off now");
         }
         if (Arrow3dManager* arrows = Arrow3dManager::Get()) {
             arrows->SetTouchType(static_cast<Arrow3dProc::ARROW_TYPE>(static_cast<int32_t>(type)));
         } else {
-            ElMainProcHooks::Get().TouchArrowStandIn(type);
+            cabin.TouchArrowStandIn(type);
         }
         return std::nullopt;
     });
     DebugCalls::Register("ElMainProc.Arrows", [](DebugArgs& a) -> Json {
         a.Done();
+        const ElMainProcHooks& cabin = NeedMain().Cabin();
         nlohmann::json j = nlohmann::json::object();
         for (int32_t i = 1; i < static_cast<int32_t>(ElMainProcHooks::ARROW_TYPE::TYPE_NUM); ++i) {
             const auto t = static_cast<ElMainProcHooks::ARROW_TYPE>(i);
-            j[std::string(EnumToName(t))] = ElMainProcHooks::Get().GetArrowEnable(t);
+            j[std::string(EnumToName(t))] = cabin.GetArrowEnable(t);
         }
         return j;
     });

@@ -1,10 +1,5 @@
 #include "elevator/ElMainProcHooks.h"
 
-ElMainProcHooks& ElMainProcHooks::Get() {
-    static ElMainProcHooks hooks;
-    return hooks;
-}
-
 namespace {
 bool IsArrow(ElMainProcHooks::ARROW_TYPE type) {
     const int32_t i = static_cast<int32_t>(type);
@@ -39,9 +34,4 @@ ElMainProcHooks::ARROW_TYPE ElMainProcHooks::TakeTouch() {
 
 void ElMainProcHooks::ArrowBtnOff() {
     for (int32_t i = 1; i < static_cast<int32_t>(ARROW_TYPE::TYPE_NUM); ++i) SetArrowEnable(static_cast<ARROW_TYPE>(i), false);
-}
-
-void ElMainProcHooks::ResetStandIn() {
-    m_standInEnable.fill(false);
-    m_standInTouch = ARROW_TYPE::NONE;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // What the elevator's driver and dispatcher ask of the cabin around them: the cabin view
 // (ElevatorManager), the player's body and touch input (Player3DInput), the 3D arrows
-// (Arrow3dManager), the event presentation objects and the outcome presentation. Those parts
-// fill these hooks in while they live and clear them after; an empty hook does nothing, like an
-// absent object, so the turn loop also runs (and is tested) on a world without the 3D cabin.
+// (Arrow3dManager), the event presentation objects and the outcome presentation. One table
+// lives on the dispatcher (ElActionManager::m_cabin); the driver (ElMainProc) fills it in when
+// it starts and empties it when it ends, so it never outlives the scene. An empty hook does
+// nothing, like an absent object, so the turn loop also runs (and is tested) on a world without
+// the 3D cabin.
 //
 // The arrows keep a plain board of their own here when no Arrow3dManager answers: the driver
 // saves and restores the arrow states and reads the touched arrow through the same calls either
@@ -13,7 +15,7 @@
 #include <functional>
 #include <optional>
 
-#include "util/EnumNames.h"
+#include "platform/debug/EnumNames.h"
 
 class Object;
 class ElActionResultProc;
@@ -57,8 +59,6 @@ public:
     std::function<void(bool show)> WoodPanelDisp;
     std::function<void(bool show)> WaterSurface;
     std::function<void(int32_t camera)> CameraChange;
-    // The cabin's 3D objects are there (an absent cabin answers true: nothing to wait for).
-    std::function<bool()> IsCabinPresent;
 
     // ---- player input and body
     std::function<void()> ResetInput;
@@ -90,8 +90,6 @@ public:
     // is applied at once and reads as finished.
     std::function<bool(ElActionResultProc& result)> IsResultFinish;
 
-    static ElMainProcHooks& Get();
-
     // ---- the arrow calls the driver and dispatcher use
     void SetArrowEnable(ARROW_TYPE type, bool enable);
     bool GetArrowEnable(ARROW_TYPE type) const;
@@ -100,9 +98,8 @@ public:
     void ArrowBtnOff();
     // Stand-in board: a touch of an arrow (what Arrow3dManager.m_TouchType holds in the scene).
     void TouchArrowStandIn(ARROW_TYPE type) { m_standInTouch = type; }
-    void ResetStandIn();
 
-private:
+  private:
     std::array<bool, 6> m_standInEnable{};
     ARROW_TYPE m_standInTouch = ARROW_TYPE::NONE;
 };

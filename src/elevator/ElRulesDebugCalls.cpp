@@ -2,17 +2,23 @@
 
 #include "elevator/ElActionData.h"
 #include "elevator/ElActionResultProc.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/Object.h"
-#include "util/DebugCalls.h"
+#include "util/GameContext.h"
+#include "util/Util.h"
 
 namespace {
 using Json = std::optional<nlohmann::json>;
 using Proc = ElActionResultProc;
 
 // Until the novel player hands over its answers, the runner sets the next outcome's question.
+struct PendingSelectSlot {
+    Proc::NOVEL_SELECT_DATA select;
+};
 Proc::NOVEL_SELECT_DATA& PendingSelect() {
-    static Proc::NOVEL_SELECT_DATA select;
-    return select;
+    GameContext* c = Util::GetGameContext();
+    if (c == nullptr) throw DebugCallError("no game is running");
+    return c->Slot<PendingSelectSlot>().select;
 }
 
 template <class E>

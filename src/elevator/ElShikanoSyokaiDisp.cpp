@@ -1,5 +1,6 @@
 #include "elevator/ElShikanoSyokaiDisp.h"
 
+#include "definitions/StoryScenes.h"
 #include "elevator/ElevatorManager.h"
 #include "elevator/Player3DInput.h"
 #include "novel/ZnNovelMain.h"
@@ -56,7 +57,7 @@ void ElShikanoSyokaiDisp::Update() {
             if (WaitOver(60)) NextStep(9);
             break;
         case 9:
-            StartOpening(19);
+            StartOpening(StoryScene::Opening::SHIKANO_SYOKAI);
             NextStep(10);
             break;
         case 10:
@@ -77,7 +78,7 @@ void ElShikanoSyokaiDisp::Update() {
             break;
         case 17:
             if (ZnNovelMain* n = Novel()) n->SetSortOrder(NOVEL_SORT_ORDER);
-            StartOpening(20);
+            StartOpening(StoryScene::Opening::SHIKANO_SYOKAI_AFTER);
             NextStep(18);
             break;
         case 18:

@@ -1,9 +1,11 @@
 #include "elevator/ElShokaiDisp2.h"
 
+#include "definitions/StoryScenes.h"
 #include "elevator/Player3DInput.h"
-#include "novel/ZnNovelMain.h"
 
-void ElShokaiDisp2::Start() { StartOpening(8); }
+void ElShokaiDisp2::Start() {
+    StartOpening(StoryScene::Opening::FIRST_MINUTES);
+}
 
 void ElShokaiDisp2::Update() {
     switch (m_step) {
@@ -12,12 +14,12 @@ void ElShokaiDisp2::Update() {
             break;
         case 1:
             if (!WaitOver(30)) return;
-            if (auto& h = ZnNovelMain::Hooks(); h.SumahoUiEnable) h.SumahoUiEnable(true, true);
+            if (m_onSumahoUiEnable) m_onSumahoUiEnable(true, true);
             if (Player3DInput* p = Input3d()) {
                 p->PlayerLightOnOff(true);
                 p->SetStatus(Player3DInput::STATUS::POSSIBLE);
             }
-            StartOpening(9);
+            StartOpening(StoryScene::Opening::FIRST_MINUTES_LIGHT);
             NextStep(2);
             break;
         case 2:

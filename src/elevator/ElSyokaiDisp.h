@@ -4,9 +4,9 @@
 // throws the view down while the light flickers, and the cabin stops between floors.
 #include <cstdint>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class CommonWindowScaleDisp;
 class Object;

@@ -3,7 +3,7 @@
 // The turn check applies these rules; the counters live in the run record.
 #include <cstdint>
 
-#include "util/EnumNames.h"
+#include "platform/debug/EnumNames.h"
 
 class ElTaihuuUtil {
 public:

@@ -4,12 +4,11 @@
 #include "elevator/Player3DInput.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
-#include "scenes/CommonSceneLoader.h"
 #include "sound/SoundManager.h"
 #include "util/Util.h"
 
 ElYumeNoNakaMainProc* ElYumeNoNakaMainProc::Get() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->Find(OBJECT_NAME) : nullptr;
     return o ? o->GetComponent<ElYumeNoNakaMainProc>() : nullptr;
 }
@@ -61,7 +60,7 @@ void ElYumeNoNakaMainProc::Update() {
             m_isFinish = true;
             Util::CreateBlackMask(1, 1);
             g->SetEventFlag(GameData::EVENT_FLAG::YUME_NO_NAKA_FINISH, true);
-            Util::CreateSceneLoader(CommonSceneLoader::SCENE::ENDING, true);
+            Util::CreateSceneLoader(ScreenDef::SCENE::ENDING, true);
             break;
         case 2:
             if (sound) sound->PlaySE("yumenonaka_gattai");

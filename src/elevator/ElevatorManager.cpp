@@ -7,6 +7,7 @@
 #include "platform/engine/Scene3d.h"
 #include "platform/engine/World.h"
 #include "sound/SoundManager.h"
+#include "util/Util.h"
 
 namespace {
 std::vector<Ref<Object>> ChildrenOf(Object* parent) {
@@ -25,7 +26,7 @@ bool s_isUpShake = false;
 }  // namespace
 
 ElevatorManager* ElevatorManager::Get() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     if (w == nullptr) return nullptr;
     Object* o = w->FindWithTag(TAG);
     return o ? o->GetComponent<ElevatorManager>() : nullptr;

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class Object;
 class MeshRenderer;
@@ -128,7 +128,7 @@ private:
 };
 
 SHINDO7_ENUM_NAMES(ElevatorManager::STATUS, "NONE", "DOOR_OPEN", "DOOR_CLOSE", "DOOR_MIN_OPEN", "REST_CAMERA_SHAKE");
-SHINDO7_ENUM_NAMES(ElevatorManager::CAMERA_KIND, "PLAYER_CAMERA", "REST_CAMERA", "TESURI_CAMERA", "DOOR_CAMERA",
-                   "SUKIMA_NOZOKU_CAMERA");
+SHINDO7_ENUM_NAMES(ElevatorManager::CAMERA_KIND, "PLAYER_CAMERA", "REST_CAMERA", "TESURI_CAMERA",
+                   "DOOR_CAMERA", "SUKIMA_NOZOKU_CAMERA", "NUM");
 SHINDO7_ENUM_NAMES(ElevatorManager::ELEVATOR_DISP_TYPE, "BEFORE_EARTH_QUAKE", "AFTER_EARTH_QUAKE");
 SHINDO7_ENUM_NAMES(ElevatorManager::HAND_RAIL_DISP_TYPE, "BEFORE_EARTH_QUAKE", "AFTER_EARTH_QUAKE", "NONE");

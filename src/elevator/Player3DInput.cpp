@@ -4,7 +4,6 @@
 
 #include "data/GameData.h"
 #include "data/SettingData.h"
-#include "elevator/ElViewHooks.h"
 #include "elevator/ElevatorManager.h"
 #include "platform/engine/Math3d.h"
 #include "platform/engine/Object.h"
@@ -30,7 +29,7 @@ bool IsArrowColliderName(const std::string& name) {
 }
 
 SettingData* FindSettingData() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->FindWithTag("GameData") : nullptr;
     return o ? o->GetComponent<SettingData>() : nullptr;
 }
@@ -39,7 +38,7 @@ constexpr float kDeltaTime = 1.0f / 60.0f;
 }  // namespace
 
 Player3DInput* Player3DInput::Get() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->Find(OBJECT_NAME) : nullptr;
     return o ? o->GetComponent<Player3DInput>() : nullptr;
 }
@@ -583,7 +582,7 @@ void Player3DInput::SakebuBtnEnable(bool b) { m_SakebuBtn->GetObject().SetActive
 
 void Player3DInput::OnTouchSakebuBtn() {
     if (SoundManager* s = SoundManager::Get()) s->PlaySE("select");
-    if (ElViewHooks::Get().SetAction) ElViewHooks::Get().SetAction(ElActionManager::ACTION_KIND::SAKEBU_BTN);
+    if (m_onSakebu) m_onSakebu();
 }
 
 void Player3DInput::EnableSumahoShortCutBtn(bool b) { m_SumahoShortCutBtn->GetObject().SetActive(b); }

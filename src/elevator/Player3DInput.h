@@ -9,12 +9,13 @@
 // -60 near the ceiling). The conversion to the engine's transforms lives in one place here.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class Animator;
 class BoxCollider;
@@ -146,6 +147,8 @@ public:
     bool PlayerLightOnOff(bool b);
     void SakebuBtnEnable(bool b);
     void OnTouchSakebuBtn();
+    // The shout button's report to the turn loop; the elevator's driver wires it when it starts.
+    std::function<void()> m_onSakebu;
     void EnableSumahoShortCutBtn(bool b);
     void TouchEnable(bool b);
     void SetDoorKojiakeShikanoSyokaiPosition();

@@ -51,7 +51,7 @@ void ItemCanvasProc::Awake() {
     const GameData* g = Util::GetGameData();
     m_dispType = g ? g->GetItemDispType() : DISP_TYPE::TYPE_CONSU;
     // The office chooses its list itself with SetBuyList or SetMyBuyList.
-    if (g != nullptr && g->LoadNowScene() == CommonSceneLoader::SCENE::OFFICE) return;
+    if (g != nullptr && g->LoadNowScene() == ScreenDef::SCENE::OFFICE) return;
     if (g != nullptr && !g->IsEventFlag(F::TUTORIAL_ITEM)) {
         m_isTutorial = true;
         m_dispType = DISP_TYPE::TYPE_CONSU;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "definitions/ItemDefine.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class Button;
 class CommonPopUpWindow;

@@ -9,6 +9,7 @@
 #include "data/TetyouData.h"
 #include "data/TmpData.h"
 #include "definitions/WordStrings.h"
+#include "notebook/TetyouJinbutuAnpiIcon.h"
 #include "phone/PhoneUiUtil.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"

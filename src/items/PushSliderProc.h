@@ -3,8 +3,8 @@
 // the notice makes the addition; a notice for something already held shows nothing at all.
 #include <cstdint>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class Object;
 class Text;

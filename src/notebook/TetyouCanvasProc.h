@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "definitions/ScreenDef.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class CommonWindowScaleDisp;
 class Object;
@@ -19,7 +20,7 @@ class TetyouCanvasProc : public Component {
     SHINDO7_COMPONENT(TetyouCanvasProc)
 public:
     enum class STEP : int32_t { DISP_START = 0, IDLE = 1, DISP_END = 2, DONE = 3 };
-    enum class DISP_TYPE : int32_t { WORD = 0, JINBUTU = 1 };
+    using DISP_TYPE = ScreenDef::TETYOU_DISP_TYPE;
     static constexpr const char* RESOURCE = "prefab/notebook/TetyouCanvas";
     static constexpr const char* OBJECT_NAME = "TetyouCanvas";
     static constexpr const char* WORD_PLATE_RESOURCE = "prefab/notebook/WordPlate";
@@ -75,4 +76,3 @@ private:
 };
 
 SHINDO7_ENUM_NAMES(TetyouCanvasProc::STEP, "DISP_START", "IDLE", "DISP_END", "DONE");
-SHINDO7_ENUM_NAMES(TetyouCanvasProc::DISP_TYPE, "WORD", "JINBUTU");

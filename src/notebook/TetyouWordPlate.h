@@ -4,8 +4,8 @@
 #include <string>
 
 #include "notebook/TetyouJinbutuAnpiIcon.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class Image;
 class Object;

@@ -1,20 +1,20 @@
 // The runner's view of the novel player: debug calls that start scenes and read on, the
 // `novel` dump (what the reader sees now) and the condition `novel-idle`.
-#include "novel/NovelDef.h"
+#include "data/ZnNovelReadedData.h"
+#include "definitions/NovelDef.h"
 #include "novel/TutorialDispProc.h"
 #include "novel/ZnNovelDisp.h"
 #include "novel/ZnNovelMain.h"
-#include "novel/ZnNovelReadedData.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
-#include "runner/ScriptRunner.h"
-#include "util/DebugCalls.h"
+#include "util/Util.h"
 
 namespace {
 
 ZnNovelMain* Existing() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->FindWithTag(ZnNovelMain::TAG) : nullptr;
     return o ? o->GetComponent<ZnNovelMain>() : nullptr;
 }
@@ -33,7 +33,7 @@ VnEngine& NeedEngine() {
 }
 
 ZnNovelReadedData* Readed() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->FindWithTag("GameData") : nullptr;
     return o ? o->GetComponent<ZnNovelReadedData>() : nullptr;
 }

@@ -10,7 +10,7 @@
 
 #include "data/GameData.h"
 #include "data/ScenarioData.h"
-#include "novel/NovelDef.h"
+#include "definitions/NovelDef.h"
 #include "novel/ZnNovelDisp.h"
 #include "novel/ZnNovelMain.h"
 #include "platform/vn/VnLibrary.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "novel/NovelDef.h"
+#include "definitions/NovelDef.h"
 #include "novel/ZnNovelMain.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class Object;
 class ZnNovelMain;
@@ -81,6 +81,6 @@ private:
 };
 
 SHINDO7_ENUM_NAMES(TutorialDispProc::STEP, "DISP", "DONE");
-SHINDO7_ENUM_NAMES(TutorialDispProc::RED_WAKU_NAME, "SAKEBU_BTN", "SUMAHO_BTN", "BATTERY", "ACTION_BTN",
-                   "ITEM_BTN", "SKILL_BTN", "REST_BTN", "KEHAI_ICON", "JUUJI_KEY", "SUWARU_BTN",
-                   "SUMAHO_SHORTCUT_BTN");
+SHINDO7_ENUM_NAMES(TutorialDispProc::RED_WAKU_NAME, "SAKEBU_BTN", "SUMAHO_BTN", "BATTERY",
+                   "ACTION_BTN", "ITEM_BTN", "SKILL_BTN", "REST_BTN", "KEHAI_ICON", "JUUJI_KEY",
+                   "SUWARU_BTN", "SUMAHO_SHORTCUT_BTN", "NUM");

@@ -7,11 +7,12 @@
 #include "data/ItemData.h"
 #include "data/SaveManager.h"
 #include "data/ScenarioData.h"
-#include "novel/ZnNovelReadedData.h"
+#include "data/ZnNovelReadedData.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "sound/SoundManager.h"
+#include "util/GameContext.h"
 #include "util/Util.h"
 #include "widgets/BlackStatusBarMask.h"
 #include "widgets/CommonBlackMask.h"
@@ -21,17 +22,12 @@ namespace {
 std::string TwoDigits(int32_t i) { return (i < 10 ? "0" : "") + std::to_string(i); }
 
 ZnNovelReadedData* ReadedData() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->FindWithTag("GameData") : nullptr;
     return o ? o->GetComponent<ZnNovelReadedData>() : nullptr;
 }
 
 }  // namespace
-
-ZnNovelMain::SceneHooks& ZnNovelMain::Hooks() {
-    static SceneHooks hooks;
-    return hooks;
-}
 
 bool ZnNovelMain::ParseDecimal(const std::string& text, int32_t& out) {
     if (text.empty()) return false;
@@ -73,7 +69,7 @@ ZnNovelMain* ZnNovelMain::Get() {
 }
 
 bool ZnNovelMain::IsAnyBusy() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     if (w == nullptr) return false;
     for (Object* o : w->FindAllWithTag(TAG)) {
         if (const auto* m = o->GetComponent<ZnNovelMain>(); m && m->IsBusy()) return true;
@@ -89,7 +85,7 @@ VnEngine* ZnNovelMain::Engine() {
 const VnEngine* ZnNovelMain::Engine() const { return const_cast<ZnNovelMain*>(this)->Engine(); }
 
 SettingData* ZnNovelMain::Settings() const {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->FindWithTag("GameData") : nullptr;
     return o ? o->GetComponent<SettingData>() : nullptr;
 }
@@ -99,6 +95,8 @@ void ZnNovelMain::Awake() {
     if (self.GetTag().empty()) self.SetTag(TAG);
     engine_ = self.GetComponent<VnEngineComponent>();
     if (engine_ == nullptr) engine_ = self.AddComponent<VnEngineComponent>();
+    if (const GameContext* c = Util::GetGameContext())
+        engine_->GetEngine().SetLibrary(c->scenarios.get());
     Object* ui = self.RequireChild("NovelUi");
     m_enableObj = ui->GetRef();
     m_Ui = ui->GetComponent<Canvas>();
@@ -290,7 +288,7 @@ void ZnNovelMain::DestroyBlackMask() {
 }
 
 void ZnNovelMain::StatusBarUpdate() {
-    if (Hooks().StatusBarUpdate) Hooks().StatusBarUpdate();
+    if (m_sceneHooks.StatusBarUpdate) m_sceneHooks.StatusBarUpdate();
 }
 
 void ZnNovelMain::Update() {
@@ -309,7 +307,7 @@ void ZnNovelMain::Update() {
                 Util::SoundDucking(false);
                 if (m_isKajiEffHide) {
                     m_isKajiEffHide = false;
-                    if (Hooks().KajiEff) Hooks().KajiEff(false, true);
+                    if (m_sceneHooks.KajiEff) m_sceneHooks.KajiEff(false, true);
                 }
                 ZnNovelObjEnable(false);
                 m_step = STEP::IDLE;
@@ -334,7 +332,7 @@ void ZnNovelMain::RegisterCommands() {
 }
 
 void ZnNovelMain::RunCommand(const std::string& name, const std::string& arg3, const std::string& arg4) {
-    auto& hooks = Hooks();
+    const SceneHooks& hooks = m_sceneHooks;
     int32_t n = 0;
     if (name == "SetSelectKind") {
         InitSelectData();
@@ -416,9 +414,10 @@ void ZnNovelMain::RunCommand(const std::string& name, const std::string& arg3, c
         if (ScenarioData* s = Util::GetScenarioData()) s->m_isKajiBandouCall = true;
         if (GameData* g = Util::GetGameData()) g->m_isKajiMask = true;
     } else if (name == "SetShikanoBouhanbuzerKaiwa") {
-        if (ItemData* i = Util::GetItemData()) i->SetBuyFixedItemNowParamData(3);
+        if (ItemData* i = Util::GetItemData())
+            i->SetBuyFixedItemNowParamData(ItemData::FIXED_ID_BOUHAN_BUZER);
     } else if (name == "SetPushSlide") {
-        if (hooks.CreatePushSlider && ParseDecimal(arg3, n)) hooks.CreatePushSlider(n);
+        if (ParseDecimal(arg3, n)) Util::CreatePushSlider(n);
     }
 }
 

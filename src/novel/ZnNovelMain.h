@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "data/SettingData.h"
+#include "definitions/NovelDef.h"
 #include "definitions/ParamDef.h"
-#include "novel/NovelDef.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/vn/VnEngine.h"
-#include "util/EnumNames.h"
 
 class Button;
 class Canvas;
@@ -41,20 +41,20 @@ public:
     static constexpr int32_t BLACK_MASK_SORT_ORDER = 18;
     static constexpr const char* TAG = "ZnNovelObj";
 
-    // What the scenario reaches outside the novel object (Parts of the elevator scene and the
-    // phone). The scene that owns each part sets its hook while it lives and clears it after.
+    // What the scenario reaches outside the novel object: the scene's driver, its cabin view and
+    // its phone. The driver of the scene this player sits in wires these when it starts (the
+    // elevator's, for instance); they end with this player. An unwired one does nothing.
     struct SceneHooks {
-        std::function<void(bool on, bool soon)> KajiEff;              // ElMainProc.KajiEff
-        std::function<void()> MainProcDestroyBlackMask;               // ElMainProc.DestroyBlackMask
-        std::function<void(bool enable, bool flag)> SumahoUiEnable;   // ElMainProc.SumahoUiEnable
-        std::function<void(int32_t number)> CameraChange;             // ElevatorManager.CameraChange
-        std::function<void(bool enable)> EnableYumeNoNakaCollider;    // ElevatorManager
-        // Switches the player's light; answers false when there is no "Player3DInput" object.
+        std::function<void(bool on, bool soon)> KajiEff;             // the smoke overlay
+        std::function<void()> MainProcDestroyBlackMask;              // the driver's black mask
+        std::function<void(bool enable, bool flag)> SumahoUiEnable;  // the phone and its button
+        std::function<void(int32_t number)> CameraChange;            // the cabin's camera
+        std::function<void(bool enable)> EnableYumeNoNakaCollider;   // the dream corridor's wall
+        // Switches the player's light; answers false when the scene has no player's light.
         std::function<bool(bool on)> PlayerLightOnOff;
-        std::function<void()> StatusBarUpdate;                        // the phone's status bar
-        std::function<void(int32_t kind)> CreatePushSlider;           // Util.CreatePushSlider
+        std::function<void()> StatusBarUpdate;  // the phone's status bar
     };
-    static SceneHooks& Hooks();
+    SceneHooks m_sceneHooks;
 
     // ---- fields
     Ref<Object> m_enableObj;              // the novel display

@@ -2,8 +2,9 @@
 
 #include "data/GameData.h"
 #include "data/TmpData.h"
+#include "definitions/NovelDef.h"
+#include "definitions/StoryScenes.h"
 #include "definitions/WordStrings.h"
-#include "novel/NovelDef.h"
 #include "novel/ZnNovelMain.h"
 #include "phone/DayalInput.h"
 #include "phone/PhoneUiUtil.h"
@@ -121,7 +122,9 @@ void ActionListProc::SetUpActionList() {
         if (GameData* gd = Util::GetGameData()) gd->SetEventFlag(F::ACTION_LIST_TUTORIAL, true);
         m_isTutorial = true;
         if (ZnNovelMain* n = ZnNovelMain::Get()) {
-            n->StartNovel(ParamDef::NOVEL_READ_DATA{CharaDefine::CHARA_KIND::NONE, NovelDefine::NOVEL_TYPE::TUTORIAL, 20});
+            n->StartNovel(ParamDef::NOVEL_READ_DATA{CharaDefine::CHARA_KIND::NONE,
+                                                    NovelDefine::NOVEL_TYPE::TUTORIAL,
+                                                    StoryScene::Tutorial::ACTION_LIST});
         }
     }
 }

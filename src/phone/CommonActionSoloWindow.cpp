@@ -1,7 +1,7 @@
 #include "phone/CommonActionSoloWindow.h"
 
 #include "data/GameData.h"
-#include "novel/NovelDef.h"
+#include "definitions/NovelDef.h"
 #include "novel/ZnNovelMain.h"
 #include "phone/PhoneUiUtil.h"
 #include "platform/engine/Object.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "definitions/ParamDef.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class Canvas;
 class CommonWindowScaleDisp;

@@ -9,13 +9,12 @@
 #include "notebook/TetyouCanvasProc.h"
 #include "notebook/TetyouJinbutuAnpiIcon.h"
 #include "notebook/TetyouWordPlate.h"
-#include "novel/ZnNovelMain.h"
 #include "phone/ActionListPlate.h"
 #include "phone/ActionListProc.h"
-#include "phone/CommonActionSoloWindow.h"
-#include "phone/DayalInput.h"
 #include "phone/BatteryDisp.h"
+#include "phone/CommonActionSoloWindow.h"
 #include "phone/CommonPlayerParamOnlyDispProc.h"
+#include "phone/DayalInput.h"
 #include "phone/DayalNameDisp.h"
 #include "phone/GageDisp.h"
 #include "phone/PlayerParamDisp.h"
@@ -55,23 +54,4 @@ void RegisterPhoneScreensComponents() {
     ComponentRegistry::Register<ItemCanvasProc>();
     ComponentRegistry::Register<ItemPlateSetup>();
     ComponentRegistry::Register<ItemBtnSetUp>();
-
-    // The phone and the scenario reach the status displays through these; each display is
-    // found (or put in its place on the phone) when it is needed, so none is held stale.
-    auto statusBarUpdate = [] {
-        if (StatusBarDisp* bar = StatusBarDisp::Get()) bar->UpdateStatusBarDisp();
-    };
-    SumahoCanvasProc::Hooks().StatusBarUpdate = statusBarUpdate;
-    ZnNovelMain::Hooks().StatusBarUpdate = statusBarUpdate;
-    SumahoCanvasProc::Hooks().IsItemDone = [](Object& o) {
-        const auto* c = o.GetComponent<ItemCanvasProc>();
-        return c == nullptr || c->IsDone();
-    };
-    SumahoCanvasProc::Hooks().IsItemUsed = [](Object& o) {
-        const auto* c = o.GetComponent<ItemCanvasProc>();
-        return c != nullptr && c->IsUse();
-    };
-    SumahoCanvasProc::Hooks().GageEnable = [](bool enable) {
-        if (PlayerParamDisp* d = PlayerParamDisp::GetPhoneGages()) d->GageEnable(enable);
-    };
 }

@@ -4,9 +4,9 @@
 #include "notebook/TetyouCanvasProc.h"
 #include "phone/ActionListProc.h"
 #include "phone/PhoneScreensBoot.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/Object.h"
 #include "skills/SkillDispProc.h"
-#include "util/DebugCalls.h"
 #include "util/Util.h"
 
 namespace {

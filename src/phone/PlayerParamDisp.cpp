@@ -8,11 +8,7 @@
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "util/Util.h"
-
-PlayerParamDisp::AddParamNumSetter& PlayerParamDisp::GetAddParamNumSetter() {
-    static AddParamNumSetter setter = nullptr;
-    return setter;
-}
+#include "widgets/CommonAddParamNums.h"
 
 void PlayerParamDisp::Awake() {
     Object& o = GetObject();
@@ -163,7 +159,7 @@ void PlayerParamDisp::CreateAddParamNum(PLAYER_PARAM paramKind, int32_t num) {
     const Vec2 pos = GetAddParamNumPos(paramKind);
     o->GetTransform().localPosition = {pos.x, pos.y, 0};
     o->GetTransform().localScale = {1, 1, 1};
-    if (AddParamNumSetter set = GetAddParamNumSetter()) set(*o, num);
+    if (CommonAddParamNums* n = o->GetComponent<CommonAddParamNums>()) n->SetNum(num);
     m_addParamPtrList.push_back({o->GetRef(), paramKind});
 }
 

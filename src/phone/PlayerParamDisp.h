@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "definitions/ParamDef.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class Canvas;
 class Object;
@@ -43,10 +43,6 @@ public:
         Ref<Object> addParamNum;
         PLAYER_PARAM paramKind = PLAYER_PARAM::COGNITION;
     };
-    // How the rising-number widget is given its number; set by the outcome display that owns
-    // the widget. Without it the number object is placed but keeps its layout's text.
-    using AddParamNumSetter = void (*)(Object& numObj, int32_t num);
-    static AddParamNumSetter& GetAddParamNumSetter();
 
     std::array<GAGE, GAGE_NUM> m_GageObj{};
     std::array<Vec2, GAGE_NUM> m_GagePosition{};

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "data/GameData.h"
+#include "data/PendingTalk.h"
 #include "definitions/WordStrings.h"
 #include "elevator/ElActionManager.h"
 #include "elevator/ElMainProc.h"
-#include "elevator/ElMainProcHooks.h"
-#include "novel/ZnNovelMain.h"
 #include "items/ItemCanvasProc.h"
+#include "notebook/TetyouAttIconView.h"
+#include "novel/ZnNovelMain.h"
 #include "phone/ActionListProc.h"
 #include "phone/DayalNameDisp.h"
 #include "phone/PhoneUiUtil.h"
@@ -38,13 +39,10 @@ void LockTouch(bool locked) {
     if (TouchStateManager* t = Util::GetTouchStateManager()) t->m_isPossible = !locked;
 }
 
-void SetInput(ElMainProcHooks::INPUT_STATUS s) {
-    if (ElMainProcHooks::Get().SetInputStatus) ElMainProcHooks::Get().SetInputStatus(s);
-}
-
-void Show3DObj(bool show) {
-    // The cabin and the rubble are hidden while the phone covers them; the cabin view does it.
-    if (SumahoCanvasProc::Hooks().Show3DObj) SumahoCanvasProc::Hooks().Show3DObj(show);
+// The notebook's "new" marks on the phone: on its others button and inside its menu.
+void UpdateTetyouMarks(Object& o) {
+    if (TetyouAttIconView* v = o.GetComponent<TetyouAttIconView>()) v->IconUpdate();
+    for (size_t i = 0; i < o.GetChildCount(); ++i) UpdateTetyouMarks(*o.GetChild(i));
 }
 
 void SetGroup(Canvas* c, float a) {
@@ -59,11 +57,6 @@ void Dispatch(K kind) {
     if (ElActionManager* m = ElActionManager::Get()) m->SetAction(kind);
 }
 }  // namespace
-
-SumahoCanvasProc::SubScreenHooks& SumahoCanvasProc::Hooks() {
-    static SubScreenHooks hooks;
-    return hooks;
-}
 
 SumahoCanvasProc* SumahoCanvasProc::Get() {
     Object* top = Util::GetGameMainObj();
@@ -133,42 +126,20 @@ void SumahoCanvasProc::Awake() {
 // ---- texts
 
 std::string SumahoCanvasProc::GetNoOpenText(int32_t index) {
-    switch (index) {
-        case 0: return WordStrings::GetSumahoNoOpenText();
-        case 1: return WordStrings::GetNoCallSelectItemOrRestText();
-        case 2: return WordStrings::GetNoOpenKakogawaSyokaiText();
-        case 3: return WordStrings::GetTaihuuNoKaiwaShikanoText();
-        case 4: return WordStrings::GetTaihuuNoKaiwaShikanoText2();
-        case 5: return WordStrings::GetTaihuuItemErrorText();
-        case 6: return WordStrings::GetKajiShikanoKaiwaErrorText();
-        case 7: return WordStrings::GetKajiItemErrorText();
-        case 8: return WordStrings::GetMotherDeathShikanoErrorText();
-        case 9: return WordStrings::GetKakogawaZatudanErrorText();
-        case 10: return WordStrings::GetYumeNoNakaErrorMessage();
-        default: return {};
-    }
+    return PendingTalk::GetLockLineText(static_cast<PendingTalk::LOCK_LINE>(index));
 }
 
 int32_t SumahoCanvasProc::GetOpenLockLine() {
     const GameData* g = Util::GetGameData();
     if (g == nullptr) return -1;
-    if (g->GetPlayStatus() == PS::YUME_NO_NAKA) return IsFlag(F::YUME_NO_NAKA_SHIKANO_KAIWA) ? 10 : 6;
-    if (!IsFlag(F::TUTORIAL_SUMAHO_BTN)) return 0;
-    if (const ElActionManager* m = ElActionManager::Get(); m && m->IsKakogawaSyokaiWait()) return 2;
-    if (IsFlag(F::TAIHUU_FLOOD_START) && !IsFlag(F::TAIHUU_SHIKANO_KAIWA)) return 3;
-    if (IsFlag(F::TAIHUU_END) && !IsFlag(F::TAIHUU_END_SHIKANO_KAIWA)) return 4;
-    if (IsFlag(F::KAJI_START) && !IsFlag(F::KAJI_START_SHIKANO_KAIWA)) return 6;
-    if (IsFlag(F::KAJI_START) && IsFlag(F::KAJI_SPRINKRER_ON) && !IsFlag(F::KAJI_END)) return 4;
-    if (IsFlag(F::MOTHER_DEATH_WAIT_SHIKANO) && !IsFlag(F::MOTHER_DEATH_END_SHIKANO)) return 8;
-    if ((IsFlag(F::KAKOGAWA_ZATUDAN_START) && !IsFlag(F::KAKOGAWA_ZATUDAN_END)) ||
-        (IsFlag(F::KAKOGAWA_RIDATU_QWAKE) && !IsFlag(F::KAKOGAWA_RIDATU))) {
-        return 9;
-    }
-    if ((IsFlag(F::SHIKANO_DEATH_KAIWA) && !IsFlag(F::SHIKANO_DEATH)) ||
-        (IsFlag(F::QWAKE_AFTER_SHIKANO_KAIWA) && !IsFlag(F::QWAKE_AFTER_SHIKANO_FINISH))) {
-        return 6;
-    }
-    return -1;
+    PendingTalk::STATE state;
+    state.inDream = g->GetPlayStatus() == PS::YUME_NO_NAKA;
+    if (!state.inDream && !IsFlag(F::TUTORIAL_SUMAHO_BTN))
+        return static_cast<int32_t>(PendingTalk::LOCK_LINE::SUMAHO_NO_OPEN);
+    if (const ElActionManager* m = ElActionManager::Get())
+        state.kakogawaSyokaiWait = m->IsKakogawaSyokaiWait();
+    const PendingTalk::ROW* row = PendingTalk::Find(*g, state);
+    return static_cast<int32_t>(row != nullptr ? row->lockLine : PendingTalk::LOCK_LINE::NONE);
 }
 
 std::string SumahoCanvasProc::GetTurnText(int32_t turn) {
@@ -235,16 +206,12 @@ void SumahoCanvasProc::SetStatus(STATUS status, int32_t counter) {
     m_status = status;
     m_counter = counter;
     PhoneUiUtil::SetActive(m_PlayerParamBars, status == STATUS::SUMAHO);
-    if (Hooks().GageEnable) {
-        Hooks().GageEnable(status == STATUS::SUMAHO);
-    } else if (PlayerParamDisp* gages = PlayerParamDisp::GetPhoneGages()) {
+    if (PlayerParamDisp* gages = PlayerParamDisp::GetPhoneGages())
         gages->GageEnable(status == STATUS::SUMAHO);
-    }
     if (status == STATUS::d3D_INPUT) {
-        Show3DObj(true);
         SetImageAlpha(m_OpenBtnImg, OPEN_BTN_DOWN_ALPHA);
         m_step = STEP::SUMAHO_HIDE;
-        SetInput(ElMainProcHooks::INPUT_STATUS::POSSIBLE);
+        if (m_sceneLinks.CabinInputEnable) m_sceneLinks.CabinInputEnable(true);
     } else if (status == STATUS::SUMAHO) {
         PhoneUiUtil::SetActive(m_3DinputCanvas, false);
         PhoneUiUtil::SetActive(m_SumahoGamenBtns, true);
@@ -258,13 +225,13 @@ void SumahoCanvasProc::SetStatus(STATUS status, int32_t counter) {
         }
         SetImageAlpha(m_BlackMask, 0);
         m_step = STEP::SUMAHO_DISP;
-        SetInput(ElMainProcHooks::INPUT_STATUS::DISABLE);
+        if (m_sceneLinks.CabinInputEnable) m_sceneLinks.CabinInputEnable(false);
         PhoneUiUtil::SetActive(m_CenterIcons, true);
         SetGroup(m_CenterIconsGroup, 0);
         SetCenterIcons();
         SetHint();
         SetShortCutSprite();
-        if (Hooks().TetyouAttIconUpdate) Hooks().TetyouAttIconUpdate();
+        UpdateTetyouMarks(GetObject());
     }
 }
 
@@ -301,7 +268,6 @@ void SumahoCanvasProc::StepAnimation() {
         return;
     }
     if (c <= SUMAHO_DISP_FRAME) return;
-    Show3DObj(false);
     m_step = STEP::NONE;
     if (!IsFlag(F::TUTORIAL_SUMAHO_GAMEN)) Dispatch(K::SUMAHO_GAMEN_TUTORIAL);
 }
@@ -314,8 +280,8 @@ void SumahoCanvasProc::Update() {
         case STEP::SUMAHO_DISP:
         case STEP::SUMAHO_HIDE: StepAnimation(); break;
         case STEP::SONOTA_DISP:
-            if (!Hooks().IsSonotaFinish || Hooks().IsSonotaFinish(*m_SonotaCanvas)) {
-                if (Hooks().TetyouAttIconUpdate) Hooks().TetyouAttIconUpdate();
+            if (!m_sceneLinks.IsSonotaFinish || m_sceneLinks.IsSonotaFinish(*m_SonotaCanvas)) {
+                UpdateTetyouMarks(GetObject());
                 PhoneUiUtil::SetActive(m_SonotaCanvas, false);
                 m_step = STEP::NONE;
             }
@@ -346,10 +312,8 @@ void SumahoCanvasProc::Update() {
             Object* item = m_itemCanvas.Get();
             const ItemCanvasProc* proc = item ? item->GetComponent<ItemCanvasProc>() : nullptr;
             if (proc != nullptr && !proc->IsDone()) break;
-            if (proc == nullptr && item != nullptr && Hooks().IsItemDone && !Hooks().IsItemDone(*item)) break;
             m_step = STEP::NONE;
-            const bool used = proc != nullptr ? proc->IsUse()
-                                              : item != nullptr && Hooks().IsItemUsed && Hooks().IsItemUsed(*item);
+            const bool used = proc != nullptr && proc->IsUse();
             if (used) PutDownForAction();
             if (item) item->Destroy();
             m_itemCanvas = {};
@@ -428,17 +392,18 @@ void SumahoCanvasProc::StepDayalWait() {
 // ---- screen buttons
 
 bool SumahoCanvasProc::LockLineForSubScreen(bool withLavishChecks) {
-    int32_t line = -1;
+    using L = PendingTalk::LOCK_LINE;
+    L line = L::NONE;
     if (!IsFlag(F::SYOKAI_DENWA_CALL)) {
-        line = 1;
+        line = L::NO_CALL_ITEM_REST;
     } else if (withLavishChecks && IsFlag(F::TAIHUU_FLOOD_START) && !IsFlag(F::TAIHUU_END)) {
-        line = 5;
+        line = L::TAIHUU_ITEM;
     } else if (withLavishChecks && IsFlag(F::KAJI_START) && !IsFlag(F::KAJI_END)) {
-        line = 7;
+        line = L::KAJI_ITEM;
     }
-    if (line < 0) return false;
+    if (line == L::NONE) return false;
     LockTouch(true);
-    CreateNoOpenNovel(line);
+    CreateNoOpenNovel(static_cast<int32_t>(line));
     return true;
 }
 
@@ -491,7 +456,7 @@ void SumahoCanvasProc::SelectSonotaBtn() {
     if (m_step != STEP::NONE || m_status != STATUS::SUMAHO) return;
     PhoneUiUtil::PlaySelect();
     PhoneUiUtil::SetActive(m_SonotaCanvas, true);
-    if (Hooks().SonotaOpen) Hooks().SonotaOpen(*m_SonotaCanvas);
+    if (m_sceneLinks.SonotaOpen) m_sceneLinks.SonotaOpen(*m_SonotaCanvas);
     m_step = STEP::SONOTA_DISP;
 }
 
@@ -600,11 +565,7 @@ void SumahoCanvasProc::InteractableOpenBtn(bool flag) {
 }
 
 void SumahoCanvasProc::StatusBarUpdate() {
-    if (Hooks().StatusBarUpdate) {
-        Hooks().StatusBarUpdate();
-    } else if (StatusBarDisp* bar = StatusBarDisp::Get()) {
-        bar->UpdateStatusBarDisp();
-    }
+    if (StatusBarDisp* bar = StatusBarDisp::Get()) bar->UpdateStatusBarDisp();
     SetCenterIcons();
 }
 

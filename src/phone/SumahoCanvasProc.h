@@ -14,9 +14,9 @@
 #include <string>
 
 #include "definitions/CharaDef.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class ActionListProc;
 class Button;
@@ -64,20 +64,17 @@ public:
     static constexpr int32_t DAYAL_FADE_FRAME = 10;
     static constexpr int32_t TURN_MAX_NUM = 10;
 
-    // The sub-screens that other parts of the phone provide (items, skills, others menu, status
-    // display, notebook mark). Each is found by its resource; these hooks read its state.
-    struct SubScreenHooks {
-        std::function<bool(Object& item)> IsItemDone;
-        std::function<bool(Object& item)> IsItemUsed;
-        std::function<bool(Object& sonota)> IsSonotaFinish;
+    // What the phone asks of the scene it sits in: the others menu (a screen of the settings,
+    // which sits above the phone) and the player's input in the cabin. The scene's driver wires
+    // these when it starts; they end with this phone. Unwired, the others menu has nothing to
+    // wait for and the cabin's input is left as it is.
+    struct SceneLinks {
         std::function<void(Object& sonota)> SonotaOpen;
-        std::function<void()> StatusBarUpdate;
-        std::function<void(bool enable)> GageEnable;
-        std::function<void()> TetyouAttIconUpdate;
-        // Shows or hides the 3D cabin and rubble (m_ElevatorObj, m_RubbleObj).
-        std::function<void(bool show)> Show3DObj;
+        std::function<bool(Object& sonota)> IsSonotaFinish;
+        // The cabin's touch input: possible while the phone is down, off while it is up.
+        std::function<void(bool possible)> CabinInputEnable;
     };
-    static SubScreenHooks& Hooks();
+    SceneLinks m_sceneLinks;
 
     // ---- bound objects
     Object* m_SumahoGamenBtns = nullptr;

@@ -6,24 +6,12 @@
 #include <sstream>
 
 #include "data/GameData.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "scenes/GameBoot.h"
 #include "scenes/SceneRegistry.h"
-#include "util/DebugCalls.h"
 #include "util/Util.h"
-
-std::map<std::string, RunnerConditions::Condition>& RunnerConditions::Table() {
-    static std::map<std::string, Condition> table;
-    return table;
-}
-
-void RunnerConditions::Register(const std::string& name, Condition c) { Table()[name] = std::move(c); }
-
-const RunnerConditions::Condition* RunnerConditions::Find(const std::string& name) {
-    auto it = Table().find(name);
-    return it == Table().end() ? nullptr : &it->second;
-}
 
 namespace {
 std::string JsonLine(const nlohmann::json& j) {

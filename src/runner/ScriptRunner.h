@@ -8,19 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/debug/DebugCalls.h"
+
 class World;
 
 // Named conditions for `until` that the game's scenes provide (`idle`, `novel-idle`).
-class RunnerConditions {
-public:
-    using Condition = std::function<bool()>;
-    static void Register(const std::string& name, Condition c);
-    static const Condition* Find(const std::string& name);
-
-private:
-    static std::map<std::string, Condition>& Table();
-};
-
 class ScriptRunner {
 public:
     ScriptRunner(World& world, std::ostream& out) : world_(world), out_(out) {}

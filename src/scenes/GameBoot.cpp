@@ -1,12 +1,6 @@
 #include "scenes/GameBoot.h"
 
 #include "data/EtcSaveData.h"
-#include "definitions/WordStrings.h"
-#include "elevator/ElActionData.h"
-#include "elevator/ElActionResultProc.h"
-#include "elevator/ElMainProc.h"
-#include "elevator/ElRulesDebugCalls.h"
-#include "elevator/ElevatorViewBoot.h"
 #include "data/GameData.h"
 #include "data/ItemData.h"
 #include "data/ItemSkillDebugCalls.h"
@@ -20,28 +14,34 @@
 #include "data/StoryDataBoot.h"
 #include "data/TetyouData.h"
 #include "data/TmpData.h"
+#include "data/ZnNovelReadedData.h"
+#include "definitions/WordStrings.h"
+#include "elevator/ElActionData.h"
+#include "elevator/ElActionResultProc.h"
+#include "elevator/ElMainProc.h"
+#include "elevator/ElRulesDebugCalls.h"
+#include "elevator/ElevatorViewBoot.h"
 #include "novel/NovelSettingCanvas.h"
 #include "novel/TutorialDispProc.h"
 #include "novel/ZnNovelDisp.h"
 #include "novel/ZnNovelMain.h"
-#include "novel/ZnNovelReadedData.h"
 #include "phone/PhoneScreensBoot.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "platform/save/JsonFileSaveStore.h"
 #include "platform/vn/VnEngine.h"
 #include "platform/vn/VnLibrary.h"
-#include "scenes/CommonDaysTitleCanvas.h"
 #include "scenes/CommonSceneLoader.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/WayInDebugRecords.h"
 #include "settings/SettingsBoot.h"
 #include "sound/SoundManager.h"
-#include "util/DebugCalls.h"
 #include "util/GameContext.h"
 #include "util/Util.h"
-#include "util/WebLinks.h"
 #include "util/UtilDebugCalls.h"
+#include "util/WebLinks.h"
+#include "widgets/CommonDaysTitleCanvas.h"
 #include "widgets/WidgetComponents.h"
 #include "widgets/WidgetDebugCalls.h"
 
@@ -73,7 +73,14 @@ void GameBoot::RegisterComponents() {
     ComponentRegistry::Register<CommonDaysTitleCanvas>();
 }
 
+GameContext& GameBoot::EnsureContext(World& world) {
+    if (dynamic_cast<GameContext*>(world.GetContext()) == nullptr)
+        world.SetContext(std::make_unique<GameContext>());
+    return static_cast<GameContext&>(*world.GetContext());
+}
+
 Object* GameBoot::CreateGameDataObject(World& world) {
+    EnsureContext(world);
     if (Object* existing = world.FindWithTag("GameData")) return existing;
     Object* o = world.CreateObject("GameData");
     o->SetTag("GameData");
@@ -91,18 +98,15 @@ Object* GameBoot::CreateGameDataObject(World& world) {
     return o;
 }
 
-namespace {
-std::vector<std::string>& MasterTableErrors() {
-    static std::vector<std::string> errors;
-    return errors;
+const std::vector<std::string>& GameBoot::GetMasterTableErrors() {
+    static const std::vector<std::string> none;
+    const GameContext* c = Util::GetGameContext();
+    return c != nullptr ? c->masterTableErrors : none;
 }
-}  // namespace
-
-const std::vector<std::string>& GameBoot::GetMasterTableErrors() { return MasterTableErrors(); }
 
 void GameBoot::Boot(World& world, const GameBootOptions& options) {
-    MasterTableErrors().clear();
-    if (dynamic_cast<GameContext*>(world.GetContext()) == nullptr) world.SetContext(std::make_unique<GameContext>());
+    GameContext& context = EnsureContext(world);
+    context.masterTableErrors.clear();
     // Saves go to files in the data folder; without one (tests, throwaway runs) they stay in
     // memory. The files are read when the game first asks for a key.
     if (!options.dataDir.empty()) SaveStore::Install(std::make_unique<JsonFileSaveStore>(options.dataDir));
@@ -119,12 +123,13 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
         std::vector<std::string> storyErrors;
         if (!LoadStoryMasterTables(world.GetResources().GetAssetsDir(), storyErrors)) {
             for (const std::string& e : storyErrors) world.ReportError(e);
-            MasterTableErrors().insert(MasterTableErrors().end(), storyErrors.begin(), storyErrors.end());
+            context.masterTableErrors.insert(context.masterTableErrors.end(), storyErrors.begin(),
+                                             storyErrors.end());
         }
     }
     // Every scenario sheet is parsed now; faults are reported with file and line and the sound
     // scenes still play.
-    VnLibrary::LoadShared(world.GetResources().GetAssetsDir());
+    context.scenarios = VnLibrary::LoadCached(world.GetResources().GetAssetsDir());
     RegisterNovelDebugCalls();
     RegisterPhoneScreensDebugCalls();
     // Item and skill tables come before the data object, whose components start with them; a
@@ -133,7 +138,8 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
         std::vector<std::string> itemSkillErrors;
         if (!ItemSkillMaster::LoadMasterTables(world.GetResources().GetAssetsDir(), itemSkillErrors)) {
             for (const std::string& e : itemSkillErrors) world.ReportError(e);
-            MasterTableErrors().insert(MasterTableErrors().end(), itemSkillErrors.begin(), itemSkillErrors.end());
+            context.masterTableErrors.insert(context.masterTableErrors.end(),
+                                             itemSkillErrors.begin(), itemSkillErrors.end());
         }
     }
     // The web addresses (help, review, sharing); a broken file is reported and every link stays
@@ -145,7 +151,6 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
         }
     }
     CreateGameDataObject(world);
-    Util::InstallSceneHooks();
     SoundManager::InstallButtonSound(world);
     // Saves reach the disk itself (not only its cache) at the end of the frame that made them.
     world.AddLateHook([] { SaveStore::Get().Flush(); });

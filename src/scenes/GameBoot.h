@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class GameContext;
 class World;
 class Object;
 
@@ -15,11 +16,14 @@ class GameBoot {
 public:
     // Registers every component class layouts may name. Safe to call more than once.
     static void RegisterComponents();
-    // Creates the object tagged "GameData" with its data components and keeps it across scenes.
+    // Gives the world the game's context unless it has one already.
+    static GameContext& EnsureContext(World& world);
+    // Creates the object tagged "GameData" with its data components and keeps it across scenes
+    // (and the game's context, if the world has none yet).
     static Object* CreateGameDataObject(World& world);
     // Everything above, in order.
     static void Boot(World& world, const GameBootOptions& options);
-    // The faults of the last boot's master tables (items, skills, notebook, co-workers, quiz),
+    // The faults of the running game's master tables (items, skills, notebook, co-workers, quiz),
     // each naming its file and record. The game does not start on broken tables.
     static const std::vector<std::string>& GetMasterTableErrors();
 };

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class CommonWindowScaleDisp;
 class Image;

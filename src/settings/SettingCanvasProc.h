@@ -4,9 +4,9 @@
 // sub-window at a time; the window's own buttons act only while none is open.
 #include <cstdint>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class CameraSettingCanvas;
 class CommonWindowScaleDisp;

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class CommonWindowScaleDisp;
 class Slider;

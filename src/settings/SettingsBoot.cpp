@@ -2,9 +2,7 @@
 
 #include <functional>
 
-#include "elevator/ElViewHooks.h"
-#include "notebook/TetyouAttIconView.h"
-#include "phone/SumahoCanvasProc.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
@@ -15,7 +13,6 @@
 #include "settings/SettingSliderView.h"
 #include "settings/SettingVolumeProc.h"
 #include "settings/SonotaBtnProc.h"
-#include "util/DebugCalls.h"
 #include "util/Util.h"
 
 namespace {
@@ -45,36 +42,6 @@ T* FindWindow(const char* name) {
     Object* top = Util::GetGameMainObj();
     Object* o = top != nullptr ? top->FindChild(name) : nullptr;
     return o != nullptr ? o->GetComponent<T>() : nullptr;
-}
-
-void InstallHooks() {
-    auto& phone = SumahoCanvasProc::Hooks();
-    phone.SonotaOpen = [](Object& o) {
-        if (SonotaBtnProc* s = o.GetComponent<SonotaBtnProc>()) s->ActiveSet();
-    };
-    // A "Sonota" object without the menu has nothing to wait for.
-    phone.IsSonotaFinish = [](Object& o) {
-        SonotaBtnProc* s = o.GetComponent<SonotaBtnProc>();
-        return s == nullptr || s->IsFinish();
-    };
-    // The notebook's "new" marks on the phone: on its others button and inside its menu.
-    phone.TetyouAttIconUpdate = [] {
-        SumahoCanvasProc* p = SumahoCanvasProc::Get();
-        if (p == nullptr) return;
-        ForEachUnder(p->GetObject(), [](Object& o) {
-            if (TetyouAttIconView* v = o.GetComponent<TetyouAttIconView>()) v->IconUpdate();
-        });
-    };
-
-    ElViewHooks& view = ElViewHooks::Get();
-    view.CreateSystemMenu = []() -> Object* {
-        SonotaBtnProc* s = Util::CreateSystemMenu();
-        return s != nullptr ? &s->GetObject() : nullptr;
-    };
-    view.IsSystemMenuFinish = [](Object& o) {
-        SonotaBtnProc* s = o.GetComponent<SonotaBtnProc>();
-        return s == nullptr || s->IsFinish();
-    };
 }
 
 void RegisterRecords() {
@@ -118,6 +85,5 @@ void RegisterSettingsComponents() {
     ComponentRegistry::Register<CameraSettingCanvas>();
     ComponentRegistry::Register<CameraSetting>();
     ComponentRegistry::Register<SettingSliderView>();
-    InstallHooks();
     RegisterRecords();
 }

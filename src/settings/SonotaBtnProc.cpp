@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/SaveManager.h"
+#include "definitions/ScreenDef.h"
 #include "definitions/WordStrings.h"
 #include "notebook/TetyouAttIconView.h"
 #include "notebook/TetyouCanvasProc.h"
@@ -12,7 +13,6 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
-#include "scenes/CommonSceneLoader.h"
 #include "settings/SettingCanvasProc.h"
 #include "util/Util.h"
 #include "util/WebLinks.h"
@@ -148,7 +148,7 @@ void SonotaBtnProc::StepPopupWait() {
     m_status = STATUS::GAME_END_WAIT;
     // Without its loader there is no way to the title: the run is kept as it is rather than
     // reset under a scene that goes on.
-    if (Util::CreateSceneLoader(CommonSceneLoader::SCENE::TITLE, true) == nullptr) {
+    if (Util::CreateSceneLoader(ScreenDef::SCENE::TITLE, true) == nullptr) {
         m_status = STATUS::NONE;
         return;
     }

@@ -5,9 +5,9 @@
 // its own open, so a double tap or a tap during a fade never stacks a second screen.
 #include <cstdint>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class Button;
 class Canvas;

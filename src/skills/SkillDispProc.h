@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class Canvas;
 class Object;

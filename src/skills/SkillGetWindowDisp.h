@@ -2,8 +2,8 @@
 // The window that shows the skill just learnt.
 #include <cstdint>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class CommonWindowScaleDisp;
 class Image;

@@ -7,10 +7,10 @@
 #include <cstdint>
 
 #include "definitions/SkillDefine.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
-#include "util/EnumNames.h"
 
 class CommonPopUpWindow;
 class Image;

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
-#include "util/EnumNames.h"
 
 class Canvas;
 class Object;

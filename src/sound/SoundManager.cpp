@@ -7,6 +7,7 @@
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "platform/save/SaveStore.h"
+#include "util/Util.h"
 #include "widgets/DontDestroyObject.h"
 
 namespace {
@@ -18,7 +19,7 @@ float ClampVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f)
 }  // namespace
 
 SoundManager* SoundManager::Get() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     if (w == nullptr) return nullptr;
     if (Object* o = w->FindWithTag(TAG)) {
         if (auto* s = o->GetComponent<SoundManager>()) return s;

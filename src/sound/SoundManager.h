@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class World;
 

@@ -11,7 +11,7 @@ ShareNotice* ShareNotice::Show() { return Create(WordStrings::GetShareCopiedText
 ShareNotice* ShareNotice::ShowWide(const std::string& text) { return Create(text, true); }
 
 ShareNotice* ShareNotice::Create(const std::string& text, bool isWide) {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     if (w == nullptr) return nullptr;
     Object* o = w->CreateObject("ShareNotice", Util::GetGameMainObj());
     ShareNotice* n = o->AddComponent<ShareNotice>();

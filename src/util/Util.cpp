@@ -16,22 +16,24 @@
 namespace {
 template <class T>
 T* FromGameDataObject() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     if (w == nullptr) return nullptr;
     Object* o = w->FindWithTag("GameData");
     return o ? o->GetComponent<T>() : nullptr;
 }
 
 Object* ByTag(const char* tag) {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     return w ? w->FindWithTag(tag) : nullptr;
 }
 }  // namespace
 
+// The game's one door to the world it runs in: everything outside the engine that has no object
+// of its own to ask reaches the world (and through it the game's context) here.
 World* Util::GetWorld() { return World::Current(); }
 
 GameContext* Util::GetGameContext() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     return w ? dynamic_cast<GameContext*>(w->GetContext()) : nullptr;
 }
 
@@ -60,7 +62,7 @@ std::string Util::GetPeopleIconSprite(int32_t id) {
 
 Object* Util::CreateWidgetObject(const std::string& resource, const std::string& name, bool resetPosition,
                                  bool atRoot) {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     if (w == nullptr) return nullptr;
     Object* parent = atRoot ? nullptr : GetGameMainObj();
     Object* o = w->Instantiate(resource, parent);
@@ -72,7 +74,7 @@ Object* Util::CreateWidgetObject(const std::string& resource, const std::string&
 }
 
 int32_t Util::GetRandom(int32_t min, int32_t max) {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     // A one-value range still takes its draw, so a run's draws do not shift with the values.
     if (w == nullptr || max < min) return min;
     return w->GetRandom().RangeInt(min, static_cast<int32_t>(std::min<int64_t>(int64_t{max} + 1, INT32_MAX)));
@@ -86,7 +88,7 @@ int32_t Util::GetRandomBelow(int32_t n) {
 }
 
 float Util::GetEngineTime() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     return w ? static_cast<float>(w->GetTime().GetTime()) : 0.0f;
 }
 

@@ -75,7 +75,7 @@ public:
     // Starts a change of scene: the loader from "prefab/common/CommonSceneLoader" at the root
     // (it outlives the scene), named "CommonSceneLoader", set up for the stage; nullptr when its
     // resource is missing or broken (reported).
-    static CommonSceneLoader* CreateSceneLoader(CommonSceneLoader::SCENE scene, bool isBgmFade);
+    static CommonSceneLoader* CreateSceneLoader(ScreenDef::SCENE scene, bool isBgmFade);
     // The others menu on its own (the dead-phone menu, the office): "prefab/common/
     // SonotaButtonCanvas" under the scene's top object, named "SonotaButtonCanvas", shown;
     // nullptr when its resource is missing or broken (reported). Defined with the settings.
@@ -94,8 +94,6 @@ public:
     // A slide-in notice of a kind (a PushSliderProc::KIND number); nullptr for an unknown kind
     // or one already granted.
     static PushSliderProc* CreatePushSlider(int32_t kind);
-    // Connects the scenario commands that reach every scene (the notices) to the game.
-    static void InstallSceneHooks();
 
     // A uniform integer from min to max, both included.
     static int32_t GetRandom(int32_t min, int32_t max);

@@ -4,9 +4,9 @@
 #include "data/ItemData.h"
 #include "data/SkillGameData.h"
 #include "data/TmpData.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
-#include "util/DebugCalls.h"
 #include "util/Util.h"
 
 namespace {

@@ -3,9 +3,8 @@
 #include "data/SettingData.h"
 #include "items/PushSliderProc.h"
 #include "novel/TutorialDispProc.h"
-#include "novel/ZnNovelMain.h"
-#include "util/Util.h"
 #include "platform/engine/World.h"
+#include "util/Util.h"
 #include "util/WebLinks.h"
 
 void Util::OpenWeb(const std::string& url) { WebLinks::OpenWeb(url); }
@@ -18,18 +17,14 @@ PushSliderProc* Util::CreatePushSlider(int32_t kind) {
     return PushSliderProc::Create(static_cast<PushSliderProc::KIND>(kind));
 }
 
-void Util::InstallSceneHooks() {
-    ZnNovelMain::Hooks().CreatePushSlider = [](int32_t kind) { CreatePushSlider(kind); };
-}
-
 SettingData* Util::GetSettingData() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->FindWithTag("GameData") : nullptr;
     return o ? o->GetComponent<SettingData>() : nullptr;
 }
 
 EtcSaveData* Util::GetEtcSaveData() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->FindWithTag("GameData") : nullptr;
     return o ? o->GetComponent<EtcSaveData>() : nullptr;
 }

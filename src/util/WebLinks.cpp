@@ -8,12 +8,16 @@
 
 #include "definitions/WordStrings.h"
 #include "platform/system/SystemServices.h"
+#include "util/GameContext.h"
 #include "util/ShareNotice.h"
+#include "util/Util.h"
 
 namespace {
-WebLinks::Settings& Current() {
-    static WebLinks::Settings s;
-    return s;
+// The links of the game running now; with no game (no world) there are none, and nothing opens.
+const WebLinks::Settings& Current() {
+    static const WebLinks::Settings none;
+    const GameContext* c = Util::GetGameContext();
+    return c != nullptr ? c->webLinks : none;
 }
 
 std::string Lower(std::string s) {
@@ -91,11 +95,13 @@ bool WebLinks::Load(const std::string& assetsDir, std::vector<std::string>& erro
         }
     }
     if (errors.size() != before) return false;
-    Current() = s;
+    SetSettings(s);
     return true;
 }
 
-void WebLinks::SetSettings(const Settings& s) { Current() = s; }
+void WebLinks::SetSettings(const Settings& s) {
+    if (GameContext* c = Util::GetGameContext()) c->webLinks = s;
+}
 const WebLinks::Settings& WebLinks::GetSettings() { return Current(); }
 
 namespace {

@@ -23,8 +23,8 @@ public:
         "震度7の巨大地震が発生。\n状況に応じて最善の行動を取り、救助が来る日まで生き延び続けろ。\n"
         "巨大地震による被災をワンシチュエーションで描いた災害体験アドベンチャーゲーム「ハルモス・ゼント」\n#hrmzt\n";
 
-    // Reads and checks the settings file; on a fault the errors name the file and field and the
-    // links stay unset (nothing can be opened).
+    // Reads and checks the settings file into the running game's context; on a fault the errors
+    // name the file and field and the links stay unset (nothing can be opened).
     static bool Load(const std::string& assetsDir, std::vector<std::string>& errors);
     static void SetSettings(const Settings& s);
     static const Settings& GetSettings();

@@ -3,8 +3,8 @@
 // Driven by the story's StatusBarMask command. A time of 0 is a cut.
 #include <cstdint>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class Image;
 

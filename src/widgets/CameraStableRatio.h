@@ -4,8 +4,8 @@
 // visible on any screen shape: taller screens keep the full width, wider ones the full height.
 #include <cstdint>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class CameraStableAspect : public Component {
     SHINDO7_COMPONENT(CameraStableAspect)

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class CommonImgAlphaDisp;
 class CommonWindowScaleDisp;

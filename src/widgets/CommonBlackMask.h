@@ -3,8 +3,8 @@
 // on request fade out again. Alpha is counted on a 0..255 scale.
 #include <cstdint>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class Image;
 

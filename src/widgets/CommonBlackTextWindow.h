@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class CommonWindowScaleDisp;
 class Object;

@@ -3,9 +3,9 @@
 // only its alpha; 10 frames at normal speed, n times longer with a slow-down of n.
 #include <cstdint>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
-#include "util/EnumNames.h"
 
 class Graphic;
 class Image;

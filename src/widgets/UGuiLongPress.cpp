@@ -4,6 +4,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
+#include "util/Util.h"
 
 void UGuiLongPress::LoadLayout(LayoutReader& r) {
     r.Read("interval", intervalAction);
@@ -26,7 +27,7 @@ void UGuiLongPress::Awake() {
 }
 
 double UGuiLongPress::Now() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     return w ? w->GetTime().GetTime() : 0.0;
 }
 

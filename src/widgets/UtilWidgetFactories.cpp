@@ -65,7 +65,7 @@ CommonBlackLargeTitleCanvas* Util::CreateBlackLargeTitle(const std::string& text
 }
 
 TouchStateManager* Util::GetTouchStateManager() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     if (w == nullptr) return nullptr;
     if (Object* o = w->FindWithTag(TouchStateManager::TAG)) {
         if (auto* t = o->GetComponent<TouchStateManager>()) return t;

@@ -3,8 +3,8 @@
 // It starts by itself; the owner polls IsDone() and destroys it.
 #include <cstdint>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class Canvas;
 

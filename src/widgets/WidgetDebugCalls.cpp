@@ -1,11 +1,12 @@
 #include "widgets/WidgetDebugCalls.h"
 
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "sound/SoundManager.h"
-#include "util/DebugCalls.h"
+#include "util/GameContext.h"
 #include "util/Util.h"
 #include "widgets/CommonBlackMask.h"
 #include "widgets/CommonPopUpWindow.h"
@@ -16,13 +17,20 @@ using Json = nlohmann::json;
 
 // The widgets opened through debug calls, kept weakly: a widget destroyed by the game reads as
 // absent.
+struct OpenedWidgets {
+    Ref<CommonPopUpWindow> popUp;
+    Ref<CommonBlackMask> mask;
+};
+OpenedWidgets& Opened() {
+    GameContext* c = Util::GetGameContext();
+    if (c == nullptr) throw DebugCallError("no game is running");
+    return c->Slot<OpenedWidgets>();
+}
 Ref<CommonPopUpWindow>& OpenedPopUp() {
-    static Ref<CommonPopUpWindow> ref;
-    return ref;
+    return Opened().popUp;
 }
 Ref<CommonBlackMask>& OpenedMask() {
-    static Ref<CommonBlackMask> ref;
-    return ref;
+    return Opened().mask;
 }
 
 World& RequireWorld() {

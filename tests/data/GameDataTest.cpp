@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/ItemData.h"
 #include "data/SkillGameData.h"
+#include "phone/ActionListPlate.h"
 #include "platform/engine/World.h"
 #include "platform/save/SaveStore.h"
 #include "scenes/GameBoot.h"

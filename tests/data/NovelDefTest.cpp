@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
-#include "novel/NovelDef.h"
 #include "NovelLabelForm.h"
+#include "definitions/NovelDef.h"
 
 namespace {
 using T = NovelDef::NOVEL_TYPE;

@@ -4,8 +4,9 @@
 #include "data/ScenarioData.h"
 #include "data/StoryDataBoot.h"
 #include "data/TetyouData.h"
+#include "notebook/TetyouJinbutuAnpiIcon.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/World.h"
-#include "util/DebugCalls.h"
 
 namespace {
 nlohmann::json Call(const std::string& name, std::vector<std::string> args) {

@@ -6,10 +6,10 @@
 
 #include "data/ItemSkillDebugCalls.h"
 #include "data/SkillGameData.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/World.h"
 #include "platform/save/SaveStore.h"
 #include "scenes/GameBoot.h"
-#include "util/DebugCalls.h"
 #include "util/Util.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/TetyouData.h"
+#include "notebook/TetyouJinbutuAnpiIcon.h"
 #include "platform/save/SaveStore.h"
 
 namespace {

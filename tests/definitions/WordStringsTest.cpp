@@ -1,5 +1,3 @@
-#include "definitions/WordStrings.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,10 +6,12 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "definitions/ScreenDef.h"
+#include "definitions/WordStrings.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "scenes/GameBoot.h"
-#include "util/DebugCalls.h"
 
 // Expected texts are written out in full here, byte for byte as the screens must show them.
 // "\u3000" marks every ideographic space so that an ordinary space cannot pass for one.
@@ -27,7 +27,7 @@ using HK = ParamDef::HINT_TEXT_KIND;
 using GL = ParamDef::GAME_LEVEL;
 using CK = CharaDefine::CHARA_KIND;
 using ST = SkillDefine::SKILL_TYPE;
-using AK = ActionListPlate::ACTION_LIST_KIND;
+using AK = ScreenDef::ACTION_LIST_KIND;
 using FC = WordStrings::FONT_COLOR_TAG;
 using EF = GameData::EVENT_FLAG;
 
@@ -67,13 +67,13 @@ TEST(WordStringsTable, NamesAndStatesInEnumerationOrder) {
     ExpectTable<CK>("GetCharaName", W::GetCharaName, 1,
                     {"鹿野\u3000結子", "妹", "坂東\u3000毅", "天野\u3000新一", "加古川\u3000信雄"});
     ExpectTable<GL>("GetLevelText", W::GetLevelText, 0, {"EASY", "NORMAL", "HARD", "SURVIVAL"});
-    ExpectTable<TetyouJinbutuAnpiIcon::ANPI_KIND>("GetAnpiIconText", W::GetAnpiIconText, 0,
-                                                  {"安否不明", "生存確認", "死亡確認"});
-    ExpectTable<TetyouCanvasProc::DISP_TYPE>(
-        "GetTetyouInfoText", W::GetTetyouInfoText, 0,
-        {"入手したワードを閲覧することができます。", "出会った人物の情報を閲覧することができます。"});
-    ExpectTable<ActionListProc::ACTION_DISP_TYPE>("GetActionListKirikaeText", W::GetActionListKirikaeText, 0,
-                                                  {"ダイヤル", "アクション"});
+    ExpectTable<ScreenDef::ANPI_KIND>("GetAnpiIconText", W::GetAnpiIconText, 0,
+                                      {"安否不明", "生存確認", "死亡確認"});
+    ExpectTable<ScreenDef::TETYOU_DISP_TYPE>("GetTetyouInfoText", W::GetTetyouInfoText, 0,
+                                             {"入手したワードを閲覧することができます。",
+                                              "出会った人物の情報を閲覧することができます。"});
+    ExpectTable<ScreenDef::ACTION_DISP_TYPE>(
+        "GetActionListKirikaeText", W::GetActionListKirikaeText, 0, {"ダイヤル", "アクション"});
 }
 
 TEST(WordStringsTable, ColourTagsOpenWithTheirCodeAndNoneHasNoTag) {
@@ -113,7 +113,7 @@ TEST(WordStringsTable, EveryPhoneHint) {
 }
 
 TEST(WordStringsTable, ExplanationBalloons) {
-    using IT = IconBlackWindowSetumeiProc::ICON_TYPE;
+    using IT = ScreenDef::ICON_TYPE;
     ExpectTexts({
         {"LIFE", [] { return W::GetIconBlackWindowText(IT::LIFE); },
          "「生命」主に清潔以外のパラメーターが0の場合に減少していきます。生命は回復させる手段がありません。0になると死に至ります。"},
@@ -569,3 +569,13 @@ TEST(WordStringsDebugCall, PrintsTheParameterTextAsAJsonString) {
 }
 
 }  // namespace
+
+// A sentinel member has its name like every other, so a record holding it dumps a name and a
+// debug call can be given it.
+TEST(EnumNamesTest, SentinelMembersHaveNames) {
+    EXPECT_EQ(EnumToName(CharaDefine::CHARA_KIND::NUM), "NUM");
+    EXPECT_EQ(EnumToName(ParamDef::PLAYER_PARAM::NUM), "NUM");
+    EXPECT_EQ(EnumToName(GameData::EVENT_FLAG::NUM), "NUM");
+    DebugArgs args({"NUM"});
+    EXPECT_EQ(args.Enum<CharaDefine::CHARA_KIND>(), CharaDefine::CHARA_KIND::NUM);
+}

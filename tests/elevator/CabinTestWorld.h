@@ -17,12 +17,16 @@
 #include "platform/engine/Scene3d.h"
 #include "platform/engine/World.h"
 #include "platform/save/SaveStore.h"
+#include "platform/vn/VnLibrary.h"
 #include "scenes/GameBoot.h"
+#include "util/GameContext.h"
 #include "util/Util.h"
 
 class CabinTestWorld : public ::testing::Test {
 protected:
     std::unique_ptr<World> worldPtr;
+    // Errors of the world that contain this text are the test's own doing.
+    std::string expectedError;
     NullAudioBackend* audio = nullptr;
     ElevatorManager* elevator = nullptr;
     Player3DInput* input = nullptr;
@@ -36,6 +40,8 @@ protected:
         worldPtr = std::make_unique<World>();
         GameBoot::RegisterComponents();
         GameBoot::CreateGameDataObject(*worldPtr);
+        // The game's own scenes, as a booted game has them.
+        Context().scenarios = VnLibrary::LoadCached(worldPtr->GetResources().GetAssetsDir());
         ASSERT_TRUE(worldPtr->LoadScene("ZN_Novel"));
         worldPtr->Tick();
         for (const auto& e : worldPtr->GetErrors()) ADD_FAILURE() << e;
@@ -47,11 +53,18 @@ protected:
         ASSERT_NE(arrows, nullptr);
     }
     void TearDown() override {
+        // A scene that reports a fault (a missing layout, a broken binding) fails its test,
+        // unless the test brought the fault about on purpose.
+        for (const auto& e : worldPtr->GetErrors()) {
+            if (expectedError.empty() || e.find(expectedError) == std::string::npos)
+                ADD_FAILURE() << e;
+        }
         worldPtr.reset();
         AudioBackend::Install(std::make_unique<NullAudioBackend>());
     }
 
     World& W() { return *worldPtr; }
+    GameContext& Context() { return static_cast<GameContext&>(*worldPtr->GetContext()); }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) W().Tick();
     }

@@ -5,7 +5,7 @@
 #include "ElRulesFixture.h"
 #include "elevator/ElActionData.h"
 #include "elevator/ElRulesDebugCalls.h"
-#include "util/DebugCalls.h"
+#include "platform/debug/DebugCalls.h"
 
 namespace elrules {
 namespace {

@@ -124,10 +124,10 @@ protected:
         if (Arrow3dManager* a = Arrow3dManager::Get()) {
             a->SetTouchType(static_cast<Arrow3dProc::ARROW_TYPE>(static_cast<int32_t>(type)));
         } else {
-            ElMainProcHooks::Get().TouchArrowStandIn(type);
+            Main().Cabin().TouchArrowStandIn(type);
         }
     }
-    bool Arrow(A type) { return ElMainProcHooks::Get().GetArrowEnable(type); }
+    bool Arrow(A type) { return Main().Cabin().GetArrowEnable(type); }
     CommonPopUpWindow* PopUp() {
         Object* o = W().Find(std::string("GameMainObj/") + CommonPopUpWindow::OBJECT_NAME);
         return o ? o->GetComponent<CommonPopUpWindow>() : nullptr;

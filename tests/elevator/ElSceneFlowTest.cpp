@@ -6,9 +6,9 @@
 #include "ElMainProcWorld.h"
 #include "elevator/ElYumeNoNakaMainProc.h"
 #include "platform/engine/Ui.h"
-#include "scenes/CommonDaysTitleCanvas.h"
 #include "scenes/CommonSceneLoader.h"
 #include "widgets/CommonBlackMask.h"
+#include "widgets/CommonDaysTitleCanvas.h"
 #include "widgets/CommonImgAlphaDisp.h"
 #include "widgets/TouchStateManager.h"
 

@@ -2,9 +2,9 @@
 // the application of the lines to the run record and the report text.
 #include <nlohmann/json.hpp>
 
-#include "elevator/ElRulesDebugCalls.h"
 #include "ElRulesFixture.h"
-#include "util/DebugCalls.h"
+#include "elevator/ElRulesDebugCalls.h"
+#include "platform/debug/DebugCalls.h"
 
 namespace elrules {
 namespace {

@@ -2,7 +2,7 @@
 // changes, Kakogawa's calling voice, the smoke's fades, the dead-phone menu's touch gate, the
 // dying phone's blink and the dust's drift.
 #include "CabinTestWorld.h"
-
+#include "elevator/ElActionManager.h"
 #include "elevator/ElBatteryZeroDisp.h"
 #include "elevator/ElBatteryZeroUi.h"
 #include "elevator/ElDustDispCanvas.h"
@@ -10,10 +10,9 @@
 #include "elevator/ElKajiKemuriEff.h"
 #include "elevator/ElKakogawaSyokaiVoiceScript.h"
 #include "elevator/ElSyokaiDisp.h"
-#include "elevator/ElViewHooks.h"
 #include "novel/ZnNovelMain.h"
-#include "platform/vn/VnLibrary.h"
 #include "platform/engine/Ui.h"
+#include "platform/vn/VnLibrary.h"
 #include "widgets/TouchStateManager.h"
 
 namespace {
@@ -31,17 +30,11 @@ protected:
         CabinTestWorld::SetUp();
         // A scenario library without the sequences' scenes: each scene the sequences ask for is
         // over at once, so their own frame counts are what the tests see.
-        VnLibrary& lib = VnLibrary::Shared();
-        lib.Clear();
-        lib.AddFile("scenario/test.txt", "*a:1\nはい\n");
-        lib.SetLoaded();
-        ElViewHooks::Get() = ElViewHooks{};
-        ElViewHooks::Get().SetAction = [this](ElActionManager::ACTION_KIND k) { queued.push_back(k); };
-    }
-    void TearDown() override {
-        ElViewHooks::Get() = ElViewHooks{};
-        CabinTestWorld::TearDown();
-        VnLibrary::Shared().Clear();
+        auto lib = std::make_shared<VnLibrary>();
+        lib->AddFile("scenario/test.txt", "*a:1\nはい\n");
+        lib->SetLoaded();
+        Context().scenarios = lib;
+        expectedError = "no scene has the label";
     }
 };
 
@@ -138,6 +131,7 @@ TEST_F(EventTest, EventSmokeFadesExactlyAndIsGone255FramesAfterFadingOut) {
 TEST_F(EventTest, EventDeadPhoneMenuIgnoresEarlyAndRepeatedTouches) {
     ElBatteryZeroUi* ui = Create<ElBatteryZeroUi>(ElBatteryZeroUi::RESOURCE);
     ASSERT_NE(ui, nullptr);
+    ui->m_onTurnEnd = [this] { queued.push_back(ElActionManager::ACTION_KIND::ACTION_NONE_END); };
     ui->Init();
     ui->WaitTouchEnableTimer(80);
     for (int i = 0; i < 79; ++i) {
@@ -156,11 +150,11 @@ TEST_F(EventTest, EventDeadPhoneMenuIgnoresEarlyAndRepeatedTouches) {
     ui->Init();
     int created = 0;
     bool finished = false;
-    ElViewHooks::Get().CreateSystemMenu = [&]() -> Object* {
+    ui->m_createSystemMenu = [&]() -> Object* {
         ++created;
         return W().CreateObject("SystemMenuStandIn");
     };
-    ElViewHooks::Get().IsSystemMenuFinish = [&](Object&) { return finished; };
+    ui->m_isSystemMenuFinish = [&](Object&) { return finished; };
     ui->m_MenuBtn->Click();
     ui->m_MenuBtn->Click();
     ui->m_TurnEndBtn->Click();
@@ -296,14 +290,15 @@ TEST_F(EventTest, EventDreamZonesOpenTheCorridorAndShakeOnce) {
 
 TEST_F(EventTest, EventDyingPhoneSequenceDarkensTheCabinBetweenItsScenes) {
     std::vector<std::string> log;
-    ElViewHooks::Get().InitRoomCondition = [&] { log.push_back("InitRoomCondition"); };
-    auto& novelHooks = ZnNovelMain::Hooks();
-    novelHooks.SumahoUiEnable = [&](bool ui, bool btn) { log.push_back(std::string("Sumaho ") + (ui ? "on" : "off") + (btn ? " on" : " off")); };
     input->PlayerLightOnOff(true);
     Object* o = Util::CreateWidgetObject("prefab/elevator/ElBatteryZeroSyokaiDisp", "BatteryZeroSyokai", false);
     ASSERT_NE(o, nullptr);
     auto* seq = o->GetComponent<ElEventParent>();
     ASSERT_NE(seq, nullptr);
+    seq->m_onInitRoomCondition = [&] { log.push_back("InitRoomCondition"); };
+    seq->m_onSumahoUiEnable = [&](bool ui, bool btn) {
+        log.push_back(std::string("Sumaho ") + (ui ? "on" : "off") + (btn ? " on" : " off"));
+    };
     W().Tick();
     Object* disp = W().Find("GameMainObj/BatteryZeroDispCanvas");
     ASSERT_NE(disp, nullptr) << "the dying phone shows with the first scene";
@@ -313,7 +308,6 @@ TEST_F(EventTest, EventDyingPhoneSequenceDarkensTheCabinBetweenItsScenes) {
         ++frames;
         if (!log.empty() && frames < 100) ADD_FAILURE() << "the cabin went dark before the 110-frame wait";
     }
-    novelHooks = ZnNovelMain::SceneHooks{};
     ASSERT_TRUE(seq->IsDone());
     EXPECT_GE(frames, 110 + 120);
     EXPECT_EQ(W().Find("GameMainObj/BatteryZeroDispCanvas"), nullptr);
@@ -324,10 +318,12 @@ TEST_F(EventTest, EventDyingPhoneSequenceDarkensTheCabinBetweenItsScenes) {
 
 TEST_F(EventTest, EventFirstMinutesLightThePhoneAndFreeTheBody) {
     std::vector<std::string> log;
-    ZnNovelMain::Hooks().SumahoUiEnable = [&](bool ui, bool btn) { log.push_back(std::string(ui ? "on" : "off") + (btn ? " on" : " off")); };
     input->SetPlayerInputPossible(false);
     Object* o = Util::CreateWidgetObject("prefab/elevator/ELevatorSyokaiDisp2", "Syokai2", false);
     auto* seq = o->GetComponent<ElEventParent>();
+    seq->m_onSumahoUiEnable = [&](bool ui, bool btn) {
+        log.push_back(std::string(ui ? "on" : "off") + (btn ? " on" : " off"));
+    };
     int frames = 0;
     while (!seq->IsDone() && frames < 500) {
         W().Tick();
@@ -336,7 +332,6 @@ TEST_F(EventTest, EventFirstMinutesLightThePhoneAndFreeTheBody) {
             EXPECT_TRUE(log.empty()) << frames;
         }
     }
-    ZnNovelMain::Hooks() = ZnNovelMain::SceneHooks{};
     EXPECT_TRUE(seq->IsDone());
     EXPECT_EQ(log, std::vector<std::string>{"on on"});
     EXPECT_TRUE(W().Find("PlayerObj/ElevatorCamera/PlayerLight")->IsActiveSelf());

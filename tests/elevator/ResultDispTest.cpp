@@ -1,13 +1,12 @@
 // The outcome presentation on the cabin scene: black fade, optional scene, report window,
 // applying the lines while it is open, closing, the black fade lifting; and the rising numbers.
 #include "CabinTestWorld.h"
-
-#include "elevator/CommonAddParamNums.h"
 #include "elevator/ElActionResultDisp.h"
 #include "elevator/ElActionResultProc.h"
 #include "elevator/ElResultDispCanvas.h"
 #include "novel/ZnNovelMain.h"
 #include "platform/engine/Ui.h"
+#include "widgets/CommonAddParamNums.h"
 #include "widgets/CommonBlackMask.h"
 
 using AT = ElActionResultProc::ACTION_TYPE;

@@ -11,6 +11,7 @@
 #include "items/ItemCanvasProc.h"
 #include "items/ItemPlateSetup.h"
 #include "items/ItemUseKakuninPopup.h"
+#include "scenes/CommonSceneLoader.h"
 #include "widgets/CommonPopUpWindow.h"
 
 namespace {

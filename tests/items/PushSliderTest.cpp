@@ -5,6 +5,7 @@
 #include "data/SettingData.h"
 #include "data/TetyouData.h"
 #include "items/PushSliderProc.h"
+#include "notebook/TetyouJinbutuAnpiIcon.h"
 
 using KIND = PushSliderProc::KIND;
 using ANPI = TetyouJinbutuAnpiIcon::ANPI_KIND;

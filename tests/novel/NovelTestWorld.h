@@ -11,8 +11,8 @@
 
 #include "data/GameData.h"
 #include "data/SettingData.h"
+#include "data/ZnNovelReadedData.h"
 #include "novel/ZnNovelMain.h"
-#include "novel/ZnNovelReadedData.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
@@ -20,11 +20,14 @@
 #include "platform/save/SaveStore.h"
 #include "platform/vn/VnLibrary.h"
 #include "scenes/GameBoot.h"
+#include "util/GameContext.h"
 #include "util/Util.h"
 
 class NovelTestWorld : public ::testing::Test {
 protected:
     std::unique_ptr<World> worldPtr;
+    // Errors of the world that contain this text are the test's own doing.
+    std::string expectedError;
     Object* top = nullptr;
     std::vector<std::string> hookLog;
     NullAudioBackend* audio = nullptr;
@@ -40,38 +43,44 @@ protected:
         top = worldPtr->CreateObject("GameObjTop");
         top->SetTag("GameObjTop");
         top->AddComponent<RectTransform>()->SetStretch();
-        auto& h = ZnNovelMain::Hooks();
-        h = ZnNovelMain::SceneHooks{};
-        h.KajiEff = [this](bool on, bool soon) {
-            hookLog.push_back(std::string("KajiEff ") + (on ? "on" : "off") + (soon ? " soon" : ""));
-        };
-        h.StatusBarUpdate = [this] { hookLog.push_back("StatusBarUpdate"); };
-        h.CameraChange = [this](int32_t n) { hookLog.push_back("CameraChange " + std::to_string(n)); };
-        h.CreatePushSlider = [this](int32_t n) { hookLog.push_back("PushSlider " + std::to_string(n)); };
     }
     void TearDown() override {
-        ZnNovelMain::Hooks() = ZnNovelMain::SceneHooks{};
+        // A scene that reports a fault (a missing layout, a broken binding) fails its test,
+        // unless the test brought the fault about on purpose.
+        for (const auto& e : worldPtr->GetErrors()) {
+            if (expectedError.empty() || e.find(expectedError) == std::string::npos)
+                ADD_FAILURE() << e;
+        }
         worldPtr.reset();
-        VnLibrary::Shared().Clear();
         AudioBackend::Install(std::make_unique<NullAudioBackend>());
     }
 
     // The shared library: the game's generic text scene and the given sheet.
     void Scenes(const std::string& text) {
-        VnLibrary& lib = VnLibrary::Shared();
-        lib.Clear();
+        auto lib = std::make_shared<VnLibrary>();
         std::ifstream in(std::string(SHINDO7_DEFAULT_ASSETS_DIR) + "/scenario/system/hanyou.txt");
         std::stringstream ss;
         ss << in.rdbuf();
-        lib.AddFile("scenario/system/hanyou.txt", ss.str());
-        lib.AddFile("scenario/test.txt", text);
-        for (const auto& e : lib.GetErrors()) ADD_FAILURE() << e.ToString();
-        lib.SetLoaded();
+        lib->AddFile("scenario/system/hanyou.txt", ss.str());
+        lib->AddFile("scenario/test.txt", text);
+        for (const auto& e : lib->GetErrors()) ADD_FAILURE() << e.ToString();
+        lib->SetLoaded();
+        static_cast<GameContext&>(*worldPtr->GetContext()).scenarios = lib;
     }
     // The novel player, booted and idle.
     ZnNovelMain& Novel() {
         ZnNovelMain* m = ZnNovelMain::Get();
         EXPECT_NE(m, nullptr);
+        // What a scene's driver would wire: each call is logged.
+        ZnNovelMain::SceneHooks& h = m->m_sceneHooks;
+        h.KajiEff = [this](bool on, bool soon) {
+            hookLog.push_back(std::string("KajiEff ") + (on ? "on" : "off") +
+                              (soon ? " soon" : ""));
+        };
+        h.StatusBarUpdate = [this] { hookLog.push_back("StatusBarUpdate"); };
+        h.CameraChange = [this](int32_t n) {
+            hookLog.push_back("CameraChange " + std::to_string(n));
+        };
         for (const auto& e : worldPtr->GetErrors()) ADD_FAILURE() << e;
         for (int i = 0; i < 5 && m->IsBusy(); ++i) worldPtr->Tick();
         EXPECT_FALSE(m->IsBusy());

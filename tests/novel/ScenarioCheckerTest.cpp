@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 
-#include "novel/NovelDef.h"
+#include "definitions/NovelDef.h"
 #include "novel/ScenarioChecker.h"
 #include "platform/vn/VnLibrary.h"
 

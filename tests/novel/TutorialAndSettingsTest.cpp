@@ -1,7 +1,6 @@
 #include "NovelTestWorld.h"
-
+#include "definitions/NovelDef.h"
 #include "definitions/WordStrings.h"
-#include "novel/NovelDef.h"
 #include "novel/NovelSettingCanvas.h"
 #include "novel/TutorialDispProc.h"
 

@@ -1,8 +1,8 @@
 #include "NovelTestWorld.h"
-
 #include "data/ItemData.h"
 #include "data/ScenarioData.h"
-#include "novel/NovelDef.h"
+#include "definitions/NovelDef.h"
+#include "items/PushSliderProc.h"
 #include "platform/engine/Ui.h"
 #include "sound/SoundManager.h"
 #include "widgets/CommonBlackMask.h"
@@ -36,6 +36,7 @@ TEST_F(ZnNovelMainTest, BootsHiddenThenShowsOnlyWhilePlaying) {
 }
 
 TEST_F(ZnNovelMainTest, ALabelWithoutASceneEndsAtOnceAndIsReportedOnce) {
+    expectedError = "書かれていない:777";
     Scenes("*a:1\nはい\n");
     ZnNovelMain& m = Novel();
     const size_t before = worldPtr->GetErrors().size();
@@ -240,8 +241,13 @@ TEST_F(ZnNovelMainTest, GameCommandsReachTheRecordsAndTheScene) {
     EXPECT_TRUE(g->m_isKajiMask);
     EXPECT_TRUE(Util::GetItemData()->IsExistFixedItem(3));
     EXPECT_TRUE(m.m_isKajiEffHide);
-    EXPECT_EQ(hookLog, (std::vector<std::string>{"StatusBarUpdate", "StatusBarUpdate", "CameraChange 0",
-                                                 "CameraChange 2", "PushSlider 4", "KajiEff on", "KajiEff off"}));
+    EXPECT_EQ(hookLog,
+              (std::vector<std::string>{"StatusBarUpdate", "StatusBarUpdate", "CameraChange 0",
+                                        "CameraChange 2", "KajiEff on", "KajiEff off"}));
+    // The notice of kind 4 is the novel's own to make.
+    Object* slider = top->FindChild(PushSliderProc::OBJECT_NAME);
+    ASSERT_NE(slider, nullptr) << "SetPushSlide 4 made no notice";
+    EXPECT_TRUE(slider->GetComponent<PushSliderProc>()->m_isSetUp);
     m.Engine()->Tap();
     Frames(2);
     EXPECT_FALSE(m.IsBusy());

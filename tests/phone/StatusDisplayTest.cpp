@@ -3,13 +3,14 @@
 // the status bar's icons and the battery bar.
 #include <cmath>
 
+#include "PhoneTestWorld.h"
 #include "data/GameData.h"
 #include "phone/BatteryDisp.h"
 #include "phone/CommonPlayerParamOnlyDispProc.h"
 #include "phone/GageDisp.h"
 #include "phone/PlayerParamDisp.h"
 #include "phone/StatusBarDisp.h"
-#include "PhoneTestWorld.h"
+#include "widgets/CommonAddParamNums.h"
 #include "widgets/CommonWindowScaleDisp.h"
 
 namespace {
@@ -136,6 +137,26 @@ TEST_F(StatusDisplayTest, AMaximumOfZeroDrawsAnEmptyBarAndValuesClampToTheBar) {
     EXPECT_EQ(PlayerParamDisp::GetKindToIndex(P::BATTERY), -1);
     EXPECT_EQ(PlayerParamDisp::GetKindToIndex(P::LIFE), 0);
     EXPECT_EQ(PlayerParamDisp::GetKindToIndex(P::CLEAN), 5);
+}
+
+// The rising number beside a gauge carries the change: "+n" for a gain, the negative number for
+// a loss, each beside its own parameter's gauge.
+TEST_F(StatusDisplayTest, RisingNumbersShowTheChangeBesideTheirGauge) {
+    PlayerParamDisp* d = OpenGages();
+    ASSERT_NE(d, nullptr);
+    d->CreateAddParamNum(P::LIFE, 12);
+    d->CreateAddParamNum(P::CLEAN, -3);
+    const struct {
+        P kind;
+        const char* text;
+    } cases[] = {{P::LIFE, "+12"}, {P::CLEAN, "-3"}};
+    for (const auto& c : cases) {
+        Object* gage =
+            d->m_GageObj[static_cast<size_t>(PlayerParamDisp::GetKindToIndex(c.kind))].obj;
+        Object* num = gage->FindChild(PlayerParamDisp::ADD_PARAM_OBJECT_NAME);
+        ASSERT_NE(num, nullptr) << c.text;
+        EXPECT_EQ(num->GetComponent<CommonAddParamNums>()->m_text->m_text, c.text);
+    }
 }
 
 TEST_F(StatusDisplayTest, PercentGaugeShowsTheSlidersWholePercent) {

@@ -12,11 +12,12 @@
 #include "data/SettingData.h"
 #include "data/SkillGameData.h"
 #include "data/TetyouData.h"
-#include "novel/ZnNovelReadedData.h"
+#include "data/ZnNovelReadedData.h"
+#include "platform/debug/DebugCalls.h"
 #include "platform/engine/World.h"
 #include "platform/save/JsonFileSaveStore.h"
+#include "scenes/CommonSceneLoader.h"
 #include "scenes/GameBoot.h"
-#include "util/DebugCalls.h"
 
 namespace {
 using nlohmann::json;

@@ -14,11 +14,11 @@
 #include "data/SaveManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ui.h"
-#include "scenes/CommonDaysTitleCanvas.h"
 #include "scenes/CommonSceneLoader.h"
 #include "sound/SoundManager.h"
 #include "util/Util.h"
 #include "widgets/CommonBlackMask.h"
+#include "widgets/CommonDaysTitleCanvas.h"
 #include "widgets/CommonImgAlphaDisp.h"
 
 namespace {

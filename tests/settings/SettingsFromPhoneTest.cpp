@@ -10,7 +10,9 @@
 #include "../elevator/ElMainProcWorld.h"
 #include "CountingSaveStore.h"
 #include "elevator/ElBatteryZeroUi.h"
+#include "elevator/Player3DInput.h"
 #include "notebook/TetyouCanvasProc.h"
+#include "phone/StatusBarDisp.h"
 #include "platform/engine/Scene3d.h"
 #include "platform/engine/Ui.h"
 #include "platform/save/JsonFileSaveStore.h"
@@ -181,8 +183,8 @@ TEST_F(SettingsFromPhoneTest, TheDeadPhoneMenuOpensTheOthersMenuAboveItAndGetsIt
 }
 
 TEST_F(SettingsFromPhoneTest, TheDeadPhoneMenuStillReachesTheOthersMenuInTheNextElevator) {
-    // Leaving the elevator takes its own links away; the system menu's, filled at start-up,
-    // must stay for the next time the elevator is entered in the same run of the program.
+    // Leaving the elevator takes its links away with it; the dead-phone menu of the next
+    // elevator in the same run of the program still opens the system menu.
     ASSERT_TRUE(W().LoadScene("ZN_Novel"));
     Tick();
     ASSERT_NE(ElMainProc::Get(), nullptr);
@@ -192,6 +194,61 @@ TEST_F(SettingsFromPhoneTest, TheDeadPhoneMenuStillReachesTheOthersMenuInTheNext
     Tick();
     TapPath("GameMainObj/BatteryZeroUi/MenuBtn");
     EXPECT_NE(W().Find("GameMainObj/SonotaButtonCanvas"), nullptr);
+}
+
+// Each part the elevator's driver wires (the phone's others menu, the dead-phone menu, the novel
+// player's reach into the phone and the cabin, the shout button) works on the first elevator and
+// again after the game has left it for another scene and come back, twice.
+TEST_F(SettingsFromPhoneTest, WhatTheElevatorWiresWorksAfterLeavingAndReenteringItTwice) {
+    W().RegisterScene("Elsewhere", [](World& w) { w.CreateObject("ElsewhereTop"); });
+    for (int entry = 1; entry <= 3; ++entry) {
+        SCOPED_TRACE("entry " + std::to_string(entry));
+        if (entry > 1) {
+            ASSERT_TRUE(W().LoadScene("Elsewhere"));
+            Tick();
+            ASSERT_EQ(ElMainProc::Get(), nullptr);
+            ASSERT_TRUE(W().LoadScene("ZN_Novel"));
+            Tick();
+            ASSERT_NE(ElMainProc::Get(), nullptr);
+            UntilSettled();
+        }
+        // The scenario's status-bar update reaches the phone's status bar.
+        ZnNovelMain* novel = ZnNovelMain::Get();
+        ASSERT_NE(novel, nullptr);
+        StatusBarDisp* bar = StatusBarDisp::Get();
+        ASSERT_NE(bar, nullptr);
+        Game().SetNowTurn(entry + 4);
+        ASSERT_TRUE(novel->Engine()->CallCommand("StatusBarUpdate"));
+        EXPECT_EQ(bar->m_TurnText->m_text, std::to_string(entry + 4) + "/10");
+        // The scenario switches the player's light in the cabin.
+        Object* light = W().Find("PlayerObj/ElevatorCamera/PlayerLight");
+        ASSERT_NE(light, nullptr);
+        ASSERT_TRUE(novel->Engine()->CallCommand("PlayerLightOnOff", "off"));
+        EXPECT_FALSE(light->IsActiveSelf());
+        ASSERT_TRUE(novel->Engine()->CallCommand("PlayerLightOnOff", "on"));
+        EXPECT_TRUE(light->IsActiveSelf());
+        // The shout button reaches this elevator's dispatcher.
+        Player3DInput::Get()->OnTouchSakebuBtn();
+        EXPECT_EQ(Mgr().m_actionKind, K::SAKEBU_BTN);
+        Mgr().SetAction(K::NONE);
+        // The dead-phone menu opens the others menu.
+        Object* o = Util::CreateWidgetObject(ElBatteryZeroUi::RESOURCE, "BatteryZeroUi", false);
+        ASSERT_NE(o, nullptr);
+        Tick();
+        TapPath("GameMainObj/BatteryZeroUi/MenuBtn");
+        Object* systemMenu = W().Find("GameMainObj/SonotaButtonCanvas");
+        ASSERT_NE(systemMenu, nullptr);
+        systemMenu->Destroy();
+        o->Destroy();
+        Tick();
+        // The phone's others menu opens, and the phone waits for it to close.
+        OpenMenu();
+        Ticks(30);
+        EXPECT_EQ(Phone().m_step, SP::SONOTA_DISP) << "the phone waits for the open menu";
+        TapPath(kMenu + "CloseBtn");
+        UntilTrue([this] { return Phone().IsIdle(); });
+        EXPECT_FALSE(W().Find(kPhone + "Sonota")->IsActiveSelf());
+    }
 }
 
 TEST_F(SettingsFromPhoneTest, TheBrightnessSettingLightsTheCabinThroughThePlayersCamera) {

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "StoryPlayer.h"
 #include "data/ScenarioData.h"
-#include "novel/NovelDef.h"
+#include "definitions/NovelDef.h"
 #include "platform/vn/VnEngine.h"
 #include "platform/vn/VnLibrary.h"
-#include "StoryPlayer.h"
 
 namespace {
 

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/World.h"
 #include "platform/http/HttpClient.h"
 #include "platform/system/SystemServices.h"
+#include "util/GameContext.h"
 #include "util/WebLinks.h"
 
 namespace {
 class WebLinksTest : public ::testing::Test {
 protected:
     RecordingSystemServices* system = nullptr;
+    World world;
     void SetUp() override {
+        world.SetContext(std::make_unique<GameContext>());
         std::vector<std::string> errors;
         ASSERT_TRUE(WebLinks::Load(SHINDO7_DEFAULT_ASSETS_DIR, errors)) << (errors.empty() ? "" : errors[0]);
         auto s = std::make_unique<RecordingSystemServices>();
@@ -82,7 +86,8 @@ TEST_F(WebLinksTest, ShareTextEndsWithTheHashtagAndCarriesTheLink) {
 }
 
 TEST(WebLinksLoadTest, BrokenSettingsAreNamedAndOpenNothing) {
-    WebLinks::SetSettings({});
+    World world;
+    world.SetContext(std::make_unique<GameContext>());
     std::vector<std::string> errors;
     EXPECT_FALSE(WebLinks::Load(SHINDO7_TEST_FIXTURES "/weblinks/bad", errors));
     std::string all;
@@ -121,7 +126,6 @@ TEST(HttpClientTest, TableClientAnswersAndFailsLikeTheNetwork) {
 namespace {
 // The game's own links are read at start-up, so the help button opens the help page.
 TEST(WebLinksLoadTest, StartingTheGameReadsTheLinksSoHelpOpens) {
-    WebLinks::SetSettings({});
     World world;
     GameBoot::Boot(world, {});
     EXPECT_TRUE(world.GetErrors().empty());

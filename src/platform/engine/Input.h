@@ -26,10 +26,11 @@ public:
 
     // The keys of the desktop conventions players of story games expect, as game actions.
     enum class Key : int32_t {
-        Advance = 0,     // Enter, Space: go on with the text
-        Skip = 1,        // Ctrl held: skip
-        Menu = 2,        // Escape: the system menu
-        Up = 3,          // arrow keys or WASD: move in the cabin
+        Advance = 0,  // Enter, Space: go on with the text
+        Skip = 1,     // Ctrl held: skip
+        Menu =
+            2,   // Escape: queued, but no screen answers it (the others menu is the phone's button)
+        Up = 3,  // arrow keys or WASD: move in the cabin
         Down = 4,
         Left = 5,
         Right = 6,

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "util/EnumNames.h"
+#include "platform/debug/EnumNames.h"
 
 class SaveStore {
   public:

@@ -130,6 +130,16 @@ void VnEngine::RegisterCommand(const std::string& name, CommandFn fn, std::strin
     commands_[name] = Command{std::move(fn), std::move(default3), std::move(default4)};
 }
 
+bool VnEngine::CallCommand(const std::string& name, std::string arg3, std::string arg4) {
+    auto it = commands_.find(name);
+    if (it == commands_.end()) return false;
+    if (arg3.empty()) arg3 = it->second.default3;
+    if (arg4.empty()) arg4 = it->second.default4;
+    const CommandFn fn = it->second.fn;  // the command may register others
+    if (fn) fn(arg3, arg4);
+    return true;
+}
+
 bool VnEngine::IsSkipping() const { return config_.m_bSkip && sceneRead_ && !skipStopped_; }
 
 const VnValue* VnEngine::GetParam(const std::string& name) const {
@@ -310,12 +320,8 @@ void VnEngine::RunSteps() {
                            op.m_name + "\" is skipped");
                     break;
                 }
-                std::string a3 = op.m_args.size() > 0 ? Interpolate(op.m_args[0], false) : "";
-                std::string a4 = op.m_args.size() > 1 ? Interpolate(op.m_args[1], false) : "";
-                if (a3.empty()) a3 = it->second.default3;
-                if (a4.empty()) a4 = it->second.default4;
-                const CommandFn fn = it->second.fn;  // the command may register others
-                if (fn) fn(a3, a4);
+                CallCommand(op.m_name, op.m_args.size() > 0 ? Interpolate(op.m_args[0], false) : "",
+                            op.m_args.size() > 1 ? Interpolate(op.m_args[1], false) : "");
                 break;
             }
             case K::BG: {

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
 #include "platform/vn/VnLibrary.h"
 #include "platform/vn/VnScript.h"
-#include "util/EnumNames.h"
 
 // Where the scenario's own music, effects and voices go (the game plugs in its sound manager).
 class VnAudioSink {
@@ -69,7 +69,9 @@ public:
     // Steps a scene may run within one frame without showing anything; past it the scene loops.
     static constexpr int32_t kMaxStepsPerFrame = 10000;
 
-    explicit VnEngine(const VnLibrary* library = &VnLibrary::Shared()) : library_(library) {}
+    explicit VnEngine(const VnLibrary* library = nullptr) : library_(library) {}
+    // The scenes this engine plays (not owned: the caller keeps the library alive).
+    void SetLibrary(const VnLibrary* library) { library_ = library; }
 
     // ---- boot and configuration
     bool IsWaitBootLoading() const { return state_ == STATE::BOOT; }
@@ -81,6 +83,9 @@ public:
     void RegisterCommand(const std::string& name, CommandFn fn, std::string default3 = "",
                          std::string default4 = "");
     bool HasCommand(const std::string& name) const { return commands_.count(name) > 0; }
+    // Runs a registered command as a scenario line "@call name arg3 arg4" would (empty
+    // arguments take their defaults); false when there is no such command.
+    bool CallCommand(const std::string& name, std::string arg3 = "", std::string arg4 = "");
 
     // The flag telling that the current line is the scene's last (set by the scenario).
     void SetLastMessageFlag(bool on) { lastMessage_ = on; }
@@ -196,8 +201,8 @@ private:
 
 SHINDO7_ENUM_NAMES(VnEngine::STATE, "BOOT", "IDLE", "RUNNING", "MESSAGE", "WAIT", "SELECT");
 
-// The engine as a component of the novel object: it boots once the shared scenario library is
-// loaded and runs one frame of the engine per frame.
+// The engine as a component of the novel object: it boots once its scenario library (set by the
+// novel player) is loaded and runs one frame of the engine per frame.
 class VnEngineComponent : public Component {
     SHINDO7_COMPONENT(VnEngineComponent)
 public:

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <sstream>
 
 void VnLibrary::Clear() { *this = VnLibrary(); }
@@ -59,17 +60,18 @@ std::shared_ptr<const VnScene> VnLibrary::Find(const std::string& label) const {
     return it == scenes_.end() ? nullptr : it->second;
 }
 
-VnLibrary& VnLibrary::Shared() {
-    static VnLibrary library;
-    return library;
-}
-
-void VnLibrary::LoadShared(const std::string& assetsDir) {
-    VnLibrary& lib = Shared();
+std::shared_ptr<const VnLibrary> VnLibrary::LoadCached(const std::string& assetsDir) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const VnLibrary>> parsed;
     const std::string dir = assetsDir + "/scenario";
-    if (lib.loaded_ && lib.loadedDir_ == dir) return;
-    lib.Clear();
-    lib.LoadDirectory(dir);
-    lib.loadedDir_ = dir;
-    for (const auto& e : lib.errors_) std::cerr << "shindo7: " << e.ToString() << "\n";
+    std::lock_guard<std::mutex> lock(mutex);
+    std::shared_ptr<const VnLibrary>& slot = parsed[dir];
+    if (slot == nullptr) {
+        auto lib = std::make_shared<VnLibrary>();
+        lib->LoadDirectory(dir);
+        lib->loadedDir_ = dir;
+        for (const auto& e : lib->errors_) std::cerr << "shindo7: " << e.ToString() << "\n";
+        slot = std::move(lib);
+    }
+    return slot;
 }

@@ -30,13 +30,13 @@ public:
     bool IsLoaded() const { return loaded_; }
     void SetLoaded() { loaded_ = true; }
 
-    // The scenes the game plays, loaded at boot from the assets folder.
-    static VnLibrary& Shared();
-    // Loads the shared library from "<assetsDir>/scenario" unless it already holds that folder.
-    // Faults are printed once to standard error.
-    static void LoadShared(const std::string& assetsDir);
+    // The scenes of "<assetsDir>/scenario", parsed once per folder for the whole program: the
+    // sheets on disk are the same for every world, and the result is never changed afterwards
+    // (a world that wants other scenes is given a library of its own). Faults are printed to
+    // standard error the first time.
+    static std::shared_ptr<const VnLibrary> LoadCached(const std::string& assetsDir);
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<const VnScene>> scenes_;
     std::map<std::string, VnLoc> broken_;
     std::vector<std::shared_ptr<const VnScene>> order_;

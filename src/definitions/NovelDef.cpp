@@ -1,4 +1,4 @@
-#include "novel/NovelDef.h"
+#include "definitions/NovelDef.h"
 
 #include <algorithm>
 #include <array>
@@ -116,8 +116,10 @@ constexpr std::array<std::string_view, 4> kShikanoItai{
 };
 
 // Unused categories keep placeholder lists; nothing plays them.
-constexpr std::array<std::string_view, NovelDef::EVENT_PLACEHOLDER_NUM> kEventPlaceholder{"TEST1", "TEST2"};
-constexpr std::array<std::string_view, NovelDef::REPORT_PLACEHOLDER_NUM> kReportPlaceholder{"REPORT"};
+constexpr std::array<std::string_view, NovelDef::EVENT_PLACEHOLDER_NUM> kEventPlaceholder{"TEST1",
+                                                                                          "TEST2"};
+constexpr std::array<std::string_view, NovelDef::REPORT_PLACEHOLDER_NUM> kReportPlaceholder{
+    "REPORT"};
 
 struct CharaTexts {
     std::string_view main, sub, end, utsu;
@@ -129,14 +131,14 @@ constexpr std::array<CharaTexts, 6> kChara{{
     {},
     {"鹿野メインシナリオ:50", "鹿野サブシナリオ:55", "鹿野エンドシナリオ:56", "鹿野鬱シナリオ:5801",
      "鹿野台風のシナリオ", ":5000", "鹿野火事のシナリオ", ":5100"},
-    {"妹メインシナリオ:20", "妹サブシナリオ:25", "妹エンドシナリオ:26", "妹鬱シナリオ:2801", "妹台風のシナリオ",
-     ":2000", "妹火事のシナリオ", ":2100"},
+    {"妹メインシナリオ:20", "妹サブシナリオ:25", "妹エンドシナリオ:26", "妹鬱シナリオ:2801",
+     "妹台風のシナリオ", ":2000", "妹火事のシナリオ", ":2100"},
     {"坂東メインシナリオ:10", "坂東サブシナリオ:15", "坂東エンドシナリオ:16", "坂東鬱シナリオ:1801",
      "坂東台風のシナリオ", ":1000", "坂東火事のシナリオ", ":1100"},
     {"天野メインシナリオ:30", "天野サブシナリオ:35", "天野エンドシナリオ:36", "天野鬱シナリオ:3801",
      "天野台風のシナリオ", ":3000", "天野火事のシナリオ", ":3100"},
-    {"加古川メインシナリオ:40", "加古川サブシナリオ:45", "加古川エンドシナリオ:46", "加古川鬱シナリオ:4801",
-     "加古川台風のシナリオ", ":4000", "加古川火事のシナリオ", ":4100"},
+    {"加古川メインシナリオ:40", "加古川サブシナリオ:45", "加古川エンドシナリオ:46",
+     "加古川鬱シナリオ:4801", "加古川台風のシナリオ", ":4000", "加古川火事のシナリオ", ":4100"},
 }};
 
 bool IsStoryChara(CHARA_KIND kind) {
@@ -144,10 +146,13 @@ bool IsStoryChara(CHARA_KIND kind) {
     return k >= 1 && k <= 5;
 }
 
-const CharaTexts& Texts(CHARA_KIND kind) { return kChara[static_cast<size_t>(kind)]; }
+const CharaTexts& Texts(CHARA_KIND kind) {
+    return kChara[static_cast<size_t>(kind)];
+}
 
 template <size_t N>
-std::string_view At(const std::array<std::string_view, N>& list, int32_t number, std::string_view fallback) {
+std::string_view At(const std::array<std::string_view, N>& list, int32_t number,
+                    std::string_view fallback) {
     if (number < 0 || static_cast<size_t>(number) >= N) return fallback;
     return list[static_cast<size_t>(number)];
 }
@@ -165,10 +170,14 @@ std::string NovelDef::GetNovelLavel(const ParamDef::NOVEL_READ_DATA& data) {
 
 std::string NovelDef::GetNovelLavel(NOVEL_TYPE type, int32_t number, CHARA_KIND kind) {
     switch (type) {
-        case NOVEL_TYPE::HANYOU: return HANYOU_LABEL;
-        case NOVEL_TYPE::OPENING: return std::string(At(kOpening, number, kOpeningOver));
-        case NOVEL_TYPE::ETC: return std::string(At(kEtc, number, kEtc[0]));
-        case NOVEL_TYPE::TUTORIAL: return std::string(At(kTutorial, number, kTutorial[0]));
+        case NOVEL_TYPE::HANYOU:
+            return HANYOU_LABEL;
+        case NOVEL_TYPE::OPENING:
+            return std::string(At(kOpening, number, kOpeningOver));
+        case NOVEL_TYPE::ETC:
+            return std::string(At(kEtc, number, kEtc[0]));
+        case NOVEL_TYPE::TUTORIAL:
+            return std::string(At(kTutorial, number, kTutorial[0]));
         case NOVEL_TYPE::DENWA_119:
             if (number == 1) return "電話して119に初めて繋がった:31";
             if (number == 2) return "初めて119に繋がった後のノベル:32";
@@ -187,7 +196,8 @@ std::string NovelDef::GetNovelLavel(NOVEL_TYPE type, int32_t number, CHARA_KIND 
             // scene (Shikano's 51005 is a calling-out scene) or one too long for the read-state
             // record, so it falls back like every other number out of range.
             int32_t v = (number >= 0 && number <= 3) ? number + 1 : 0;
-            if (v == 4 && kind != CHARA_KIND::SHIKANO_YUKO && kind != CHARA_KIND::KAKOGAWA_NOBUO) v = 0;
+            if (v == 4 && kind != CHARA_KIND::SHIKANO_YUKO && kind != CHARA_KIND::KAKOGAWA_NOBUO)
+                v = 0;
             return SeasonLabel(Texts(kind).kaji, Texts(kind).kajiNumber, v);
         }
         case NOVEL_TYPE::BATTERY_ZERO_COMMENT: {
@@ -195,15 +205,19 @@ std::string NovelDef::GetNovelLavel(NOVEL_TYPE type, int32_t number, CHARA_KIND 
             // or, from 17 on, the number of an ending scene (98 is the rescue), so the count is
             // held to the remarks that exist.
             const int32_t n = std::clamp(number, 0, BATTERY_ZERO_COMMENT_LAST);
-            return "バッテリー切れで何も見えない" + std::to_string(n + 1) + ":" + std::to_string(n + 81);
+            return "バッテリー切れで何も見えない" + std::to_string(n + 1) + ":" +
+                   std::to_string(n + 81);
         }
-        case NOVEL_TYPE::SHIKANO_ITAI: return std::string(At(kShikanoItai, number, kShikanoItai[0]));
+        case NOVEL_TYPE::SHIKANO_ITAI:
+            return std::string(At(kShikanoItai, number, kShikanoItai[0]));
         case NOVEL_TYPE::EVENT:
             // Every character has the same placeholder list; a number past it reads the first.
             return std::string(At(kEventPlaceholder, number, kEventPlaceholder[0]));
-        case NOVEL_TYPE::REPORT: return std::string(At(kReportPlaceholder, number, kReportPlaceholder[0]));
+        case NOVEL_TYPE::REPORT:
+            return std::string(At(kReportPlaceholder, number, kReportPlaceholder[0]));
         case NOVEL_TYPE::NONE:
-        default: return std::string(kEventPlaceholder[0]);
+        default:
+            return std::string(kEventPlaceholder[0]);
     }
 }
 
@@ -211,10 +225,14 @@ std::string NovelDef::GetCharaScenarioLabel(CHARA_SCENARIO_TYPE type, CHARA_KIND
     if (!IsStoryChara(kind)) return std::string(kChara[1].main);
     const CharaTexts& t = Texts(kind);
     switch (type) {
-        case CHARA_SCENARIO_TYPE::MAIN: return std::string(t.main);
-        case CHARA_SCENARIO_TYPE::SUB: return std::string(t.sub);
-        case CHARA_SCENARIO_TYPE::END: return std::string(t.end);
-        default: return std::string(kChara[1].main);
+        case CHARA_SCENARIO_TYPE::MAIN:
+            return std::string(t.main);
+        case CHARA_SCENARIO_TYPE::SUB:
+            return std::string(t.sub);
+        case CHARA_SCENARIO_TYPE::END:
+            return std::string(t.end);
+        default:
+            return std::string(kChara[1].main);
     }
 }
 
@@ -223,7 +241,8 @@ std::string NovelDef::GetUtsuScenarioLabel(CHARA_KIND kind) {
     return std::string(Texts(kind).utsu);
 }
 
-NovelDef::HANYOU_DATA NovelDef::CreateHanyouCommentData(const std::string& name, const std::string& comment) {
+NovelDef::HANYOU_DATA NovelDef::CreateHanyouCommentData(const std::string& name,
+                                                        const std::string& comment) {
     return HANYOU_DATA{name, comment};
 }
 

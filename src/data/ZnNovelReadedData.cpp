@@ -1,9 +1,9 @@
-#include "novel/ZnNovelReadedData.h"
+#include "data/ZnNovelReadedData.h"
 
 #include <algorithm>
 
 #include "data/SettingData.h"
-#include "novel/NovelDef.h"
+#include "definitions/NovelDef.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 #include "platform/save/SaveStore.h"
@@ -59,13 +59,16 @@ void ZnNovelReadedData::Load() {
     }
 }
 
-bool ZnNovelReadedData::IsExistData() { return SaveStore::Get().KeyExists(SaveStore::kDefaultFile, SAVE_FILE_NAME); }
+bool ZnNovelReadedData::IsExistData() {
+    return SaveStore::Get().KeyExists(SaveStore::kDefaultFile, SAVE_FILE_NAME);
+}
 
 SettingData* ZnNovelReadedData::Settings() {
     // Looked up every time rather than kept: a record that went away reads as absent.
     m_settingData = GetObject().GetComponent<SettingData>();
     if (m_settingData == nullptr) {
-        if (Object* o = GetWorld().FindWithTag("GameData")) m_settingData = o->GetComponent<SettingData>();
+        if (Object* o = GetWorld().FindWithTag("GameData"))
+            m_settingData = o->GetComponent<SettingData>();
     }
     return m_settingData;
 }

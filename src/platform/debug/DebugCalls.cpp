@@ -1,4 +1,4 @@
-#include "util/DebugCalls.h"
+#include "platform/debug/DebugCalls.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,7 +12,8 @@ int32_t DebugArgs::ParseInt(const std::string& text) {
     int32_t v = 0;
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, v);
-    if (ec != std::errc() || p != end || text.empty()) throw DebugCallError("\"" + text + "\" is not an integer");
+    if (ec != std::errc() || p != end || text.empty())
+        throw DebugCallError("\"" + text + "\" is not an integer");
     return v;
 }
 
@@ -33,10 +34,18 @@ bool DebugArgs::ParseBool(const std::string& text) {
     throw DebugCallError("\"" + text + "\" is not true or false");
 }
 
-int32_t DebugArgs::Int() { return ParseInt(Take("an integer")); }
-float DebugArgs::Float() { return ParseFloat(Take("a number")); }
-bool DebugArgs::Bool() { return ParseBool(Take("true or false")); }
-std::string DebugArgs::String() { return Take("a text"); }
+int32_t DebugArgs::Int() {
+    return ParseInt(Take("an integer"));
+}
+float DebugArgs::Float() {
+    return ParseFloat(Take("a number"));
+}
+bool DebugArgs::Bool() {
+    return ParseBool(Take("true or false"));
+}
+std::string DebugArgs::String() {
+    return Take("a text");
+}
 
 void DebugArgs::Done() const {
     if (next_ < args_.size()) {
@@ -50,7 +59,9 @@ std::map<std::string, DebugCalls::Call>& DebugCalls::Table() {
     return table;
 }
 
-void DebugCalls::Register(const std::string& name, Call call) { Table()[name] = std::move(call); }
+void DebugCalls::Register(const std::string& name, Call call) {
+    Table()[name] = std::move(call);
+}
 
 const DebugCalls::Call* DebugCalls::Find(const std::string& name) {
     auto it = Table().find(name);
@@ -68,7 +79,9 @@ std::map<std::string, DebugRecords::Record>& DebugRecords::Table() {
     return table;
 }
 
-void DebugRecords::Register(const std::string& name, Record record) { Table()[name] = std::move(record); }
+void DebugRecords::Register(const std::string& name, Record record) {
+    Table()[name] = std::move(record);
+}
 
 const DebugRecords::Record* DebugRecords::Find(const std::string& name) {
     auto it = Table().find(name);
@@ -79,4 +92,18 @@ std::vector<std::string> DebugRecords::Names() {
     std::vector<std::string> out;
     for (const auto& [k, v] : Table()) out.push_back(k);
     return out;
+}
+
+std::map<std::string, RunnerConditions::Condition>& RunnerConditions::Table() {
+    static std::map<std::string, Condition> table;
+    return table;
+}
+
+void RunnerConditions::Register(const std::string& name, Condition c) {
+    Table()[name] = std::move(c);
+}
+
+const RunnerConditions::Condition* RunnerConditions::Find(const std::string& name) {
+    auto it = Table().find(name);
+    return it == Table().end() ? nullptr : &it->second;
 }

@@ -1,4 +1,4 @@
-#include "elevator/CommonAddParamNums.h"
+#include "widgets/CommonAddParamNums.h"
 
 #include <string>
 
@@ -9,17 +9,24 @@ void CommonAddParamNums::Awake() {
     m_text = GetObject().GetComponentInChildren<Text>();
     m_rect = GetObject().GetComponent<RectTransform>();
     if (m_text == nullptr || m_rect == nullptr) {
-        throw LayoutError(GetObject().GetSourceFile(), GetObject().GetPath(), "a rising number needs a RectTransform and a Text");
+        throw LayoutError(GetObject().GetSourceFile(), GetObject().GetPath(),
+                          "a rising number needs a RectTransform and a Text");
     }
     m_nCounter = 0;
     m_isDestroy = false;
     ApplyAlpha();
 }
 
-void CommonAddParamNums::ApplyAlpha() { m_text->m_color.a = static_cast<float>(m_nCounter) * 0.05f; }
+void CommonAddParamNums::ApplyAlpha() {
+    m_text->m_color.a = static_cast<float>(m_nCounter) * 0.05f;
+}
 
-float CommonAddParamNums::GetAlpha() const { return m_text->m_color.a; }
-float CommonAddParamNums::GetY() const { return m_rect->m_pos.y; }
+float CommonAddParamNums::GetAlpha() const {
+    return m_text->m_color.a;
+}
+float CommonAddParamNums::GetY() const {
+    return m_rect->m_pos.y;
+}
 
 void CommonAddParamNums::SetNum(int32_t num) {
     if (num <= 0) {

@@ -1,4 +1,4 @@
-#include "scenes/CommonDaysTitleCanvas.h"
+#include "widgets/CommonDaysTitleCanvas.h"
 
 #include "data/GameData.h"
 #include "definitions/WordStrings.h"
@@ -36,9 +36,13 @@ void CommonDaysTitleCanvas::SetDay(int32_t day) {
     m_isSetDay = true;
 }
 
-void CommonDaysTitleCanvas::DestroyObj() { GetObject().Destroy(); }
+void CommonDaysTitleCanvas::DestroyObj() {
+    GetObject().Destroy();
+}
 
-bool CommonDaysTitleCanvas::Count(int32_t n) { return ++m_counter > n; }
+bool CommonDaysTitleCanvas::Count(int32_t n) {
+    return ++m_counter > n;
+}
 
 void CommonDaysTitleCanvas::StartFade(CommonImgAlphaDisp& fader, bool in) {
     fader.SpeedDown(FADE_SPEED_DOWN);

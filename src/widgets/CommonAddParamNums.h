@@ -4,15 +4,15 @@
 // The alpha follows a whole-frame counter, so it lands exactly on 0 and 1.
 #include <cstdint>
 
+#include "platform/debug/EnumNames.h"
 #include "platform/engine/Component.h"
-#include "util/EnumNames.h"
 
 class Text;
 class RectTransform;
 
 class CommonAddParamNums : public Component {
     SHINDO7_COMPONENT(CommonAddParamNums)
-public:
+  public:
     enum class NUM_STATUS : int32_t { PLUS = 0, MINUS = 1 };
     static constexpr const char* RESOURCE = "prefab/common/CommonAddParamNums";
     static constexpr float MOVE_Y_NUM = 0.3f;
@@ -29,11 +29,11 @@ public:
     float GetAlpha() const;
     float GetY() const;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     RectTransform* m_rect = nullptr;
     void ApplyAlpha();
 };
