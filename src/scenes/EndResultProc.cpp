@@ -99,7 +99,7 @@ void EndResultProc::SetUpContenueData(GameData& g, ItemData* items, ScenarioData
 }
 
 EndResultProc* EndResultProc::Get() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->FindWithTag("GameObjTop") : nullptr;
     return o ? o->GetComponent<EndResultProc>() : nullptr;
 }

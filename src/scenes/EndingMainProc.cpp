@@ -82,7 +82,7 @@ EndingMainProc::NovelChoice EndingMainProc::ChooseNovel(const GameData& g) {
 }
 
 EndingMainProc* EndingMainProc::Get() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->FindWithTag("GameObjTop") : nullptr;
     return o ? o->GetComponent<EndingMainProc>() : nullptr;
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/Layout.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
+#include "util/Util.h"
 #include "scenes/EndResultProc.h"
 #include "scenes/EndRoll.h"
 #include "scenes/EndingMainProc.h"
@@ -36,7 +37,7 @@ bool Equip(World& world, const char* scene) {
 
 template <class T>
 T* OnTop() {
-    World* w = World::Current();
+    World* w = Util::GetWorld();
     Object* o = w ? w->FindWithTag("GameObjTop") : nullptr;
     return o ? o->GetComponent<T>() : nullptr;
 }

@@ -10,7 +10,7 @@
 #include "data/SaveManager.h"
 #include "data/SettingData.h"
 #include "definitions/WordStrings.h"
-#include "elevator/CommonAddParamNums.h"
+#include "widgets/CommonAddParamNums.h"
 #include "novel/NovelDef.h"
 #include "novel/ZnNovelMain.h"
 #include "phone/CommonPlayerParamOnlyDispProc.h"

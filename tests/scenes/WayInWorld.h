@@ -18,6 +18,7 @@
 #include "platform/engine/Ui.h"
 #include "platform/vn/VnEngine.h"
 #include "platform/vn/VnLibrary.h"
+#include "util/GameContext.h"
 #include "scenes/GameBoot.h"
 #include "util/Util.h"
 
@@ -61,15 +62,14 @@ class WayInWorld : public WidgetTestWorld {
             if (!expected) ADD_FAILURE() << e;
         }
         WidgetTestWorld::TearDown();
-        // The next world reads the game's own sheets again.
-        VnLibrary::Shared().Clear();
         PeopleData::MY_ITEM_MAX = 5;
     }
 
-    // The scenario library: the game's generic text scene, and the opening stand-ins or not.
-    static void Sheets(bool withOpenings) {
-        VnLibrary& lib = VnLibrary::Shared();
-        lib.Clear();
+    // The scenario library of this world: the game's generic text scene, and the opening
+    // stand-ins or not.
+    void Sheets(bool withOpenings) {
+        auto shared = std::make_shared<VnLibrary>();
+        VnLibrary& lib = *shared;
         lib.AddFile("scenario/system/hanyou.txt", ReadFile(std::string(SHINDO7_DEFAULT_ASSETS_DIR) +
                                                            "/scenario/system/hanyou.txt"));
         if (withOpenings) {
@@ -78,6 +78,7 @@ class WayInWorld : public WidgetTestWorld {
         }
         for (const auto& e : lib.GetErrors()) ADD_FAILURE() << e.ToString();
         lib.SetLoaded();
+        static_cast<GameContext&>(*worldPtr->GetContext()).scenarios = shared;
     }
     static std::string ReadFile(const std::string& path) {
         std::ifstream in(path);
