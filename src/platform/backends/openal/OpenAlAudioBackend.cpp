@@ -1,4 +1,4 @@
-#include "platform/backends/desktop/OpenAlAudioBackend.h"
+#include "platform/backends/openal/OpenAlAudioBackend.h"
 
 #include <algorithm>
 #include <cstdlib>
