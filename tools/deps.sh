@@ -27,3 +27,6 @@ SHINDO7_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libg
   fonts-ipaexfont-gothic)
 # Only for the desktop smoke test: a virtual display and Mesa's software renderer.
 SHINDO7_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri)
+# Only for the browser build and its end-to-end test: the compiler, a browser and node's npm.
+SHINDO7_WEB_PACKAGES=(emscripten nodejs)
+SHINDO7_WEB_TEST_PACKAGES=(chromium)
