@@ -1,7 +1,7 @@
 // The browser game's entry point. The page (web/index.html) has mounted the save folder from
 // IndexedDB before this runs. The address's query may name the first scene (?scene=NAME) and the
 // seed (?seed=N); with ?test=1 the page also answers the end-to-end test's questions through the
-// headless runner's commands.
+// headless runner's commands, and ?test=1&scene= starts no scene.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -23,6 +23,9 @@ EM_JS(int, shindo7_query_param, (const char* name, char* out, int size), {
     if (v === null) return -1;
     stringToUTF8(v, out, size);
     return lengthBytesUTF8(v);
+});
+EM_JS(int, shindo7_has_param, (const char* name), {
+    return new URLSearchParams(location.search).has(UTF8ToString(name)) ? 1 : 0;
 });
 // clang-format on
 
@@ -95,7 +98,10 @@ int main() {
         std::cerr << "shindo7: " << message << "\n";
         return 1;
     }
-    if (world.GetSceneName().empty()) {
+    // A test may ask for no scene at all (?test=1&scene=), to look at the saves a reload brings
+    // back before any scene's start can write over them.
+    const bool noScene = g_testing && QueryParam("scene").empty() && shindo7_has_param("scene");
+    if (world.GetSceneName().empty() && !noScene) {
         std::string names;
         for (const std::string& n : world.GetSceneNames()) names += " " + n;
         std::cerr << "shindo7: this build has no " << SceneRegistry::DEFAULT_SCENE

@@ -1,0 +1,159 @@
+// The browser game end to end, in Debian's Chromium on a phone-sized touch screen: the page loads
+// and draws, a finger's tap reaches the game, the game's own saves survive a reload, and nothing
+// reaches the console as an error on the way.
+//
+//   node tests/web/e2e.mjs URL HAS_FIRST_SCENE OUTDIR
+// URL: where tools/web/serve.py serves the build; HAS_FIRST_SCENE: 1 when the build has the scene
+// a player starts in (the page is then opened without naming one, too); OUTDIR: where the
+// screenshots go. Exits non-zero on the first fault.
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const [base, hasFirstScene, outDir] = process.argv.slice(2);
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const started = Date.now();
+const log = (...a) => console.log(`[${((Date.now() - started) / 1000).toFixed(1)}s]`, ...a);
+const fail = (why) => {
+  throw new Error(why);
+};
+
+function pictureStats(file) {
+  const out = execFileSync("python3", [path.join(root, "tools/png_stats.py"), file], { encoding: "utf8" });
+  return JSON.parse(out);
+}
+
+async function shot(page, name, check) {
+  const file = path.join(outDir, name + ".png");
+  await page.screenshot({ path: file });
+  const s = pictureStats(file);
+  log(name, file, JSON.stringify(s));
+  check(s, file);
+  return file;
+}
+
+const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-background-networking",
+  "--disable-component-update", "--disable-sync", "--no-first-run", "--autoplay-policy=user-gesture-required"];
+if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", headless: true, args });
+const errors = [];
+try {
+  // A phone held upright: 390 x 844 CSS pixels at twice the density, touch only.
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
+    isMobile: true, hasTouch: true, locale: "ja-JP" });
+  const page = await context.newPage();
+  page.on("console", (m) => {
+    if (m.type() === "error") errors.push(m.text());
+  });
+  page.on("pageerror", (e) => errors.push("uncaught: " + e.message));
+  const noErrors = (when) => {
+    if (errors.length) fail(`console errors ${when}:\n  ` + errors.join("\n  "));
+  };
+
+  let url = base + "?test=1";
+  // The runner's script language on the running game (see README): "ok" and its output, or a throw.
+  const command = async (line) => {
+    const answer = await page.evaluate((l) => Module.ccall("shindo7_test_command", "string", ["string"], [l]), line);
+    const [status, ...rest] = answer.split("\n");
+    if (status !== "ok") fail(`"${line}": ${rest.join("\n")}`);
+    return rest.join("\n").trim();
+  };
+  const locate = async (p) => {
+    const at = await page.evaluate((q) => Module.ccall("shindo7_test_locate", "string", ["string"], [q]), p);
+    if (!at) return null;
+    const [x, y] = at.split(" ").map(Number);
+    return { x, y };
+  };
+  const frames = () => page.evaluate(() => Module.ccall("shindo7_test_frame_count", "number", [], []));
+  const firstFrame = async () => {
+    const t0 = Date.now();
+    await page.goto(url);
+    await page.waitForFunction(() => window.shindo7FirstFrameAt !== undefined, null, { timeout: 120000 });
+    const pageMs = await page.evaluate(() => window.shindo7FirstFrameAt);
+    log(`first frame ${pageMs.toFixed(0)} ms after the page's start (${Date.now() - t0} ms after navigating)`);
+  };
+
+  const loads = async (name) => {
+    await firstFrame();
+    const f0 = await frames();
+    await page.waitForFunction((n) => Module.ccall("shindo7_test_frame_count", "number", [], []) > n + 10, f0,
+      { timeout: 30000 });
+    if (await page.isVisible("#loading")) fail("the loading screen is still shown after the first frame");
+    noErrors("while loading");
+    await shot(page, name, (s) => {
+      if (s.width !== 780 || s.height !== 1688) fail(`the screenshot is ${s.width} x ${s.height}, not the phone's`);
+      if (s.colours < 100) fail("the first screen is (nearly) blank");
+    });
+  };
+
+  // 1. The page loads, the loading screen goes and the game draws frames in the canvas: where a
+  // player starts (when this build has that scene) and in the elevator.
+  if (hasFirstScene === "1") await loads("00-first-scene");
+  url = base + "?test=1&scene=ZN_Novel";
+  await loads("01-elevator-start");
+  {
+    // 2. Through the prologue to the panel's question, run back to back inside the page; then a
+    // real finger on the pop-up's yes button.
+    for (const line of ["until idle max 2000", "frames 2", "call ZnNovelMain.SetAuto true",
+      "until gone GameMainObj/TutorialObj max 20000", "frames 2", "call ElMainProc.TouchArrow ELEVATOR_PANEL",
+      "until exists GameMainObj/PopUpWindow max 100", "frames 20"]) {
+      await command(line);
+    }
+    const yes = "GameMainObj/PopUpWindow/Window/YesBtn";
+    const at = await locate(yes);
+    if (!at) fail(`${yes} is not on the screen`);
+    if (at.x < 0 || at.y < 0 || at.x > 390 || at.y > 844) fail(`${yes} lies off the screen at ${at.x}, ${at.y}`);
+    await shot(page, "02-question", (s) => {
+      if (s.colours < 100) fail("the pop-up screen is (nearly) blank");
+    });
+    await page.touchscreen.tap(at.x, at.y);
+    // The finger's touch reaches the game at its next frame: the button counts the click and the
+    // window closes.
+    await page.waitForFunction((p) => {
+      const a = Module.ccall("shindo7_test_command", "string", ["string"], ["call Ui.GetClickCount " + p]);
+      return a.startsWith("error") || Number(a.split("\n")[1]) >= 1;
+    }, yes, { timeout: 30000, polling: 100 });
+    await page.waitForFunction((p) => Module.ccall("shindo7_test_locate", "string", ["string"], [p]) === "", yes,
+      { timeout: 30000, polling: 100 });
+    log("the tap on the yes button reached the game");
+
+    // 3. The quake and the first turn after it, as a player sees the cabin.
+    await command("until idle max 40000");
+    await page.waitForTimeout(1500);
+    await shot(page, "03-cabin", (s) => {
+      if (s.colours < 200) fail("the cabin is (nearly) blank");
+      if (s.warm < 2000) fail("the shout button and the floor indicator were not drawn");
+    });
+    // A name of the player's, saved the way the game saves at its save points, and copied to
+    // IndexedDB after the frame that flushes it.
+    const synced = await page.evaluate(() => Module.shindo7SavesSynced || 0);
+    await command('set GameData.m_PlayerName "試験　花子"');
+    await command("save");
+    await page.waitForFunction((n) => (Module.shindo7SavesSynced || 0) > n, synced, { timeout: 30000 });
+    const before = JSON.parse(await command("dump GameData")).GameData;
+    noErrors("while playing");
+
+    // 4. A reload: the save is there, and loads. The page starts no scene this time, since the
+    // elevator started directly begins a new game and saves it at once.
+    errors.length = 0;
+    url = base + "?test=1&scene=";
+    await firstFrame();
+    const fresh = JSON.parse(await command("dump GameData")).GameData;
+    if (fresh.m_PlayerName === before.m_PlayerName) fail("a fresh page already has the saved name before loading");
+    await command("load");
+    const after = JSON.parse(await command("dump GameData")).GameData;
+    for (const key of ["m_PlayerName", "m_PlayStatus", "m_nNowDay", "m_nNowTime", "m_nNowTurn", "m_PlayerParam"]) {
+      if (JSON.stringify(after[key]) !== JSON.stringify(before[key])) {
+        fail(`after a reload ${key} is ${JSON.stringify(after[key])}, saved as ${JSON.stringify(before[key])}`);
+      }
+    }
+    log(`the save survived the reload (${after.m_PlayerName}, ${after.m_PlayStatus}, day ${after.m_nNowDay}, turn ${after.m_nNowTurn})`);
+    noErrors("after the reload");
+  }
+  fs.writeFileSync(path.join(outDir, "ok"), "");
+  log("passed");
+} finally {
+  await browser.close();
+}
