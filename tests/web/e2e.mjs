@@ -151,6 +151,26 @@ try {
     }
     log(`the save survived the reload (${after.m_PlayerName}, ${after.m_PlayStatus}, day ${after.m_nNowDay}, turn ${after.m_nNowTurn})`);
     noErrors("after the reload");
+
+    // 5. Offline: the service worker has kept a copy of the build, so the game starts with no
+    // network at all.
+    await page.waitForFunction(async () => {
+      const reg = await navigator.serviceWorker.ready;
+      const keys = await caches.keys();
+      return reg.active && keys.some((k) => k.startsWith("shindo7-"));
+    }, null, { timeout: 60000, polling: 250 });
+    await context.setOffline(true);
+    url = base + "?test=1&scene=ZN_Novel";
+    await firstFrame();
+    if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null))) {
+      fail("the offline page was not served by the service worker");
+    }
+    await shot(page, "04-offline", (s) => {
+      if (s.colours < 100) fail("the game started offline draws nothing");
+    });
+    await context.setOffline(false);
+    noErrors("offline");
+    log("the game started with the network off");
   }
   fs.writeFileSync(path.join(outDir, "ok"), "");
   log("passed");

@@ -14,6 +14,7 @@
 #include "platform/backends/web/FetchHttpClient.h"
 #include "platform/backends/web/WebSystemServices.h"
 #include "platform/engine/FrameLoop.h"
+#include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "platform/save/JsonFileSaveStore.h"
 #include "platform/save/SaveStore.h"
@@ -49,6 +50,40 @@ EM_JS(void, shindo7_sync_saves, (), {
         }
         if (Module.shindo7SyncAgain) { Module.shindo7SyncAgain = false; _shindo7_resync(); }
     });
+});
+
+// The page's own text field (web/index.html) over the game's text field while one is on screen,
+// so a phone's keyboard and its Japanese input method work as in any web form. Placed in CSS
+// pixels; hidden with a width of 0.
+EM_JS(void, shindo7_text_field_place, (float x, float y, float w, float h, float fontPx, int maxLength), {
+    var f = document.getElementById("text-field");
+    if (!f) return;
+    if (w <= 0) {
+        if (f.style.display !== "none") { f.blur(); f.style.display = "none"; }
+        return;
+    }
+    f.style.display = "block";
+    f.style.left = x + "px"; f.style.top = y + "px";
+    f.style.width = w + "px"; f.style.height = h + "px";
+    f.style.fontSize = fontPx + "px";
+    if (maxLength > 0) f.maxLength = maxLength; else f.removeAttribute("maxlength");
+});
+// The field's state for the game: 1 when it holds text the game has not taken (written to out),
+// 0 otherwise. Text being composed by the input method is not taken until it is committed.
+EM_JS(int, shindo7_text_field_take, (char* out, int size), {
+    var f = document.getElementById("text-field");
+    if (!f || !f.shindo7Changed || f.shindo7Composing) return 0;
+    f.shindo7Changed = false;
+    stringToUTF8(f.value, out, size);
+    return 1;
+});
+EM_JS(void, shindo7_text_field_show_text, (const char* text), {
+    var f = document.getElementById("text-field");
+    if (f && !f.shindo7Composing && document.activeElement !== f) f.value = UTF8ToString(text);
+});
+EM_JS(int, shindo7_text_field_focused, (), {
+    var f = document.getElementById("text-field");
+    return f && document.activeElement === f ? 1 : 0;
 });
 
 EM_JS(void, shindo7_first_frame, (), {
@@ -147,6 +182,8 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
 
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* user) {
     auto& app = *static_cast<WebApp*>(user);
+    // Keys typed into the page's text field are the field's; the game takes its text from there.
+    if (shindo7_text_field_focused()) return EM_FALSE;
     Input& in = app.world->GetInput();
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
     using K = Input::Key;
@@ -201,9 +238,74 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) 
     return EM_FALSE;
 }
 
+// The first text field on screen, in tree order: the focused one if any.
+TextInput* FindTextInput(Object* o, TextInput*& firstVisible) {
+    if (!o->IsActiveInHierarchy()) return nullptr;
+    if (auto* t = o->GetComponent<TextInput>(); t && t->IsInteractable()) {
+        if (t->IsFocused()) return t;
+        if (firstVisible == nullptr) firstVisible = t;
+    }
+    for (size_t i = 0; i < o->GetChildCount(); ++i) {
+        if (TextInput* t = FindTextInput(o->GetChild(i), firstVisible)) return t;
+    }
+    return nullptr;
+}
+
+// Keeps the page's text field over the game's and hands its committed text to the game as the
+// input method's: back to where the two texts part, then what the player's text has from there.
+void SyncTextField(WebApp& app) {
+    World& world = *app.world;
+    TextInput* visible = nullptr;
+    TextInput* field = nullptr;
+    for (size_t i = 0; i < world.GetRootCount() && field == nullptr; ++i) {
+        field = FindTextInput(world.GetRoot(i), visible);
+    }
+    if (field == nullptr) field = visible;
+    if (field == nullptr) {
+        shindo7_text_field_place(0, 0, 0, 0, 0, 0);
+        return;
+    }
+    const Rect r = world.GetUi().GetWorldRect(field->GetObject());
+    const Screen& screen = world.GetScreen();
+    const Vec2 a = screen.LayoutToScreen({r.x, r.y}),
+               b = screen.LayoutToScreen({r.x + r.w, r.y + r.h});
+    const float ratio = WebPixelRatio();
+    float fontPx = 32 * screen.GetLayoutScale() / ratio;
+    if (const Object* label = field->GetObject().FindChild("Text")) {
+        if (const auto* t = label->GetComponent<Text>())
+            fontPx = t->m_fontSize * screen.GetLayoutScale() / ratio;
+    }
+    shindo7_text_field_place(a.x / ratio, a.y / ratio, (b.x - a.x) / ratio, (b.y - a.y) / ratio,
+                             fontPx, field->m_maxLength);
+    if (shindo7_text_field_focused()) field->SetFocused(true);
+    char buffer[1024];
+    if (shindo7_text_field_take(buffer, sizeof buffer)) {
+        field->SetFocused(true);
+        const std::string want(buffer);
+        const std::string& have = field->GetText();
+        size_t common = 0;
+        while (common < have.size() && common < want.size() && have[common] == want[common])
+            ++common;
+        // Whole characters only: back to the start of the character the texts part in.
+        while (common > 0 && common < have.size() &&
+               (static_cast<unsigned char>(have[common]) & 0xC0) == 0x80) {
+            --common;
+        }
+        Input& in = world.GetInput();
+        for (size_t i = common; i < have.size(); ++i) {
+            if ((static_cast<unsigned char>(have[i]) & 0xC0) != 0x80) in.QueueBackspace();
+        }
+        if (common < want.size()) in.QueueCommittedText(want.substr(common));
+    } else {
+        // What the game made of it (cut to its length, or set by the game itself).
+        shindo7_text_field_show_text(field->GetText().c_str());
+    }
+}
+
 void Frame(void* user) {
     auto& app = *static_cast<WebApp*>(user);
     Resize(app);
+    SyncTextField(app);
     app.loop->Advance(emscripten_get_now() / 1000.0);
     app.renderer.Render(*app.world, app.fbW, app.fbH);
     if (const std::string shot = app.system->TakePendingCapture(); !shot.empty()) {
