@@ -161,16 +161,50 @@ try {
     }, null, { timeout: 60000, polling: 250 });
     await context.setOffline(true);
     url = base + "?test=1&scene=ZN_Novel";
-    await firstFrame();
+    await loads("04-offline");
     if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null))) {
       fail("the offline page was not served by the service worker");
     }
-    await shot(page, "04-offline", (s) => {
-      if (s.colours < 100) fail("the game started offline draws nothing");
-    });
     await context.setOffline(false);
     noErrors("offline");
     log("the game started with the network off");
+
+    // 6. Name entry: while the game shows a text field, the page's own field lies over it, and
+    // what is typed there (a phone's keyboard and input method) becomes the game's text. A small
+    // layout with one field is put into the page's asset folder and loaded as a scene.
+    const layout = fs.readFileSync(path.join(root, "tests/web/fixtures/web_text_field.json"), "utf8");
+    await page.evaluate((text) => FS.writeFile("/assets/scenes/web_text_field.json", text), layout);
+    await command("scene web_text_field");
+    await command("frames 2");
+    await page.waitForSelector("#text-field", { state: "visible", timeout: 10000 });
+    const box = await page.locator("#text-field").boundingBox();
+    const centre = await locate("Main/Field");
+    if (Math.abs(box.x + box.width / 2 - centre.x) > 2 || Math.abs(box.y + box.height / 2 - centre.y) > 2) {
+      fail(`the page's field (${JSON.stringify(box)}) does not lie over the game's (${JSON.stringify(centre)})`);
+    }
+    const gameText = async () => JSON.parse(await command("call Ui.GetText Main/Field/Text"));
+    const typed = async (want) => {
+      await page.waitForFunction(async (w) => {
+        const a = Module.ccall("shindo7_test_command", "string", ["string"], ["call Ui.GetText Main/Field/Text"]);
+        return a.startsWith("ok") && JSON.parse(a.split("\n")[1]) === w;
+      }, want, { timeout: 10000, polling: 100 }).catch(async () => fail(`the game's field holds "${await gameText()}", not "${want}"`));
+    };
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    await page.keyboard.type("吉田");
+    await typed("吉田");
+    // A correction, and more than the field's six characters.
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type("abcdefgh");
+    await typed("吉abcde");
+    await page.keyboard.press("Enter");
+    if (await page.evaluate(() => document.activeElement && document.activeElement.id === "text-field")) {
+      fail("Enter did not close the phone's keyboard");
+    }
+    await shot(page, "05-name-field", (s) => {
+      if (s.colours < 20) fail("the name field screen is blank");
+    });
+    noErrors("typing a name");
+    log("typed text reached the game's field");
   }
   fs.writeFileSync(path.join(outDir, "ok"), "");
   log("passed");
