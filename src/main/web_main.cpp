@@ -15,6 +15,7 @@
 #include "platform/engine/World.h"
 #include "runner/ScriptRunner.h"
 #include "scenes/SceneRegistry.h"
+#include "util/WebLinks.h"
 
 // clang-format off
 // The value of the page address's query parameter into the buffer; -1 when it is absent.
@@ -68,6 +69,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* shindo7_test_locate(const char* path
     const float ratio = WebPixelRatio();
     g_answer = std::to_string(centre.x / ratio) + " " + std::to_string(centre.y / ratio);
     return g_answer.c_str();
+}
+
+// The result screen's sharing, as its button does it: the screen is captured after the next drawn
+// frame (shindo7_test_capture gives the picture's path), then shared with the game's text and link.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* shindo7_test_capture() {
+    if (!g_testing) return "";
+    g_answer = WebLinks::ShotScreenShot("/saves/shindo7");
+    return g_answer.c_str();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void shindo7_test_share_result(const char* imagePath) {
+    if (g_testing) WebLinks::ShareGameResult(imagePath);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int shindo7_test_frame_count() {

@@ -126,6 +126,47 @@ try {
       if (s.colours < 200) fail("the cabin is (nearly) blank");
       if (s.warm < 2000) fail("the shout button and the floor indicator were not drawn");
     });
+    // Sharing the result: where the browser has no share sheet (Chromium on Linux) the text and
+    // link go to the clipboard and the game says so on screen; where it has one, the sheet gets
+    // the text, the link and the captured picture.
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: new URL(base).origin });
+    const capture = async () => {
+      const file = await page.evaluate(() => Module.ccall("shindo7_test_capture", "string", [], []));
+      const f = await frames();
+      await page.waitForFunction((n) => Module.ccall("shindo7_test_frame_count", "number", [], []) > n + 2, f);
+      return file;
+    };
+    const share = (file) => page.evaluate((p) => Module.ccall("shindo7_test_share_result", null, ["string"], [p]), file);
+    if (await page.evaluate(() => typeof navigator.share === "function")) fail("expected a browser without a share sheet");
+    const picture = await capture();
+    await share(picture);
+    await page.waitForFunction(() => navigator.clipboard.readText().then((t) => t.includes("https://")), null,
+      { timeout: 10000, polling: 200 }).catch(() => fail("the share text did not reach the clipboard"));
+    await command("until exists GameMainObj/ShareNotice max 5").catch(() => fail("the game did not say that the text was copied"));
+    log("shared to the clipboard:", JSON.stringify(await page.evaluate(() => navigator.clipboard.readText())));
+    await command("until gone GameMainObj/ShareNotice max 1000");
+    await page.evaluate(() => {
+      window.shindo7Shared = null;
+      navigator.canShare = (d) => true;
+      navigator.share = async (d) => {
+        const files = await Promise.all((d.files || []).map(async (f) => ({ name: f.name, type: f.type,
+          head: Array.from(new Uint8Array(await f.slice(0, 8).arrayBuffer())) })));
+        window.shindo7Shared = { text: d.text, url: d.url, files };
+      };
+    });
+    await share(await capture());
+    const shared = await page.waitForFunction(() => window.shindo7Shared, null, { timeout: 10000 }).then((h) => h.jsonValue());
+    if (!shared.url || !shared.url.startsWith("https://")) fail(`the share sheet got no link: ${JSON.stringify(shared)}`);
+    if (!shared.text) fail("the share sheet got no text");
+    const png = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
+    if (shared.files.length !== 1 || shared.files[0].type !== "image/png" || JSON.stringify(shared.files[0].head) !== JSON.stringify(png)) {
+      fail(`the share sheet did not get the captured picture: ${JSON.stringify(shared.files)}`);
+    }
+    if (await command("until exists GameMainObj/ShareNotice max 30").then(() => true, () => false)) {
+      fail("the game said it copied the text although a share sheet was shown");
+    }
+    log("shared through the share sheet:", shared.text.slice(0, 40), shared.url, shared.files[0].name);
+
     // A name of the player's, saved the way the game saves at its save points, and copied to
     // IndexedDB after the frame that flushes it.
     const synced = await page.evaluate(() => Module.shindo7SavesSynced || 0);
