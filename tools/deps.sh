@@ -38,8 +38,9 @@ shindo7_try_packages() {
 
 # Packages for building and testing the game itself.
 SHINDO7_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev
-  libbenchmark-dev libstb-dev libglfw3-dev libgles-dev libegl-dev libopenal-dev libcurl4-openssl-dev
-  fonts-ipaexfont-gothic)
+  libbenchmark-dev libstb-dev libglfw3-dev libgles-dev libegl-dev libopenal-dev libcurl4-openssl-dev)
+# The game's font is committed (assets/fonts); fonts-ipaexfont-gothic and fonttools are needed
+# only to make it again with tools/fonts/make_font_subset.py.
 # Only for the desktop smoke test: a virtual display and Mesa's software renderer.
 SHINDO7_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri)
 # Only for the browser build and its end-to-end test: the compiler, a browser and node's npm.

@@ -126,6 +126,23 @@ try {
       if (s.colours < 200) fail("the cabin is (nearly) blank");
       if (s.warm < 2000) fail("the shout button and the floor indicator were not drawn");
     });
+    // A finger dragged down the cabin's view looks around: the look's pitch moves with it.
+    const look = async () => JSON.parse(await command("dump Player3DInput")).Player3DInput.m_totalAddY;
+    const pitch0 = await look();
+    const cdp = await context.newCDPSession(page);
+    const touch = (type, y) => cdp.send("Input.dispatchTouchEvent",
+      { type, touchPoints: type === "touchEnd" ? [] : [{ x: 195, y, id: 7 }] });
+    await touch("touchStart", 300);
+    for (let y = 310; y <= 420; y += 10) {
+      await touch("touchMove", y);
+      await page.waitForTimeout(40);
+    }
+    await touch("touchEnd", 420);
+    await page.waitForTimeout(300);
+    const pitch1 = await look();
+    if (pitch1 === pitch0) fail(`dragging on the cabin did not move the look (pitch ${pitch0})`);
+    log(`a drag moved the look's pitch from ${pitch0} to ${pitch1}`);
+
     // Sharing the result: where the browser has no share sheet (Chromium on Linux) the text and
     // link go to the clipboard and the game says so on screen; where it has one, the sheet gets
     // the text, the link and the captured picture.

@@ -3,6 +3,7 @@
 # game.data (the assets), our page, manifest, service worker and icons. Prints the sizes.
 #   tools/web/build.sh            optimised for size (-Oz, link-time optimisation)
 #   SHINDO7_WEB_DEBUG=1 tools/web/build.sh   unoptimised, quicker to link
+#   SHINDO7_WEB_BUILD_DIR=DIR                 build somewhere else than build/web
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . tools/deps.sh
@@ -11,7 +12,7 @@ shindo7_ensure_packages "${SHINDO7_WEB_PACKAGES[@]}"
 export NODE_PATH=/usr/share/nodejs
 # ccache does not know emscripten's compiler driver.
 unset CMAKE_CXX_COMPILER_LAUNCHER
-build=build/web
+build="${SHINDO7_WEB_BUILD_DIR:-build/web}"
 if [ "${SHINDO7_WEB_DEBUG:-0}" = 1 ]; then
   flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1")
 else
