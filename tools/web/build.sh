@@ -10,8 +10,10 @@ cd "$(dirname "$0")/../.."
 shindo7_ensure_packages "${SHINDO7_WEB_PACKAGES[@]}"
 # Debian's packaging of emscripten finds its JavaScript optimiser's modules only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs
-# ccache does not know emscripten's compiler driver.
+# ccache does not know emscripten's compiler driver, but emscripten can put it in front of the
+# clang it runs.
 unset CMAKE_CXX_COMPILER_LAUNCHER
+if command -v ccache >/dev/null; then export EM_COMPILER_WRAPPER=ccache; fi
 build="${SHINDO7_WEB_BUILD_DIR:-build/web}"
 if [ "${SHINDO7_WEB_DEBUG:-0}" = 1 ]; then
   flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1")
