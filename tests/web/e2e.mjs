@@ -230,8 +230,13 @@ try {
     // 6. Name entry: while the game shows a text field, the page's own field lies over it, and
     // what is typed there (a phone's keyboard and input method) becomes the game's text. A small
     // layout with one field is put into the page's asset folder and loaded as a scene.
+    // The layout also measures the safe area: a notch and a home bar are given to the page as
+    // insets of 100 and 120 CSS pixels.
     const layout = fs.readFileSync(path.join(root, "tests/web/fixtures/web_text_field.json"), "utf8");
     await page.evaluate((text) => FS.writeFile("/assets/scenes/web_text_field.json", text), layout);
+    await page.addStyleTag({ content: "#safe-area-probe { padding: 100px 0 120px 0 !important; }" });
+    const f1 = await frames();
+    await page.waitForFunction((n) => Module.ccall("shindo7_test_frame_count", "number", [], []) > n + 1, f1);
     await command("scene web_text_field");
     await command("frames 2");
     await page.waitForSelector("#text-field", { state: "visible", timeout: 10000 });
@@ -263,6 +268,34 @@ try {
     });
     noErrors("typing a name");
     log("typed text reached the game's field");
+
+    // 7. The safe area: the insets in layout units, past the letterbox band that already keeps
+    // the 720 x 1280 layout clear of part of them.
+    {
+      const W = 780, H = 1688, scale = Math.min(W / 720, H / 1280), band = (H - 1280 * scale) / 2;
+      const want = { top: Math.max(0, (100 * 2 - band) / scale), bottom: Math.max(0, (120 * 2 - band) / scale) };
+      const tmp = JSON.parse(await command("dump TmpData")).TmpData;
+      if (Math.abs(tmp.m_TopSafeArea - want.top) > 0.5 || Math.abs(tmp.m_BottomSafeArea - want.bottom) > 0.5) {
+        fail(`safe area ${tmp.m_TopSafeArea} / ${tmp.m_BottomSafeArea}, expected ${want.top} / ${want.bottom}`);
+      }
+      log(`safe area: top ${tmp.m_TopSafeArea.toFixed(1)}, bottom ${tmp.m_BottomSafeArea.toFixed(1)} layout units`);
+    }
+
+    // 8. A hidden page does not play: no frames pass until it is shown again.
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, "hidden", { value: h, configurable: true });
+      Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    await setHidden(true);
+    const hiddenAt = await frames();
+    await page.waitForTimeout(800);
+    if ((await frames()) !== hiddenAt) fail("the game went on while the page was hidden");
+    await setHidden(false);
+    await page.waitForFunction((n) => Module.ccall("shindo7_test_frame_count", "number", [], []) > n + 5, hiddenAt,
+      { timeout: 10000 }).catch(() => fail("the game did not go on when the page was shown again"));
+    log("a hidden page paused the game, and showing it resumed it");
+    noErrors("at the end");
   }
   fs.writeFileSync(path.join(outDir, "ok"), "");
   log("passed");
