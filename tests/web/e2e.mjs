@@ -118,6 +118,11 @@ try {
     await page.waitForFunction((p) => Module.ccall("shindo7_test_locate", "string", ["string"], [p]) === "", yes,
       { timeout: 30000, polling: 100 });
     log("the tap on the yes button reached the game");
+    // Sound is off until the player first touches the page; that tap switched it on.
+    await page.waitForFunction(() => window.shindo7AudioContexts.length > 0 &&
+      window.shindo7AudioContexts.every((c) => c.state === "running"), null, { timeout: 10000 })
+      .catch(async () => fail("the first touch did not switch the sound on: " +
+        JSON.stringify(await page.evaluate(() => window.shindo7AudioContexts.map((c) => c.state)))));
 
     // 3. The quake and the first turn after it, as a player sees the cabin.
     await command("until idle max 40000");
@@ -132,13 +137,22 @@ try {
     const cdp = await context.newCDPSession(page);
     const touch = (type, y) => cdp.send("Input.dispatchTouchEvent",
       { type, touchPoints: type === "touchEnd" ? [] : [{ x: 195, y, id: 7 }] });
+    // One touch event a game frame, as a browser sends them (it aligns moves to frames); the
+    // engine applies every event queued since the last frame in that frame.
+    const nextFrame = async () => {
+      const n = await frames();
+      await page.waitForFunction((m) => Module.ccall("shindo7_test_frame_count", "number", [], []) > m, n,
+        { polling: 10 });
+    };
     await touch("touchStart", 300);
+    await nextFrame();
     for (let y = 310; y <= 420; y += 10) {
       await touch("touchMove", y);
-      await page.waitForTimeout(40);
+      await nextFrame();
     }
     await touch("touchEnd", 420);
-    await page.waitForTimeout(300);
+    await nextFrame();
+    await nextFrame();
     const pitch1 = await look();
     if (pitch1 === pitch0) fail(`dragging on the cabin did not move the look (pitch ${pitch0})`);
     log(`a drag moved the look's pitch from ${pitch0} to ${pitch1}`);
@@ -291,6 +305,9 @@ try {
     const hiddenAt = await frames();
     await page.waitForTimeout(800);
     if ((await frames()) !== hiddenAt) fail("the game went on while the page was hidden");
+    if (!(await page.evaluate(() => window.shindo7AudioContexts.every((c) => c.state !== "running")))) {
+      fail("the sound went on while the page was hidden");
+    }
     await setHidden(false);
     await page.waitForFunction((n) => Module.ccall("shindo7_test_frame_count", "number", [], []) > n + 5, hiddenAt,
       { timeout: 10000 }).catch(() => fail("the game did not go on when the page was shown again"));
