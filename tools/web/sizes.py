@@ -16,7 +16,8 @@ def main():
     total_gz = sum(r[2] for r in rows)
     for name, raw, gz in rows:
         print(f"  {name:32} {raw / 1e6:7.2f} MB  {gz / 1e6:7.2f} MB gzip")
-    music = sum(p.stat().st_size for p in (site.parent.parent.parent / "assets" / "audio" / "bgm").glob("*"))
+    root = pathlib.Path(__file__).resolve().parents[2]
+    music = sum(p.stat().st_size for p in (root / "assets" / "audio" / "bgm").glob("*"))
     print(f"  total {total / 1e6:.2f} MB, {total_gz / 1e6:.2f} MB gzip; "
           f"without the music ({music / 1e6:.2f} MB of Ogg Vorbis, which does not compress) about "
           f"{(total_gz - music) / 1e6:.2f} MB gzip")
