@@ -45,6 +45,7 @@ EM_JS(void, shindo7_sync_saves, (), {
         Module.shindo7SyncBusy = false;
         if (err) {
             console.warn("shindo7: the saves could not be written to the browser's storage: " + err);
+            if (typeof Module.shindo7OnStorageRefused === "function") Module.shindo7OnStorageRefused();
         } else {
             Module.shindo7SavesSynced = (Module.shindo7SavesSynced || 0) + 1;
         }
