@@ -93,6 +93,24 @@ try {
   if (hasFirstScene === "1") await loads("00-first-scene");
   url = base + "?test=1&scene=ZN_Novel";
   await loads("01-elevator-start");
+  // Installable: the page names a manifest for a portrait, full-screen app whose icons are there.
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel="manifest"]');
+    const r = await fetch(link.href);
+    const m = await r.json();
+    const icons = await Promise.all(m.icons.map(async (i) => {
+      const ir = await fetch(new URL(i.src, link.href));
+      return { sizes: i.sizes, ok: ir.ok, type: ir.headers.get("content-type"), bytes: (await ir.arrayBuffer()).byteLength };
+    }));
+    return { type: r.headers.get("content-type"), display: m.display, orientation: m.orientation, name: m.name, icons };
+  });
+  if (manifest.type !== "application/manifest+json") fail(`the manifest is served as ${manifest.type}`);
+  if (manifest.display !== "standalone" || manifest.orientation !== "portrait" || manifest.name !== "震度7") {
+    fail(`the manifest says ${JSON.stringify(manifest)}`);
+  }
+  if (!manifest.icons.some((i) => i.sizes === "512x512") || manifest.icons.some((i) => !i.ok || i.type !== "image/png" || i.bytes < 500)) {
+    fail(`the manifest's icons are not all there: ${JSON.stringify(manifest.icons)}`);
+  }
   {
     // 2. Through the prologue to the panel's question, run back to back inside the page; then a
     // real finger on the pop-up's yes button.
