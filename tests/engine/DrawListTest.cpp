@@ -2,6 +2,7 @@
 // without a GPU.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -263,6 +264,44 @@ TEST_F(DrawListTest, TextIsAlignedInsideItsRectangle) {
     EXPECT_NEAR(right.y - left.y, 200 - 40 * label->m_lineSpacing, 1.0f);
     EXPECT_GE(left.x, 100);
     EXPECT_GE(left.y, 100);
+}
+
+// Labels keep their layout between frames; any change to what the layout depends on lays them
+// out again.
+TEST_F(DrawListTest, ALabelChangedBetweenFramesIsLaidOutAgain) {
+    Object* o = Box("label", {0, 0, 400, 100});
+    auto* label = o->AddComponent<Text>();
+    label->m_text = "あいう";
+    label->m_fontSize = 40;
+    auto glyphs = [&] {
+        const DrawList& list = builder.Build(world, 720, 1280);
+        return list.vertices.size() / 6;
+    };
+    auto firstColour = [&] {
+        const DrawVertex& v = builder.GetList().vertices.at(0);
+        return Color{v.r, v.g, v.b, v.a};
+    };
+    auto lines = [&] {
+        std::set<float> ys;
+        for (const DrawVertex& v : builder.GetList().vertices) ys.insert(std::round(v.y / 10));
+        return ys.size() / 2;  // top and bottom edges of each line's glyphs
+    };
+    EXPECT_EQ(glyphs(), 3u);
+    EXPECT_EQ(glyphs(), 3u);
+    label->m_text = "あいうえ";
+    EXPECT_EQ(glyphs(), 4u);
+    label->m_color = {0, 0, 1, 1};
+    glyphs();
+    EXPECT_EQ(firstColour(), (Color{0, 0, 1, 1}));
+    const size_t oneLine = lines();
+    o->GetComponent<RectTransform>()->m_size.x = 90;  // two characters a line
+    glyphs();
+    EXPECT_GT(lines(), oneLine);
+    label->m_text = "<color=#ff0000>あ</color>";
+    EXPECT_EQ(glyphs(), 1u);
+    EXPECT_EQ(firstColour(), (Color{1, 0, 0, 1}));
+    label->m_richText = false;
+    EXPECT_GT(glyphs(), 1u);
 }
 
 class FrameLoopTest : public ::testing::Test {

@@ -55,11 +55,13 @@ const DrawList& DrawListBuilder::Build(World& world, int fbW, int fbH) {
     list_.framebufferWidth = fbW;
     list_.framebufferHeight = fbH;
     const int generation = font_.Generation();
+    for (auto& [label, layout] : layouts_) layout.used = false;
     BuildOnce(world);
     // The atlas filled up and started over while this frame's text was laid out: the glyphs
     // placed before that point no longer lie where their quads say. Lay the frame out again on
     // the fresh atlas.
     if (font_.Generation() != generation) BuildOnce(world);
+    std::erase_if(layouts_, [](const auto& entry) { return !entry.second.used; });
     return list_;
 }
 
@@ -139,12 +141,35 @@ void DrawListBuilder::AddImage(const std::string& assetsDir, const DrawItem& ite
     }
 }
 
+const TextLayout::Block& DrawListBuilder::LayOut(const Text& text, float width, float alpha) {
+    CachedLayout& c = layouts_[&text];
+    c.used = true;
+    if (c.generation == font_.Generation() && c.text == text.m_text &&
+        c.fontSize == text.m_fontSize && c.lineSpacing == text.m_lineSpacing && c.scale == scale_ &&
+        c.width == width && c.alpha == alpha && c.color == text.m_color &&
+        c.richText == text.m_richText && c.wrap == text.m_wrap) {
+        return c.block;
+    }
+    c.text = text.m_text;
+    c.fontSize = text.m_fontSize;
+    c.lineSpacing = text.m_lineSpacing;
+    c.scale = scale_;
+    c.width = width;
+    c.alpha = alpha;
+    c.color = text.m_color;
+    c.richText = text.m_richText;
+    c.wrap = text.m_wrap;
+    c.generation = font_.Generation();
+    c.block = TextLayout::Break(text, font_, scale_, width, alpha);
+    return c.block;
+}
+
 void DrawListBuilder::AddText(const DrawItem& item, const Text& text) {
     if (text.m_text.empty()) return;
     const Rect& r = item.rect;
     const float left = r.x * scale_ + offX_, top = r.y * scale_ + offY_;
     const float width = r.w * scale_, height = r.h * scale_;
-    const TextLayout::Block block = TextLayout::Break(text, font_, scale_, width, item.alpha);
+    const TextLayout::Block& block = LayOut(text, width, item.alpha);
     const int px = block.pixelSize;
     const float lineH = block.lineHeight;
     const float total = lineH * static_cast<float>(block.lines.size());

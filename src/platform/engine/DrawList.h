@@ -12,6 +12,7 @@
 
 #include "platform/engine/FontAtlas.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/TextLayout.h"
 
 class World;
 struct DrawItem;
@@ -91,6 +92,22 @@ class DrawListBuilder {
     DrawList list_;
     float scale_ = 1, offX_ = 0, offY_ = 0;  // layout units to pixels
     std::optional<Rect> clip_;
+
+    // Labels laid out in earlier frames: a label whose text and layout inputs are unchanged keeps
+    // its lines. Keyed by the label; an entry is only ever used when every input matches, so a
+    // new label at the address of a destroyed one is laid out afresh unless it would come out
+    // the same anyway. Entries not drawn in a frame are dropped.
+    struct CachedLayout {
+        std::string text;
+        float fontSize = 0, lineSpacing = 0, scale = 0, width = 0, alpha = 0;
+        Color color;
+        bool richText = false, wrap = false;
+        int generation = -1;
+        bool used = false;
+        TextLayout::Block block;
+    };
+    std::unordered_map<const Text*, CachedLayout> layouts_;
+    const TextLayout::Block& LayOut(const Text& text, float width, float alpha);
 
     void BuildOnce(World& world);
     void Quad(DrawBatch::TEXTURE texture, int32_t sprite, float x0, float y0, float x1, float y1,
