@@ -1,14 +1,16 @@
-// The CPU work of one frame: update, layout and draw-list building, headless.
+// The CPU work of one frame: update, layout and the draw list every renderer draws (quads, text
+// laid out and its glyphs rasterised into the atlas), on a 1080 x 1920 phone screen, headless.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/DrawList.h"
 #include "platform/engine/Scene3d.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "runner/ScriptRunner.h"
 #include "scenes/GameBoot.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 // A busy screen: the cabin in 3D, and on top of it a phone-like column of 40 plates with
@@ -48,11 +50,17 @@ void BM_FrameHeadless(benchmark::State& state) {
     World world(SHINDO7_TEST_FIXTURES "/assets");
     GameBoot::RegisterComponents();
     BuildBusyScene(world);
+    DrawListBuilder draw;
+    if (!draw.LoadFont(world.GetResources().FullPath(DrawListBuilder::kFontResource))) {
+        state.SkipWithError("the font cannot be read");
+        return;
+    }
+    world.GetScreen().SetSize(1080, 1920);
     for (auto _ : state) {
         world.Tick();
-        auto ui = world.GetUi().BuildDrawList();
+        const DrawList& ui = draw.Build(world, 1080, 1920);
         auto scene = DrawScene3d(world);
-        benchmark::DoNotOptimize(ui.data());
+        benchmark::DoNotOptimize(ui.vertices.data());
         benchmark::DoNotOptimize(scene.opaque.data());
     }
 }
@@ -71,11 +79,17 @@ void BM_FrameElevatorIdle(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    DrawListBuilder draw;
+    if (!draw.LoadFont(world.GetResources().FullPath(DrawListBuilder::kFontResource))) {
+        state.SkipWithError("the font cannot be read");
+        return;
+    }
+    world.GetScreen().SetSize(1080, 1920);
     for (auto _ : state) {
         world.Tick();
-        auto ui = world.GetUi().BuildDrawList();
+        const DrawList& ui = draw.Build(world, 1080, 1920);
         auto scene = DrawScene3d(world);
-        benchmark::DoNotOptimize(ui.data());
+        benchmark::DoNotOptimize(ui.vertices.data());
         benchmark::DoNotOptimize(scene.opaque.data());
     }
 }

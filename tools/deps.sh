@@ -21,9 +21,28 @@ shindo7_ensure_packages() {
   apt-get install -y -qq --no-install-recommends "${missing[@]}" || { echo "apt-get install failed" >&2; exit 1; }
 }
 
+# Like shindo7_ensure_packages, but for what a build can do without: false (with nothing
+# installed) when a package is missing and cannot be installed, instead of stopping.
+shindo7_try_packages() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  [ "$(id -u)" -eq 0 ] || return 1
+  echo "Installing: ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
 # Packages for building and testing the game itself.
 SHINDO7_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev
-  libbenchmark-dev libstb-dev libglfw3-dev libgles-dev libegl-dev libopenal-dev libcurl4-openssl-dev
-  fonts-ipaexfont-gothic)
+  libbenchmark-dev libstb-dev libglfw3-dev libgles-dev libegl-dev libopenal-dev libcurl4-openssl-dev)
+# The game's font is committed (assets/fonts); fonts-ipaexfont-gothic and fonttools are needed
+# only to make it again with tools/fonts/make_font_subset.py.
 # Only for the desktop smoke test: a virtual display and Mesa's software renderer.
 SHINDO7_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri)
+# Only for the browser build and its end-to-end test: the compiler, a browser and node's npm.
+SHINDO7_WEB_PACKAGES=(emscripten nodejs)
+SHINDO7_WEB_TEST_PACKAGES=(chromium)

@@ -14,9 +14,8 @@ for f in tests/fixtures/saves/damaged/*.txt; do cp "$f" "$out/corpus/$(basename 
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -DSHINDO7_FUZZING
        "-DSHINDO7_DEFAULT_ASSETS_DIR=\"$PWD/assets\"" "-DSHINDO7_TEST_FIXTURES=\"$PWD/tests/fixtures\"" -Isrc)
 # The whole game library, as the test build has it: everything under src/ but the entry points and
-# the window and browser backends.
-sources=$(find src -name '*.cpp' -not -path 'src/main/*' -not -path 'src/platform/backends/desktop/*' \
-          -not -path 'src/platform/backends/web/*' | sort)
+# the backends (window, GL, sound devices, browser).
+sources=$(find src -name '*.cpp' -not -path 'src/main/*' -not -path 'src/platform/backends/*' | sort)
 rm -f "$out"/obj/*.o
 printf '%s\n' $sources | xargs -P "$(nproc)" -I{} sh -c \
   'out=$1; src=$2; shift 2; clang++-14 "$@" -c "$src" -o "$out/obj/$(echo "$src" | tr / _).o"' sh "$out" {} "${flags[@]}"

@@ -1,7 +1,9 @@
 #include "platform/debug/DebugCalls.h"
 
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 
 std::string DebugArgs::Take(const char* what) {
     if (next_ >= args_.size()) throw DebugCallError(std::string("missing argument: ") + what);
@@ -21,7 +23,17 @@ float DebugArgs::ParseFloat(const std::string& text) {
     // from_chars for floats is locale-free and exact, unlike strtof.
     double v = 0;
     const char* end = text.data() + text.size();
+#if defined(__cpp_lib_to_chars)
     auto [p, ec] = std::from_chars(text.data(), end, v);
+#else
+    // The browser build's C++ library has no from_chars for floats; strtod reads the same under the
+    // "C" locale, which the game never changes.
+    char* stop = nullptr;
+    errno = 0;
+    v = std::strtod(text.c_str(), &stop);
+    const char* p = stop;
+    const std::errc ec = errno == ERANGE ? std::errc::result_out_of_range : std::errc();
+#endif
     if (ec != std::errc() || p != end || text.empty() || !std::isfinite(v)) {
         throw DebugCallError("\"" + text + "\" is not a number");
     }

@@ -8,11 +8,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/backends/desktop/GlRenderer.h"
-#include "platform/backends/desktop/OpenAlAudioBackend.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/backends/desktop/CurlHttpClient.h"
 #include "platform/backends/desktop/DesktopSystemServices.h"
-#include "platform/audio/NullAudioBackend.h"
+#include "platform/backends/gles/GlRenderer.h"
+#include "platform/backends/openal/OpenAlAudioBackend.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/World.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -28,10 +29,13 @@ struct AppState {
     int windowedX = 100, windowedY = 100, windowedW = 450, windowedH = 800;
 };
 
-AppState& State(GLFWwindow* w) { return *static_cast<AppState*>(glfwGetWindowUserPointer(w)); }
+AppState& State(GLFWwindow* w) {
+    return *static_cast<AppState*>(glfwGetWindowUserPointer(w));
+}
 
 Vec2 CursorPx(AppState& s) {
-    return {static_cast<float>(s.cursorX) * s.pixelRatioX, static_cast<float>(s.cursorY) * s.pixelRatioY};
+    return {static_cast<float>(s.cursorX) * s.pixelRatioX,
+            static_cast<float>(s.cursorY) * s.pixelRatioY};
 }
 
 void OnMouseButton(GLFWwindow* w, int button, int action, int) {
@@ -96,25 +100,40 @@ void OnKey(GLFWwindow* w, int key, int, int action, int) {
     switch (key) {
         case GLFW_KEY_ENTER:
         case GLFW_KEY_KP_ENTER:
-        case GLFW_KEY_SPACE: in.QueueKey(K::Advance, down); break;
+        case GLFW_KEY_SPACE:
+            in.QueueKey(K::Advance, down);
+            break;
         case GLFW_KEY_LEFT_CONTROL:
-        case GLFW_KEY_RIGHT_CONTROL: in.QueueKey(K::Skip, down); break;
-        case GLFW_KEY_ESCAPE: in.QueueKey(K::Menu, down); break;
+        case GLFW_KEY_RIGHT_CONTROL:
+            in.QueueKey(K::Skip, down);
+            break;
+        case GLFW_KEY_ESCAPE:
+            in.QueueKey(K::Menu, down);
+            break;
         case GLFW_KEY_UP:
-        case GLFW_KEY_W: in.QueueKey(K::Up, down); break;
+        case GLFW_KEY_W:
+            in.QueueKey(K::Up, down);
+            break;
         case GLFW_KEY_DOWN:
-        case GLFW_KEY_S: in.QueueKey(K::Down, down); break;
+        case GLFW_KEY_S:
+            in.QueueKey(K::Down, down);
+            break;
         case GLFW_KEY_LEFT:
-        case GLFW_KEY_A: in.QueueKey(K::Left, down); break;
+        case GLFW_KEY_A:
+            in.QueueKey(K::Left, down);
+            break;
         case GLFW_KEY_RIGHT:
-        case GLFW_KEY_D: in.QueueKey(K::Right, down); break;
+        case GLFW_KEY_D:
+            in.QueueKey(K::Right, down);
+            break;
         case GLFW_KEY_BACKSPACE:
             if (down) in.QueueBackspace();
             break;
         case GLFW_KEY_F11:
             if (down) ToggleFullscreen(w);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 }  // namespace
@@ -129,7 +148,9 @@ bool WritePng(const std::string& path, int width, int height, const unsigned cha
 
 int RunDesktop(World& world, const DesktopOptions& options, std::string& message) {
     if (!glfwInit()) {
-        message = "no display to open a window on; run the game headless instead: ./play --headless --script FILE";
+        message =
+            "no display to open a window on; run the game headless instead: ./play --headless "
+            "--script FILE";
         return 1;
     }
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
@@ -141,7 +162,9 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
     GLFWwindow* window = glfwCreateWindow(options.width, options.height, "震度7", nullptr, nullptr);
     if (window == nullptr) {
         glfwTerminate();
-        message = "could not open an OpenGL ES 3 window; run the game headless instead: ./play --headless";
+        message =
+            "could not open an OpenGL ES 3 window; run the game headless instead: ./play "
+            "--headless";
         return 1;
     }
     glfwMakeContextCurrent(window);
@@ -167,7 +190,7 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
 
     GlRenderer renderer;
     std::string error;
-    if (!renderer.Init(SHINDO7_FONT_PATH, error)) {
+    if (!renderer.Init(world.GetResources().FullPath(DrawListBuilder::kFontResource), error)) {
         message = "renderer: " + error;
         glfwDestroyWindow(window);
         glfwTerminate();
@@ -176,8 +199,10 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
 
     const bool capture = !options.screenshot.empty() && options.frames > 0;
     using Clock = std::chrono::steady_clock;
-    const auto tick = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
-    auto next = Clock::now();
+    const auto start = Clock::now();
+    auto seconds = [&start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    FrameLoop loop(world);
+    loop.Start(seconds());
     long drawn = 0;
     int result = 0;
     while (!glfwWindowShouldClose(window)) {
@@ -188,27 +213,22 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
         state.pixelRatioX = winW > 0 ? static_cast<float>(fbW) / static_cast<float>(winW) : 1;
         state.pixelRatioY = winH > 0 ? static_cast<float>(fbH) / static_cast<float>(winH) : 1;
         Screen& screen = world.GetScreen();
-        if (screen.GetWidth() != static_cast<float>(fbW) || screen.GetHeight() != static_cast<float>(fbH)) {
+        if (screen.GetWidth() != static_cast<float>(fbW) ||
+            screen.GetHeight() != static_cast<float>(fbH)) {
             screen.SetSize(static_cast<float>(fbW), static_cast<float>(fbH));
         }
         if (capture) {
             // As fast as possible, every frame drawn: the picture is the same on every machine.
-            world.Tick();
+            loop.Step();
         } else {
-            // Game time is frames: catch up at most a few ticks after a stall, never skip ahead.
-            int ticks = 0;
-            while (Clock::now() >= next && ticks < 4) {
-                world.Tick();
-                next += tick;
-                ++ticks;
-            }
-            if (ticks == 4) next = Clock::now();
+            loop.Advance(seconds());
         }
         renderer.Render(world, fbW, fbH);
         ++drawn;
         if (const std::string shot = system->TakePendingCapture(); !shot.empty()) {
             const auto px = renderer.ReadPixels(fbW, fbH);
-            if (!WritePng(shot, fbW, fbH, px.data())) std::cerr << "shindo7: cannot write " << shot << "\n";
+            if (!WritePng(shot, fbW, fbH, px.data()))
+                std::cerr << "shindo7: cannot write " << shot << "\n";
         }
         if (capture && drawn >= options.frames) {
             const auto px = renderer.ReadPixels(fbW, fbH);
@@ -219,7 +239,11 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
             break;
         }
         glfwSwapBuffers(window);
-        if (!capture) std::this_thread::sleep_until(next);
+        if (!capture) {
+            std::this_thread::sleep_until(
+                start + std::chrono::duration_cast<Clock::duration>(
+                            std::chrono::duration<double>(loop.GetNextTickTime())));
+        }
     }
     renderer.Shutdown();
     // The device closes now, not during the program's static destruction.

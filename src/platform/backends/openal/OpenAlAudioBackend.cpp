@@ -1,4 +1,4 @@
-#include "platform/backends/desktop/OpenAlAudioBackend.h"
+#include "platform/backends/openal/OpenAlAudioBackend.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,7 +10,7 @@
 #include <stop_token>
 
 #include "platform/audio/AudioClipInfo.h"
-#include "platform/backends/desktop/OpenAlStreamDevice.h"
+#include "platform/backends/openal/OpenAlStreamDevice.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>

@@ -1,12 +1,18 @@
-#include "platform/backends/desktop/FontAtlas.h"
+#include "platform/engine/FontAtlas.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
 
+// stb's implementation is third-party code: its warnings are not ours to fix.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wsign-compare"
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
+#pragma GCC diagnostic pop
 
 struct FontAtlas::FontState {
     stbtt_fontinfo info{};
@@ -15,14 +21,17 @@ struct FontAtlas::FontState {
 bool FontAtlas::Load(const std::string& ttfPath) {
     std::ifstream in(ttfPath, std::ios::binary);
     if (!in) return false;
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
     auto state = std::make_shared<FontState>();
-    if (data.empty() || !stbtt_InitFont(&state->info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
+    if (data.empty() ||
+        !stbtt_InitFont(&state->info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
         return false;
     }
     fontData_ = std::move(data);
     // stb keeps a pointer into the data: initialise again on the buffer we keep.
-    stbtt_InitFont(&state->info, fontData_.data(), stbtt_GetFontOffsetForIndex(fontData_.data(), 0));
+    stbtt_InitFont(&state->info, fontData_.data(),
+                   stbtt_GetFontOffsetForIndex(fontData_.data(), 0));
     font_ = state;
     Reset();
     return true;
@@ -38,11 +47,16 @@ void FontAtlas::Reset() {
     ++generation_;
 }
 
+bool FontAtlas::HasGlyph(uint32_t codepoint) const {
+    return font_ && stbtt_FindGlyphIndex(&font_->info, static_cast<int>(codepoint)) != 0;
+}
+
 float FontAtlas::Ascent(int pixelHeight) const {
     if (!font_) return 0;
     int ascent, descent, gap;
     stbtt_GetFontVMetrics(&font_->info, &ascent, &descent, &gap);
-    return static_cast<float>(ascent) * stbtt_ScaleForPixelHeight(&font_->info, static_cast<float>(pixelHeight));
+    return static_cast<float>(ascent) *
+           stbtt_ScaleForPixelHeight(&font_->info, static_cast<float>(pixelHeight));
 }
 
 float FontAtlas::LineGap(int pixelHeight) const {
@@ -65,7 +79,8 @@ const GlyphInfo& FontAtlas::Glyph(uint32_t codepoint, int pixelHeight) {
     stbtt_GetCodepointHMetrics(&font_->info, static_cast<int>(codepoint), &advance, &lsb);
     g.advance = static_cast<float>(advance) * scale;
     int x0, y0, x1, y1;
-    stbtt_GetCodepointBitmapBox(&font_->info, static_cast<int>(codepoint), scale, scale, &x0, &y0, &x1, &y1);
+    stbtt_GetCodepointBitmapBox(&font_->info, static_cast<int>(codepoint), scale, scale, &x0, &y0,
+                                &x1, &y1);
     const int w = x1 - x0, h = y1 - y0;
     if (w > 0 && h > 0) {
         if (shelfX_ + w + 1 >= kSize) {
@@ -78,8 +93,9 @@ const GlyphInfo& FontAtlas::Glyph(uint32_t codepoint, int pixelHeight) {
             Reset();
             return Glyph(codepoint, pixelHeight);
         }
-        stbtt_MakeCodepointBitmap(&font_->info, &pixels_[static_cast<size_t>(shelfY_) * kSize + shelfX_], w, h, kSize,
-                                  scale, scale, static_cast<int>(codepoint));
+        stbtt_MakeCodepointBitmap(&font_->info,
+                                  &pixels_[static_cast<size_t>(shelfY_) * kSize + shelfX_], w, h,
+                                  kSize, scale, scale, static_cast<int>(codepoint));
         g.u0 = static_cast<float>(shelfX_) / kSize;
         g.v0 = static_cast<float>(shelfY_) / kSize;
         g.u1 = static_cast<float>(shelfX_ + w) / kSize;

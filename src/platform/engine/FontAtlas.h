@@ -1,5 +1,6 @@
 #pragma once
-// Glyphs of one TrueType font, rasterised on demand into a single-channel atlas.
+// Glyphs of one TrueType font, rasterised on demand into a single-channel atlas. The atlas is
+// plain memory: a renderer uploads the rows written since its last upload (TakeDirty).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,18 +9,20 @@
 
 struct GlyphInfo {
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // atlas coordinates
-    float xOff = 0, yOff = 0;               // from the pen position on the baseline
-    float width = 0, height = 0;            // in pixels
+    float xOff = 0, yOff = 0;              // from the pen position on the baseline
+    float width = 0, height = 0;           // in pixels
     float advance = 0;
 };
 
 class FontAtlas {
-public:
+  public:
     static constexpr int kSize = 2048;
 
     // False when the file cannot be read or is not a font.
     bool Load(const std::string& ttfPath);
     bool IsLoaded() const { return !fontData_.empty(); }
+    // Whether the font has an outline of its own for the character (not the missing-glyph box).
+    bool HasGlyph(uint32_t codepoint) const;
 
     // The glyph at a pixel height; rasterised into the atlas the first time.
     const GlyphInfo& Glyph(uint32_t codepoint, int pixelHeight);
@@ -32,7 +35,7 @@ public:
     // The atlas was cleared because it was full; cached layouts must be rebuilt.
     int Generation() const { return generation_; }
 
-private:
+  private:
     std::vector<unsigned char> fontData_;
     std::vector<uint8_t> pixels_;
     std::unordered_map<uint64_t, GlyphInfo> glyphs_;

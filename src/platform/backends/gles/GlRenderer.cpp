@@ -1,4 +1,4 @@
-#include "platform/backends/desktop/GlRenderer.h"
+#include "platform/backends/gles/GlRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,6 @@
 
 #include "platform/engine/Scene3d.h"
 #include "platform/engine/World.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
 
 namespace {
 const char* kVertex = R"(#version 300 es
@@ -110,39 +106,13 @@ GLuint Compile(GLenum type, const char* src, std::string& error) {
     return s;
 }
 
-// Decodes one UTF-8 code point; broken bytes read as U+FFFD.
-uint32_t NextCodepoint(const std::string& s, size_t& i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k < len; ++k) {
-        const unsigned char cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-        if ((cc & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (cc & 0x3F);
-    }
-    i += static_cast<size_t>(len);
-    return cp;
-}
-
-// Characters that must not start a line in Japanese text: they hang at the end of the line
-// before instead.
-bool NoLineStart(uint32_t cp) {
-    static const uint32_t kList[] = {0x3001, 0x3002, 0xFF0C, 0xFF0E, 0x300D, 0x300F, 0xFF09, 0x3011, 0xFF01, 0xFF1F,
-                                     0x30FC, 0x2026, 0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063, 0x3083, 0x3085,
-                                     0x3087, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3, 0x30E3, 0x30E5, 0x30E7,
-                                     ',', '.', ')', '!', '?'};
-    return std::find(std::begin(kList), std::end(kList), cp) != std::end(kList);
-}
 }  // namespace
 
 bool GlRenderer::Init(const std::string& fontPath, std::string& error) {
+    if (!builder_.LoadFont(fontPath)) {
+        error = "cannot read the font " + fontPath;
+        return false;
+    }
     GLuint vs = Compile(GL_VERTEX_SHADER, kVertex, error);
     if (!vs) return false;
     GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment, error);
@@ -168,28 +138,27 @@ bool GlRenderer::Init(const std::string& fontPath, std::string& error) {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), reinterpret_cast<void*>(0));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                          reinterpret_cast<void*>(2 * sizeof(float)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(4 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                          reinterpret_cast<void*>(4 * sizeof(float)));
 
     const uint8_t whitePixel[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_.id);
-    glBindTexture(GL_TEXTURE_2D, white_.id);
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePixel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
     if (!Init3d(error)) return false;
-    if (!font_.Load(fontPath)) {
-        error = "cannot read the font " + fontPath;
-        return false;
-    }
-    glGenTextures(1, &atlas_.id);
-    glBindTexture(GL_TEXTURE_2D, atlas_.id);
+    glGenTextures(1, &atlas_);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kSize, FontAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kSize, FontAtlas::kSize, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -231,7 +200,8 @@ bool GlRenderer::Init3d(std::string& error) {
     auto face = [&](Vec3 c, Vec3 u, Vec3 w, Vec3 n) {
         const Vec3 p[4] = {c - u - w, c + u - w, c + u + w, c - u + w};
         const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-        for (int i : {0, 1, 2, 0, 2, 3}) v.insert(v.end(), {p[i].x, p[i].y, p[i].z, n.x, n.y, n.z, uv[i][0], uv[i][1]});
+        for (int i : {0, 1, 2, 0, 2, 3})
+            v.insert(v.end(), {p[i].x, p[i].y, p[i].z, n.x, n.y, n.z, uv[i][0], uv[i][1]});
     };
     boxFirst_ = 0;
     face({0, 0, 0.5f}, {0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, 1});
@@ -252,13 +222,16 @@ bool GlRenderer::Init3d(std::string& error) {
     glGenBuffers(1, &vbo3d_);
     glBindVertexArray(vao3d_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo3d_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(0));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(6 * sizeof(float)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                          reinterpret_cast<void*>(6 * sizeof(float)));
     glBindVertexArray(0);
     return true;
 }
@@ -268,7 +241,8 @@ void GlRenderer::Render3d(World& world, int fbW, int fbH) {
     const Scene3dDraw scene = DrawScene3d(world);
     if (scene.camera == nullptr) return;
     // The 3D view fills the layout area, letterboxed like the UI.
-    const GLint vx = static_cast<GLint>(offX_), vw = static_cast<GLint>(Screen::kLayoutWidth * scale_);
+    const GLint vx = static_cast<GLint>(offX_),
+                vw = static_cast<GLint>(Screen::kLayoutWidth * scale_);
     const GLint vh = static_cast<GLint>(Screen::kLayoutHeight * scale_);
     const GLint vy = static_cast<GLint>(static_cast<float>(fbH) - offY_ - static_cast<float>(vh));
     glViewport(vx, vy, vw, vh);
@@ -291,7 +265,8 @@ void GlRenderer::Render3d(World& world, int fbW, int fbH) {
         if (n >= 8) break;
         const size_t i = static_cast<size_t>(n) * 3;
         pos[i] = l.position.x, pos[i + 1] = l.position.y, pos[i + 2] = l.position.z;
-        col[i] = l.light->m_color.r, col[i + 1] = l.light->m_color.g, col[i + 2] = l.light->m_color.b;
+        col[i] = l.light->m_color.r, col[i + 1] = l.light->m_color.g,
+        col[i + 2] = l.light->m_color.b;
         dir[i] = l.direction.x, dir[i + 1] = l.direction.y, dir[i + 2] = l.direction.z;
         par[i] = std::max(0.01f, l.light->m_range);
         par[i + 1] = l.light->m_type == Light::Type::Spot
@@ -305,7 +280,8 @@ void GlRenderer::Render3d(World& world, int fbW, int fbH) {
     glUniform3fv(u3dLightColor_, 8, col);
     glUniform3fv(u3dLightDir_, 8, dir);
     glUniform3fv(u3dLightParams_, 8, par);
-    const Mat4 vp = scene.camera->Projection(Screen::kLayoutWidth / Screen::kLayoutHeight) * scene.view;
+    const Mat4 vp =
+        scene.camera->Projection(Screen::kLayoutWidth / Screen::kLayoutHeight) * scene.view;
     auto draw = [&](const MeshDraw& m) {
         const Mat4 mvp = vp * m.world;
         glUniformMatrix4fv(u3dMvp_, 1, GL_FALSE, mvp.m.data());
@@ -313,12 +289,18 @@ void GlRenderer::Render3d(World& world, int fbW, int fbH) {
         const Color& c = m.mesh->m_color;
         glUniform4f(u3dColor_, c.r, c.g, c.b, m.alpha);
         glUniform1i(u3dUnlit_, m.mesh->m_unlit ? 1 : 0);
-        const Texture* t = m.mesh->m_texture.empty() ? nullptr : Sprite(m.mesh->m_texture);
-        glBindTexture(GL_TEXTURE_2D, t ? t->id : white_.id);
+        const GLuint t = m.mesh->m_texture.empty() ? 0 : SpriteTexture(world, m.mesh->m_texture);
+        glBindTexture(GL_TEXTURE_2D, t ? t : white_);
         switch (m.mesh->m_shape) {
-            case MeshRenderer::Shape::Box: glDrawArrays(GL_TRIANGLES, boxFirst_, boxCount_); break;
-            case MeshRenderer::Shape::Plane: glDrawArrays(GL_TRIANGLES, planeFirst_, planeCount_); break;
-            case MeshRenderer::Shape::Quad: glDrawArrays(GL_TRIANGLES, quadFirst_, quadCount_); break;
+            case MeshRenderer::Shape::Box:
+                glDrawArrays(GL_TRIANGLES, boxFirst_, boxCount_);
+                break;
+            case MeshRenderer::Shape::Plane:
+                glDrawArrays(GL_TRIANGLES, planeFirst_, planeCount_);
+                break;
+            case MeshRenderer::Shape::Quad:
+                glDrawArrays(GL_TRIANGLES, quadFirst_, quadCount_);
+                break;
         }
         ++meshesDrawn_;
     };
@@ -336,10 +318,12 @@ void GlRenderer::Render3d(World& world, int fbW, int fbH) {
 }
 
 void GlRenderer::Shutdown() {
-    for (auto& [name, t] : sprites_) glDeleteTextures(1, &t.id);
+    for (GLuint& id : sprites_) {
+        if (id) glDeleteTextures(1, &id);
+    }
     sprites_.clear();
-    if (white_.id) glDeleteTextures(1, &white_.id);
-    if (atlas_.id) glDeleteTextures(1, &atlas_.id);
+    if (white_) glDeleteTextures(1, &white_);
+    if (atlas_) glDeleteTextures(1, &atlas_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
@@ -347,175 +331,55 @@ void GlRenderer::Shutdown() {
     if (vao3d_) glDeleteVertexArrays(1, &vao3d_);
     if (program3d_) glDeleteProgram(program3d_);
     vbo3d_ = vao3d_ = program3d_ = 0;
-    white_ = atlas_ = {};
+    white_ = atlas_ = 0;
     vbo_ = vao_ = program_ = 0;
 }
 
-void GlRenderer::Flush() {
-    if (batch_.empty()) return;
-    // Glyphs first used in this batch reach the texture before the batch samples them.
-    int x, y, w, h;
-    if (batchTex_ == atlas_.id && font_.TakeDirty(x, y, w, h)) {
-        glBindTexture(GL_TEXTURE_2D, atlas_.id);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RED, GL_UNSIGNED_BYTE,
-                        font_.Pixels() + static_cast<size_t>(y) * FontAtlas::kSize);
-    }
-    glBindTexture(GL_TEXTURE_2D, batchTex_);
-    glUniform1i(uMode_, batchMode_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-    ++drawCalls_;
-    batch_.clear();
-}
-
-void GlRenderer::Quad(GLuint tex, int mode, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
-                      float v1, const Color& c) {
-    if (tex != batchTex_ || mode != batchMode_) {
-        Flush();
-        batchTex_ = tex;
-        batchMode_ = mode;
-    }
-    const Vertex a{x0, y0, u0, v0, c.r, c.g, c.b, c.a}, b{x1, y0, u1, v0, c.r, c.g, c.b, c.a},
-        cc{x1, y1, u1, v1, c.r, c.g, c.b, c.a}, d{x0, y1, u0, v1, c.r, c.g, c.b, c.a};
-    batch_.insert(batch_.end(), {a, b, cc, a, cc, d});
-}
-
-const GlRenderer::Texture* GlRenderer::Sprite(const std::string& name) {
-    auto it = sprites_.find(name);
-    if (it != sprites_.end()) return it->second.id ? &it->second : nullptr;
-    Texture t;
-    int w, h, n;
-    const std::string path = assetsDir_ + "/" + name + ".png";
-    if (unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 4)) {
-        glGenTextures(1, &t.id);
-        glBindTexture(GL_TEXTURE_2D, t.id);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+void GlRenderer::Upload() {
+    SpriteImages& sprites = builder_.GetSprites();
+    for (const int32_t index : sprites.TakeNew()) {
+        const SpriteImages::Sprite& info = sprites.Get(index);
+        const std::vector<uint8_t> px = sprites.TakePixels(index);
+        if (sprites_.size() <= static_cast<size_t>(index))
+            sprites_.resize(static_cast<size_t>(index) + 1, 0);
+        GLuint& id = sprites_[static_cast<size_t>(index)];
+        glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, info.width, info.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, px.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        t.w = w;
-        t.h = h;
-        stbi_image_free(px);
-    } else {
-        std::cerr << "shindo7: image: " << path << " cannot be read (" << stbi_failure_reason()
-                  << "); drawn as its colour only\n";
     }
-    // A sprite that cannot be read is remembered as missing and drawn as its colour only.
-    auto& slot = sprites_[name] = t;
-    return slot.id ? &slot : nullptr;
-}
-
-void GlRenderer::SetClip(const std::optional<Rect>& clip) {
-    if (clip == clip_) return;
-    Flush();
-    clip_ = clip;
-    if (!clip) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    glEnable(GL_SCISSOR_TEST);
-    const float x = clip->x * scale_ + offX_, y = clip->y * scale_ + offY_;
-    const float w = clip->w * scale_, h = clip->h * scale_;
-    glScissor(static_cast<GLint>(std::floor(x)), static_cast<GLint>(std::floor(static_cast<float>(fbH_) - (y + h))),
-              static_cast<GLsizei>(std::ceil(w)), static_cast<GLsizei>(std::ceil(h)));
-}
-
-void GlRenderer::DrawImage(const DrawItem& item, const Image& image) {
-    Color c = image.m_color;
-    c.a = item.alpha;
-    const Rect& r = item.rect;
-    const float x0 = r.x * scale_ + offX_, y0 = r.y * scale_ + offY_;
-    const float fill = std::clamp(image.m_fillAmount, 0.0f, 1.0f);
-    const float x1 = x0 + r.w * scale_ * fill, y1 = y0 + r.h * scale_;
-    const Texture* t = image.m_sprite.empty() ? nullptr : Sprite(image.m_sprite);
-    if (t == nullptr) {
-        Quad(white_.id, 0, x0, y0, x1, y1, 0, 0, 1, 1, c);
-        return;
-    }
-    const float* s = image.m_slice;
-    if (s[0] + s[1] + s[2] + s[3] <= 0 || fill < 1) {
-        Quad(t->id, 0, x0, y0, x1, y1, 0, 0, fill, 1, c);
-        return;
-    }
-    // Nine-slice: corners keep their size, edges and centre stretch.
-    const float bl = s[0] * scale_, bt = s[1] * scale_, br = s[2] * scale_, bb = s[3] * scale_;
-    const float xs[4] = {x0, x0 + bl, x1 - br, x1}, ys[4] = {y0, y0 + bt, y1 - bb, y1};
-    const float us[4] = {0, s[0] / static_cast<float>(t->w), 1 - s[2] / static_cast<float>(t->w), 1};
-    const float vs[4] = {0, s[1] / static_cast<float>(t->h), 1 - s[3] / static_cast<float>(t->h), 1};
-    for (int j = 0; j < 3; ++j) {
-        for (int i = 0; i < 3; ++i) {
-            Quad(t->id, 0, xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1], c);
-        }
+    // Glyphs first used in this frame reach the texture before any batch samples them.
+    FontAtlas& font = builder_.GetFont();
+    int x, y, w, h;
+    if (font.TakeDirty(x, y, w, h)) {
+        glBindTexture(GL_TEXTURE_2D, atlas_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RED, GL_UNSIGNED_BYTE,
+                        font.Pixels() + static_cast<size_t>(y) * FontAtlas::kSize);
     }
 }
 
-void GlRenderer::DrawText(const DrawItem& item, const Text& text) {
-    if (text.m_text.empty()) return;
-    const int px = std::max(4, static_cast<int>(std::lround(text.m_fontSize * scale_)));
-    const float lineH = static_cast<float>(px) * text.m_lineSpacing;
-    const Rect& r = item.rect;
-    const float left = r.x * scale_ + offX_, top = r.y * scale_ + offY_;
-    const float width = r.w * scale_, height = r.h * scale_;
-
-    struct Placed {
-        uint32_t cp;
-        float x;
-        Color color;
-    };
-    std::vector<std::vector<Placed>> lines(1);
-    std::vector<float> widths(1, 0);
-    auto spans = text.m_richText ? RichText::Parse(text.m_text) : std::vector<RichText::Span>{{text.m_text, {}}};
-    for (const auto& span : spans) {
-        Color c = span.color.value_or(text.m_color);
-        c.a = item.alpha;
-        for (size_t i = 0; i < span.text.size();) {
-            const uint32_t cp = NextCodepoint(span.text, i);
-            if (cp == '\n') {
-                lines.emplace_back();
-                widths.push_back(0);
-                continue;
-            }
-            const float adv = font_.Glyph(cp, px).advance;
-            if (text.m_wrap && widths.back() + adv > width && !lines.back().empty() && !NoLineStart(cp)) {
-                lines.emplace_back();
-                widths.push_back(0);
-            }
-            lines.back().push_back({cp, widths.back(), c});
-            widths.back() += adv;
-        }
-    }
-    const float total = lineH * static_cast<float>(lines.size());
-    float y = top;
-    if (text.m_valign == Text::VAlign::Middle) y = top + (height - total) / 2;
-    if (text.m_valign == Text::VAlign::Bottom) y = top + height - total;
-    const float ascent = font_.Ascent(px) + (lineH - static_cast<float>(px)) / 2;
-    for (size_t l = 0; l < lines.size(); ++l) {
-        float x = left;
-        if (text.m_align == Text::Align::Center) x = left + (width - widths[l]) / 2;
-        if (text.m_align == Text::Align::Right) x = left + width - widths[l];
-        const float baseline = y + static_cast<float>(l) * lineH + ascent;
-        for (const Placed& p : lines[l]) {
-            const GlyphInfo& g = font_.Glyph(p.cp, px);
-            if (g.width <= 0) continue;
-            const float gx = std::round(x + p.x + g.xOff), gy = std::round(baseline + g.yOff);
-            Quad(atlas_.id, 1, gx, gy, gx + g.width, gy + g.height, g.u0, g.v0, g.u1, g.v1, p.color);
-        }
-    }
+GLuint GlRenderer::SpriteTexture(World& world, const std::string& name) {
+    const int32_t index = builder_.GetSprites().Find(world.GetResources().GetAssetsDir(), name);
+    if (index < 0) return 0;
+    Upload();
+    return sprites_.at(static_cast<size_t>(index));
 }
 
 void GlRenderer::Render(World& world, int fbW, int fbH) {
-    assetsDir_ = world.GetResources().GetAssetsDir();
-    fbW_ = fbW;
-    fbH_ = fbH;
     drawCalls_ = 0;
     Screen& screen = world.GetScreen();
     scale_ = screen.GetLayoutScale();
     const Vec2 origin = screen.LayoutToScreen({0, 0});
     offX_ = origin.x;
     offY_ = origin.y;
+    const DrawList& list = builder_.Build(world, fbW, fbH);
+    Upload();
 
     glViewport(0, 0, fbW, fbH);
     glDisable(GL_SCISSOR_TEST);
@@ -530,20 +394,36 @@ void GlRenderer::Render(World& world, int fbW, int fbH) {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    clip_.reset();
-    batchTex_ = 0;
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
 
     // The letterbox area outside the layout stays black; the layout itself starts black too.
-    for (const DrawItem& item : world.GetUi().BuildDrawList()) {
-        if (item.alpha <= 0) continue;
-        SetClip(item.clip);
-        if (const auto* img = dynamic_cast<const Image*>(item.graphic)) {
-            DrawImage(item, *img);
-        } else if (const auto* txt = dynamic_cast<const Text*>(item.graphic)) {
-            DrawText(item, *txt);
+    std::optional<Rect> clip;
+    for (const DrawBatch& batch : list.batches) {
+        if (batch.clip != clip) {
+            clip = batch.clip;
+            if (!clip) {
+                glDisable(GL_SCISSOR_TEST);
+            } else {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(
+                    static_cast<GLint>(std::floor(clip->x)),
+                    static_cast<GLint>(std::floor(static_cast<float>(fbH) - (clip->y + clip->h))),
+                    static_cast<GLsizei>(std::ceil(clip->w)),
+                    static_cast<GLsizei>(std::ceil(clip->h)));
+            }
         }
+        GLuint tex = white_;
+        if (batch.texture == DrawBatch::TEXTURE::GLYPHS) tex = atlas_;
+        if (batch.texture == DrawBatch::TEXTURE::SPRITE)
+            tex = sprites_.at(static_cast<size_t>(batch.sprite));
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glUniform1i(uMode_, batch.texture == DrawBatch::TEXTURE::GLYPHS ? 1 : 0);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first),
+                     static_cast<GLsizei>(batch.count));
+        ++drawCalls_;
     }
-    Flush();
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -555,7 +435,8 @@ std::vector<uint8_t> GlRenderer::ReadPixels(int width, int height) const {
     std::vector<uint8_t> flipped(px.size());
     const size_t row = static_cast<size_t>(width) * 4;
     for (int yy = 0; yy < height; ++yy) {
-        std::copy_n(&px[static_cast<size_t>(height - 1 - yy) * row], row, &flipped[static_cast<size_t>(yy) * row]);
+        std::copy_n(&px[static_cast<size_t>(height - 1 - yy) * row], row,
+                    &flipped[static_cast<size_t>(yy) * row]);
     }
     // The window shows every pixel opaque; the alpha that blending leaves in the framebuffer
     // would make a capture look washed out wherever a translucent layer was drawn.
