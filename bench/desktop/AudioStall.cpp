@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/backends/desktop/OpenAlAudioBackend.h"
+#include "platform/backends/openal/OpenAlAudioBackend.h"
 
 namespace {
 long PeakRssKb() {

@@ -90,8 +90,17 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Create(const std::string
     }
     b->voices_.resize(kVoices);
     for (auto& v : b->voices_) alGenSources(1, &v.id);
+#ifndef __EMSCRIPTEN__
     b->feeder_ = std::jthread([raw = b.get()](std::stop_token stop) { raw->Feed(stop); });
+#endif
     return b;
+}
+
+void OpenAlAudioBackend::Pump() {
+    std::lock_guard lock(mutex_);
+    for (auto& c : channels_) {
+        if (c.stream) c.stream->Update();
+    }
 }
 
 void OpenAlAudioBackend::Feed(std::stop_token stop) {

@@ -65,4 +65,9 @@ class OpenAlAudioBackend : public AudioBackend {
 
     ALuint Buffer(const AudioClip& clip);
     void Feed(std::stop_token stop);
+
+public:
+    // One refill of every playing stream. The browser has no threads for the feeder, so its
+    // frame loop calls this once a frame (the ring holds ~1.5 s, far more than a frame).
+    void Pump();
 };

@@ -103,6 +103,7 @@ struct WebApp {
     std::unique_ptr<FrameLoop> loop;
     GlRenderer renderer;
     WebSystemServices* system = nullptr;
+    OpenAlAudioBackend* audio = nullptr;  // the installed backend, fed from the frame loop
     int fbW = 0, fbH = 0;
     double cssW = 0, cssH = 0;
     bool mouseDown = false;
@@ -308,6 +309,7 @@ void Frame(void* user) {
     Resize(app);
     SyncTextField(app);
     app.loop->Advance(emscripten_get_now() / 1000.0);
+    if (app.audio != nullptr) app.audio->Pump();
     app.renderer.Render(*app.world, app.fbW, app.fbH);
     if (const std::string shot = app.system->TakePendingCapture(); !shot.empty()) {
         const auto px = app.renderer.ReadPixels(app.fbW, app.fbH);
@@ -349,6 +351,7 @@ void RunWeb(World& world, const WebOptions& options) {
     }
 
     if (auto audio = OpenAlAudioBackend::Create(world.GetResources().GetAssetsDir())) {
+        app.audio = audio.get();
         AudioBackend::Install(std::move(audio));
     }
     HttpClient::Install(std::make_unique<FetchHttpClient>());
