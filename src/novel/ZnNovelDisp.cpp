@@ -1,7 +1,9 @@
 #include "novel/ZnNovelDisp.h"
 
+#include "platform/engine/Input.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
+#include "platform/engine/World.h"
 #include "platform/vn/VnEngine.h"
 
 namespace {
@@ -25,7 +27,8 @@ void ZnNovelDisp::Awake() {
     nameText_ = ui->RequireChildComponent<Text>("TextWindow/NamePlate/NameText");
     messageText_ = ui->RequireChildComponent<Text>("TextWindow/MessageText");
     nextMark_ = ui->RequireChild("TextWindow/NextMark");
-    ui->RequireChildComponent<Button>("TextWindow")->AddOnClick([this] {
+    textWindowBtn_ = ui->RequireChildComponent<Button>("TextWindow");
+    textWindowBtn_->AddOnClick([this] {
         if (VnEngine* e = Engine()) e->Tap();
     });
     choices_ = ui->RequireChild("Choices");
@@ -81,7 +84,28 @@ std::string ZnNovelDisp::GetBacklogText() const {
     return out;
 }
 
-void ZnNovelDisp::Update() { Refresh(); }
+void ZnNovelDisp::Update() {
+    Keys();
+    Refresh();
+}
+
+void ZnNovelDisp::Keys() {
+    const Input& in = GetWorld().GetInput();
+    VnEngine* e = Engine();
+    if (e == nullptr) return;
+    // Ctrl held skips as the skip switch does, for as long as it is held.
+    const bool held = in.GetKey(Input::Key::Skip);
+    if (held && !skipKeyHeld_) skipSwitchBeforeKey_ = e->GetConfig().m_bSkip;
+    if (held) e->GetConfig().m_bSkip = true;
+    if (!held && skipKeyHeld_) e->GetConfig().m_bSkip = skipSwitchBeforeKey_;
+    skipKeyHeld_ = held;
+    if (IsBacklogOpen()) {
+        if (in.GetKeyDown(Input::Key::Menu) || in.GetKeyDown(Input::Key::Advance)) OpenBacklog(false);
+        return;
+    }
+    // Enter and Space are a tap on the text window, taken only where a tap would be.
+    if (in.GetKeyDown(Input::Key::Advance)) GetWorld().GetUi().ClickIfReachable(*textWindowBtn_);
+}
 
 void ZnNovelDisp::Refresh() {
     const VnEngine* e = Engine();

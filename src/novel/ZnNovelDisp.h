@@ -47,6 +47,11 @@ private:
     Text* autoLabel_ = nullptr;
     Object* backlog_ = nullptr;
     Text* backlogText_ = nullptr;
+    Button* textWindowBtn_ = nullptr;
+    bool skipKeyHeld_ = false;
+    bool skipSwitchBeforeKey_ = false;
     VnEngine* Engine();
+    // The keyboard: Enter/Space go on, Ctrl held skips, Escape closes the backlog.
+    void Keys();
     void Refresh();
 };
