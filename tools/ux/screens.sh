@@ -2,6 +2,7 @@
 # Draws the elevator's screens a new player meets, each in the desktop window under a virtual
 # display, into a folder, so anyone can look at them:
 #   tools/ux/screens.sh [OUT_DIR] [SHINDO7_BINARY]
+# ONLY=PREFIX draws only the screens whose names start with it.
 # OUT_DIR defaults to build/ux-screens; the binary to build/release/shindo7 (built by ./play).
 # Each screen is one runner script below: the part after the shared start plays up to the moment.
 set -euo pipefail
@@ -43,6 +44,8 @@ flag TUTORIAL_SAKEBU on
 flag TUTORIAL_SUMAHO_BTN on
 flag TUTORIAL_SUMAHO_GAMEN on
 flag MOVE_3D_TUTORIAL on
+flag SYOKAI_DENWA_CALL on
+flag SYOKAI_DENWA_CALL_AFTER_NOVEL on
 call ElMainProc.SetUpNextTurn
 until idle max 40000
 call SumahoCanvasProc.OnTouchOpenButton
@@ -50,6 +53,7 @@ frames 60"
 
 shot() {  # NAME SCRIPT [FRAMES]
   local name="$1" script="$2" frames="${3:-1}"
+  case "$name" in $ONLY*) ;; *) return 0 ;; esac
   printf '%s\n' "$script" >"$WORK/$name.txt"
   if xvfb-run -a -s "-screen 0 720x1280x24" "$BIN" --data-dir "$WORK/data-$name" --script "$WORK/$name.txt" \
       --screenshot "$OUT/$name.png" --frames "$frames" >"$WORK/$name.out" 2>"$WORK/$name.err"; then
@@ -59,6 +63,8 @@ shot() {  # NAME SCRIPT [FRAMES]
     tail -3 "$WORK/$name.err" >&2
   fi
 }
+
+ONLY="${ONLY:-}"
 
 # 1: the tutorial's red frames, each around the control its line names.
 shot tutorial_sakebu "$AFTER_LOOK
@@ -76,3 +82,12 @@ flag MOVE_3D_TUTORIAL off
 call TutorialDispProc.Create MOVE_3D_TUTORIAL
 until exists GameMainObj/TutorialObj/RedWaku/JUUJI_KEY max 40000
 frames 20"
+
+# 3: the turn report after a rest, its numbers shown: the status panel beside the report.
+shot turn_report "$PHONE_UP
+tap GameMainObj/SumahoUiCanvas/Gamen/RestBtn
+until exists GameMainObj/PopUpWindow max 200
+frames 30
+tap GameMainObj/PopUpWindow/Window/YesBtn
+until exists GameMainObj/ResultDispCanvas max 4000
+frames 90"
