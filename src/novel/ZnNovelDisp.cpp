@@ -1,5 +1,7 @@
 #include "novel/ZnNovelDisp.h"
 
+#include <algorithm>
+
 #include "platform/engine/Input.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
@@ -46,7 +48,10 @@ void ZnNovelDisp::Awake() {
     ui->RequireChildComponent<Button>("Buttons/LogBtn")->AddOnClick([this] { OpenBacklog(true); });
     backlog_ = ui->RequireChild("Backlog");
     backlogText_ = ui->RequireChildComponent<Text>("Backlog/Scroll/Content/Text");
-    ui->RequireChildComponent<Button>("Backlog/CloseBtn")->AddOnClick([this] { OpenBacklog(false); });
+    // A tap anywhere on the backlog closes it; a drag on its text scrolls.
+    for (const char* path : {"Backlog/CloseBtn", "Backlog", "Backlog/Scroll"}) {
+        ui->RequireChildComponent<Button>(path)->AddOnClick([this] { OpenBacklog(false); });
+    }
     backlog_->SetActive(false);
 }
 
@@ -55,7 +60,9 @@ bool ZnNovelDisp::IsBacklogOpen() const { return backlog_ != nullptr && backlog_
 void ZnNovelDisp::OpenBacklog(bool open) {
     if (backlog_ == nullptr) return;
     if (open) {
+        CollectBacklog();
         backlogText_->SetText(GetBacklogText());
+        FitBacklogContent();
         if (auto* sv = backlog_->FindChild("Scroll") ? backlog_->FindChild("Scroll")->GetComponent<ScrollView>() : nullptr) {
             sv->SetVerticalNormalizedPosition(0);  // the newest lines, at the bottom
         }
@@ -63,15 +70,64 @@ void ZnNovelDisp::OpenBacklog(bool open) {
     backlog_->SetActive(open);
 }
 
+void ZnNovelDisp::CollectBacklog() {
+    const VnEngine* e = Engine();
+    if (e == nullptr) return;
+    // The engine keeps the lines of the scene playing; a new scene starts its list again. The
+    // window keeps its own, across scenes, so the talk before the last jump can be read back.
+    const auto& lines = e->GetBacklog();
+    if (lines.size() < backlogSeen_) backlogSeen_ = 0;
+    for (size_t i = backlogSeen_; i < lines.size(); ++i) log_.push_back(lines[i]);
+    backlogSeen_ = lines.size();
+    while (log_.size() > BACKLOG_MAX) log_.pop_front();
+}
+
+float ZnNovelDisp::BacklogTextHeight(const std::string& text, float width, float fontSize, float lineSpacing) {
+    // Lines as the text is wrapped: full-width letters take a font size each, the rest half.
+    int32_t rows = 0;
+    size_t start = 0;
+    const std::string plain = RichText::Plain(text);
+    while (start <= plain.size()) {
+        size_t end = plain.find('\n', start);
+        if (end == std::string::npos) end = plain.size();
+        float w = 0;
+        int32_t lines = 1;
+        for (size_t i = start; i < end;) {
+            const auto c = static_cast<unsigned char>(plain[i]);
+            const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            const float cw = c < 0x80 ? fontSize * 0.5f : fontSize;
+            if (w + cw > width) {
+                ++lines;
+                w = 0;
+            }
+            w += cw;
+            i += len;
+        }
+        rows += lines;
+        start = end + 1;
+    }
+    return static_cast<float>(rows) * fontSize * lineSpacing;
+}
+
+void ZnNovelDisp::FitBacklogContent() {
+    Object* scroll = backlog_->FindChild("Scroll");
+    auto* content = scroll ? scroll->FindChild("Content") : nullptr;
+    auto* view = scroll ? scroll->GetComponent<RectTransform>() : nullptr;
+    auto* rt = content ? content->GetComponent<RectTransform>() : nullptr;
+    if (rt == nullptr || view == nullptr) return;
+    // The content is as tall as its text (the view at least), so the newest line is at its bottom.
+    const float h = BacklogTextHeight(backlogText_->GetText(), view->m_size.x, backlogText_->m_fontSize,
+                                      backlogText_->m_lineSpacing);
+    rt->m_size.y = std::max(h + backlogText_->m_fontSize, view->m_size.y);
+}
+
 void ZnNovelDisp::OnTouchAutoBtn() {
     if (VnEngine* e = Engine()) e->GetConfig().m_bAuto = !e->GetConfig().m_bAuto;
 }
 
 std::string ZnNovelDisp::GetBacklogText() const {
-    const VnEngine* e = const_cast<ZnNovelDisp*>(this)->Engine();
-    if (e == nullptr) return "";
     std::string out;
-    for (const auto& entry : e->GetBacklog()) {
+    for (const auto& entry : log_) {
         if (!out.empty()) out += "\n\n";
         if (entry.m_isChoice) {
             out += "▶ " + entry.m_text;
@@ -143,5 +199,12 @@ void ZnNovelDisp::Refresh() {
         choiceTexts_[i]->SetText(used ? choices[i] : "");
     }
     autoLabel_->SetText(e->GetConfig().m_bAuto ? "Auto●" : "Auto");
-    if (IsBacklogOpen()) backlogText_->SetText(GetBacklogText());
+    CollectBacklog();
+    if (IsBacklogOpen()) {
+        std::string text = GetBacklogText();
+        if (text != backlogText_->GetText()) {
+            backlogText_->SetText(std::move(text));
+            FitBacklogContent();
+        }
+    }
 }

@@ -91,3 +91,19 @@ frames 30
 tap GameMainObj/PopUpWindow/Window/YesBtn
 until exists GameMainObj/ResultDispCanvas max 4000
 frames 90"
+
+# 2: the backlog opened in a scene after the prologue: the lines before it too, newest at the bottom.
+shot backlog "$AFTER_QUAKE
+call ZnNovelMain.SetAuto false
+call ElMainProc.TouchArrow ELEVATOR_PANEL
+frames 90
+tap GameMainObj/ZnNovelObj/NovelUi/Buttons/LogBtn
+frames 10"
+shot backlog_scrolled "$AFTER_QUAKE
+call ZnNovelMain.SetAuto false
+call ElMainProc.TouchArrow ELEVATOR_PANEL
+frames 90
+tap GameMainObj/ZnNovelObj/NovelUi/Buttons/LogBtn
+frames 10
+drag GameMainObj/ZnNovelObj/NovelUi/Backlog/Scroll 0 500 10
+frames 5"
