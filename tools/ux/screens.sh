@@ -107,3 +107,17 @@ tap GameMainObj/ZnNovelObj/NovelUi/Buttons/LogBtn
 frames 10
 drag GameMainObj/ZnNovelObj/NovelUi/Backlog/Scroll 0 500 10
 frames 5"
+
+# 9: the cabin after the quake: dark but for the phone's light and the emergency lamp.
+shot cabin_after_quake "$AFTER_QUAKE
+frames 30"
+shot cabin_after_quake_look_up "$AFTER_QUAKE
+drag @360,500 0 -260 10
+frames 10"
+# The cabin lit, before the quake, to set the dark one against.
+shot cabin_before_quake "scene ZN_Novel
+until idle max 2000
+frames 2
+call ZnNovelMain.SetAuto true
+until gone GameMainObj/TutorialObj max 20000
+frames 30"
