@@ -45,6 +45,8 @@ void ZnNovelDisp::Awake() {
     }
     ui->RequireChildComponent<Button>("Buttons/AutoBtn")->AddOnClick([this] { OnTouchAutoBtn(); });
     autoLabel_ = ui->RequireChildComponent<Text>("Buttons/AutoBtn/Text");
+    autoBtnImg_ = ui->RequireChildComponent<Image>("Buttons/AutoBtn");
+    autoBtnColor_ = autoBtnImg_->m_color;
     ui->RequireChildComponent<Button>("Buttons/LogBtn")->AddOnClick([this] { OpenBacklog(true); });
     backlog_ = ui->RequireChild("Backlog");
     backlogText_ = ui->RequireChildComponent<Text>("Backlog/Scroll/Content/Text");
@@ -198,7 +200,10 @@ void ZnNovelDisp::Refresh() {
         choiceBtns_[i]->GetObject().SetActive(used);
         choiceTexts_[i]->SetText(used ? choices[i] : "");
     }
-    autoLabel_->SetText(e->GetConfig().m_bAuto ? "Auto●" : "Auto");
+    // Auto-forward's state shows on its button: a mark and a lit face while it is on.
+    const bool autoOn = e->GetConfig().m_bAuto;
+    autoLabel_->SetText(autoOn ? "オート●" : "オート");
+    if (autoBtnImg_ != nullptr) autoBtnImg_->m_color = autoOn ? Color{0.24f, 0.42f, 0.70f, 0.95f} : autoBtnColor_;
     CollectBacklog();
     if (IsBacklogOpen()) {
         std::string text = GetBacklogText();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/vn/VnEngine.h"
 
 class Button;
@@ -49,6 +50,8 @@ private:
     std::vector<Button*> choiceBtns_;
     std::vector<Text*> choiceTexts_;
     Text* autoLabel_ = nullptr;
+    Image* autoBtnImg_ = nullptr;
+    Color autoBtnColor_;
     Object* backlog_ = nullptr;
     Text* backlogText_ = nullptr;
     Button* textWindowBtn_ = nullptr;
