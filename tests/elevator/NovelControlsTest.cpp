@@ -9,7 +9,7 @@
 
 namespace {
 class NovelControlsTest : public ElMainProcWorld {
-protected:
+  protected:
     void SetUp() override {
         ElMainProcWorld::SetUp();
         AfterFirstCall();
@@ -27,7 +27,8 @@ TEST_F(NovelControlsTest, ControlsAreTallAndLeaveThePhonesButtonsFree) {
     ASSERT_GT(TicksUntil([this] { return Phone().IsIdle(); }, 300), 0);
     ZnNovelMain& novel = *ZnNovelMain::Get();
     novel.StartNovel(NovelDef::GetNovelLavel(NovelDef::NOVEL_TYPE::TUTORIAL, 7));
-    ASSERT_GT(TicksUntil([this] { return Engine()->GetState() == VnEngine::STATE::MESSAGE; }, 600), 0);
+    ASSERT_GT(TicksUntil([this] { return Engine()->GetState() == VnEngine::STATE::MESSAGE; }, 600),
+              0);
     Object* ui = novel.m_enableObj.Get();
     ASSERT_TRUE(ui->IsActiveInHierarchy());
     const std::string gamen = "GameMainObj/SumahoUiCanvas/Gamen/";
@@ -37,7 +38,8 @@ TEST_F(NovelControlsTest, ControlsAreTallAndLeaveThePhonesButtonsFree) {
         const Rect r = W().GetUi().GetWorldRect(*c);
         EXPECT_GE(r.h, 88.0f) << control;
         for (const char* btn : {"ActionBtn", "ItemBtn", "SkillBtn", "RestBtn", "SonotaBtn"}) {
-            EXPECT_FALSE(Overlap(r, W().GetUi().GetWorldRect(*W().Find(gamen + btn)))) << control << " covers " << btn;
+            EXPECT_FALSE(Overlap(r, W().GetUi().GetWorldRect(*W().Find(gamen + btn))))
+                << control << " covers " << btn;
         }
     }
     Text* label = ui->FindChild("Buttons/AutoBtn/Text")->GetComponent<Text>();

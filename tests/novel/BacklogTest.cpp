@@ -1,13 +1,12 @@
 // The story's backlog window as the reader meets it: it keeps the last lines across scenes with
 // their speakers, opens at the newest line, scrolls by a drag on its text and closes by a tap.
 #include "NovelTestWorld.h"
-
 #include "novel/ZnNovelDisp.h"
 #include "platform/engine/Ui.h"
 
 namespace {
 class BacklogTest : public NovelTestWorld {
-protected:
+  protected:
     Object* Ui() { return ZnNovelMain::Get()->m_enableObj.Get(); }
     ZnNovelDisp& Disp() { return *ZnNovelMain::Get()->GetObject().GetComponent<ZnNovelDisp>(); }
     // A finger at the centre of the object: down, then moved by (dx, dy) over a few frames, up.
@@ -17,13 +16,15 @@ protected:
         const Vec2 at = worldPtr->GetUi().GetWorldRect(*o).Center();
         Object* hit = worldPtr->GetUi().HitTest(at);
         ASSERT_NE(hit, nullptr) << path;
-        ASSERT_EQ(hit->GetPath().rfind(o->GetPath(), 0), 0u) << path << " is covered by " << hit->GetPath();
+        ASSERT_EQ(hit->GetPath().rfind(o->GetPath(), 0), 0u)
+            << path << " is covered by " << hit->GetPath();
         Input& in = worldPtr->GetInput();
         const Screen& s = worldPtr->GetScreen();
         in.QueueTouch(1, Input::Phase::Began, s.LayoutToScreen(at));
         worldPtr->Tick();
         for (int i = 1; i <= 5; ++i) {
-            in.QueueTouch(1, Input::Phase::Moved, s.LayoutToScreen({at.x + dx * i / 5, at.y + dy * i / 5}));
+            in.QueueTouch(1, Input::Phase::Moved,
+                          s.LayoutToScreen({at.x + dx * i / 5, at.y + dy * i / 5}));
             worldPtr->Tick();
         }
         in.QueueTouch(1, Input::Phase::Ended, s.LayoutToScreen({at.x + dx, at.y + dy}));
@@ -31,7 +32,8 @@ protected:
     }
     static std::string Lines(const std::string& speaker, const std::string& word, int n) {
         std::string out;
-        for (int i = 0; i < n; ++i) out += "【" + speaker + "】" + word + std::to_string(i) + "だ。\n";
+        for (int i = 0; i < n; ++i)
+            out += "【" + speaker + "】" + word + std::to_string(i) + "だ。\n";
         return out;
     }
 };
@@ -64,7 +66,9 @@ TEST_F(BacklogTest, OpensAtTheNewestLineScrollsByDragAndClosesByTap) {
     m.StartNovel("a:1");
     for (int i = 0; i < 200 && m.Engine()->GetText() != "いまの行"; ++i) {
         Frames(1);
-        if (m.Engine()->GetState() == VnEngine::STATE::MESSAGE && m.Engine()->GetText() != "いまの行") m.Engine()->Tap();
+        if (m.Engine()->GetState() == VnEngine::STATE::MESSAGE &&
+            m.Engine()->GetText() != "いまの行")
+            m.Engine()->Tap();
     }
     ASSERT_EQ(m.Engine()->GetText(), "いまの行");
     Touch("Buttons/LogBtn");
@@ -76,8 +80,10 @@ TEST_F(BacklogTest, OpensAtTheNewestLineScrollsByDragAndClosesByTap) {
     // Forty lines with names do not fit: the content is taller than the view and shows its end.
     EXPECT_GT(content.h, view.h * 2);
     EXPECT_NEAR(sv->GetVerticalNormalizedPosition(), 0.0f, 1e-3f);
-    EXPECT_NEAR(content.y + content.h, view.y + view.h, 1.0f) << "the newest line is at the view's bottom";
-    const std::string& text = Ui()->FindChild("Backlog/Scroll/Content/Text")->GetComponent<Text>()->GetText();
+    EXPECT_NEAR(content.y + content.h, view.y + view.h, 1.0f)
+        << "the newest line is at the view's bottom";
+    const std::string& text =
+        Ui()->FindChild("Backlog/Scroll/Content/Text")->GetComponent<Text>()->GetText();
     EXPECT_NE(text.find("いまの行"), std::string::npos);
     // A drag downwards on the text brings older lines into view.
     Touch("Backlog/Scroll", 0, 300);
@@ -95,13 +101,14 @@ TEST_F(BacklogTest, TextHeightCountsWrappedLines) {
     } cases[] = {
         {"", 1},
         {"あいう", 1},
-        {std::string(10, 'a'), 1},                         // half-width letters, 10 × 14 fits 200
+        {std::string(10, 'a'), 1},              // half-width letters, 10 × 14 fits 200
         {"あいうえおかきくけこさしすせそ", 3},  // 15 × 28 = 420 wraps twice at 200 (7 a row)
         {"あ\nい\n\nう", 4},
         {"<color=#ff0000>あいうえおかき</color>", 1},  // markup takes no room
     };
     for (const auto& c : cases) {
-        EXPECT_FLOAT_EQ(ZnNovelDisp::BacklogTextHeight(c.text, 200, 28, 1.5f), c.rows * 28 * 1.5f) << c.text;
+        EXPECT_FLOAT_EQ(ZnNovelDisp::BacklogTextHeight(c.text, 200, 28, 1.5f), c.rows * 28 * 1.5f)
+            << c.text;
     }
 }
 }  // namespace

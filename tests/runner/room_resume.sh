@@ -11,7 +11,7 @@ ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 ASSETS="$DATA/assets"
 mkdir -p "$ASSETS"
 cp -r "$ROOT/assets/." "$ASSETS/"
-rm -rf "$ASSETS/scenario/main" "$ASSETS/scenario/talk"
+rm -rf "$ASSETS/scenario/main" "$ASSETS/scenario/talk" "$ASSETS/scenario/opening"
 cp "$ROOT/tests/fixtures/room/openings.txt" "$ASSETS/scenario/openings.txt"
 SAVES="$DATA/saves"
 run() {
