@@ -121,3 +121,18 @@ frames 2
 call ZnNovelMain.SetAuto true
 until gone GameMainObj/TutorialObj max 20000
 frames 30"
+
+# 6: the story's controls over the phone, auto-forward on.
+shot novel_controls "$PHONE_UP
+flag TUTORIAL_SUMAHO_GAMEN off
+call TutorialDispProc.Create TUTORIAL_SUMAHO_GAMEN
+until exists GameMainObj/TutorialObj/RedWaku/REST_BTN max 40000
+call ZnNovelMain.SetAuto true
+frames 5"
+# 8: the skill screen's points (remaining and needed) and the gauges at their new sizes.
+shot skill_screen "$PHONE_UP
+tap GameMainObj/SumahoUiCanvas/Gamen/SkillBtn
+frames 90"
+shot item_screen "$PHONE_UP
+tap GameMainObj/SumahoUiCanvas/Gamen/ItemBtn
+frames 90"
