@@ -18,6 +18,7 @@ set GameData.m_PlayerParam[5] 15
 set GameData.m_PlayerParam[6] 15
 set SettingData.m_bNovelSkip true
 set SettingData.m_bNovelAllSkip true
+set SettingData.m_bLastMessageSkipCancel false
 scene office
 until exists GameMainObj/OfficeCanvas/BuyBtn max 20000
 frames 60
