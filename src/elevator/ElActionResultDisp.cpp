@@ -5,6 +5,7 @@
 #include "elevator/ElActionResultProc.h"
 #include "elevator/ElResultDispCanvas.h"
 #include "novel/ZnNovelMain.h"
+#include "phone/CommonPlayerParamOnlyDispProc.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
@@ -65,11 +66,33 @@ void ElActionResultDisp::ShowPanelOrGoOn() {
     if (GetWorld().GetResources().Exists(std::string(PANEL_RESOURCE) + ".json")) {
         if (Object* p = Util::CreateWidgetObject(PANEL_RESOURCE, "PlayerParamOnlyCanvas", true)) {
             if (Canvas* c = p->GetComponent<Canvas>()) c->m_sortOrder = PANEL_SORT_ORDER;
+            // Beside the report the panel only shows: its own backdrop, explanation window,
+            // close button and long-press hint belong to it standing alone.
+            if (auto* d = p->GetComponent<CommonPlayerParamOnlyDispProc>()) {
+                d->EnableBlackMask(false);
+                d->EnableBlackWindowSetumei(false);
+                d->EnableCloseBtn(false);
+                d->EnableSetumeiText(false);
+            }
             m_playerParam = p->GetRef();
         }
     }
     m_waitCounter = 0;
     m_step = STEP::WAIT;
+}
+
+void ElActionResultDisp::ShowTotalsOnPanel() {
+    Object* p = m_playerParam.Get();
+    auto* d = p ? p->GetComponent<CommonPlayerParamOnlyDispProc>() : nullptr;
+    if (d == nullptr) return;
+    // The gauges read the values after the outcome, each change rising beside its gauge.
+    d->UpdatePlayerParamDisp();
+    using P = ParamDef::PLAYER_PARAM;
+    for (size_t i = 0; i < m_proc->m_addParamTotal.size(); ++i) {
+        const auto kind = static_cast<P>(i);
+        if (kind == P::COGNITION || kind == P::BATTERY || m_proc->m_addParamTotal[i] == 0) continue;
+        d->CreateAddParamNum(kind, m_proc->m_addParamTotal[i]);
+    }
 }
 
 void ElActionResultDisp::Update() {
@@ -112,6 +135,7 @@ void ElActionResultDisp::Update() {
             const ElResultDispCanvas* c = m_resultCanvas.Get();
             if (c != nullptr && c->IsBusy()) return;
             m_proc->SetAddParamDisp();
+            ShowTotalsOnPanel();
             m_step = STEP::CLOSE_BTN_WAIT;
             break;
         }

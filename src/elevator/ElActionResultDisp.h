@@ -66,6 +66,7 @@ protected:
 
 private:
     void ShowPanelOrGoOn();
+    void ShowTotalsOnPanel();
 };
 
 SHINDO7_ENUM_NAMES(ElActionResultDisp::STEP, "BLACK_MASK_SHOW", "NOVEL_WAIT", "WAIT", "RESULT_SHOW", "CLOSE_BTN_WAIT",

@@ -12,20 +12,59 @@
 #include "platform/backends/desktop/DesktopApp.h"
 #endif
 
+namespace {
+constexpr const char* kVersion = "1.0.0";
+
+void Usage(std::ostream& out) {
+    out << "usage: shindo7 [--headless] [--seed N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
+           "               [--script FILE|-] [--frames N] [--screenshot FILE]\n"
+           "       shindo7 --check-scenarios [--strict]\n"
+           "       shindo7 --help | --version\n"
+           "\n"
+           "  --headless           run without a window, sound or clock (the runner)\n"
+           "  --seed N             seed of the game's random stream (default 1)\n"
+           "  --data-dir DIR       folder of the saves (desktop default: the player's data folder;\n"
+           "                       headless default: kept in memory)\n"
+           "  --assets DIR         folder of the game's assets\n"
+           "  --scene NAME         start in this scene instead of the title\n"
+           "  --script FILE|-      play a runner script (a file, or - for standard input)\n"
+           "  --frames N           frames to run (headless: before the script; desktop: before\n"
+           "                       the screenshot)\n"
+           "  --screenshot FILE    desktop: save a PNG of the window after --frames frames (1 when\n"
+           "                       not given) and exit\n"
+           "  --check-scenarios    parse every scenario sheet and list its faults (--strict: fail on\n"
+           "                       them)\n"
+           "  --help               this text\n"
+           "  --version            the game's version\n";
+}
+}  // namespace
+
 int main(int argc, char** argv) {
-    // The scenario check reads the sheets and exits; it needs no window and no world.
+    bool framesGiven = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--check-scenarios") return ScenarioChecker::Run(argc, argv, std::cout, std::cerr);
+        const std::string a = argv[i];
+        // The scenario check reads the sheets and exits; it needs no window and no world.
+        if (a == "--check-scenarios") return ScenarioChecker::Run(argc, argv, std::cout, std::cerr);
+        if (a == "--help" || a == "-h") {
+            Usage(std::cout);
+            return 0;
+        }
+        if (a == "--version") {
+            std::cout << "shindo7 " << kVersion << "\n";
+            return 0;
+        }
+        if (a == "--frames") framesGiven = true;
     }
     RunnerOptions options;
     bool headless = false;
     std::string message;
     if (!ParseRunnerArgs(argc, argv, options, headless, message)) {
-        std::cerr << "shindo7: " << message << "\n"
-                  << "usage: shindo7 [--headless] [--seed N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
-                  << "               [--script FILE|-] [--frames N] [--screenshot FILE]\n";
+        std::cerr << "shindo7: " << message << "\n";
+        Usage(std::cerr);
         return 2;
     }
+    // A picture asked for without a frame count is the first frame drawn.
+    if (!options.screenshot.empty() && !framesGiven) options.frames = 1;
 #ifdef SHINDO7_HAVE_DESKTOP
     if (!headless) {
         // The desktop game keeps its saves in the player's data folder unless told otherwise.

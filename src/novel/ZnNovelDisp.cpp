@@ -1,7 +1,11 @@
 #include "novel/ZnNovelDisp.h"
 
+#include <algorithm>
+
+#include "platform/engine/Input.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
+#include "platform/engine/World.h"
 #include "platform/vn/VnEngine.h"
 
 namespace {
@@ -25,7 +29,8 @@ void ZnNovelDisp::Awake() {
     nameText_ = ui->RequireChildComponent<Text>("TextWindow/NamePlate/NameText");
     messageText_ = ui->RequireChildComponent<Text>("TextWindow/MessageText");
     nextMark_ = ui->RequireChild("TextWindow/NextMark");
-    ui->RequireChildComponent<Button>("TextWindow")->AddOnClick([this] {
+    textWindowBtn_ = ui->RequireChildComponent<Button>("TextWindow");
+    textWindowBtn_->AddOnClick([this] {
         if (VnEngine* e = Engine()) e->Tap();
     });
     choices_ = ui->RequireChild("Choices");
@@ -40,10 +45,15 @@ void ZnNovelDisp::Awake() {
     }
     ui->RequireChildComponent<Button>("Buttons/AutoBtn")->AddOnClick([this] { OnTouchAutoBtn(); });
     autoLabel_ = ui->RequireChildComponent<Text>("Buttons/AutoBtn/Text");
+    autoBtnImg_ = ui->RequireChildComponent<Image>("Buttons/AutoBtn");
+    autoBtnColor_ = autoBtnImg_->m_color;
     ui->RequireChildComponent<Button>("Buttons/LogBtn")->AddOnClick([this] { OpenBacklog(true); });
     backlog_ = ui->RequireChild("Backlog");
     backlogText_ = ui->RequireChildComponent<Text>("Backlog/Scroll/Content/Text");
-    ui->RequireChildComponent<Button>("Backlog/CloseBtn")->AddOnClick([this] { OpenBacklog(false); });
+    // A tap anywhere on the backlog closes it; a drag on its text scrolls.
+    for (const char* path : {"Backlog/CloseBtn", "Backlog", "Backlog/Scroll"}) {
+        ui->RequireChildComponent<Button>(path)->AddOnClick([this] { OpenBacklog(false); });
+    }
     backlog_->SetActive(false);
 }
 
@@ -52,7 +62,9 @@ bool ZnNovelDisp::IsBacklogOpen() const { return backlog_ != nullptr && backlog_
 void ZnNovelDisp::OpenBacklog(bool open) {
     if (backlog_ == nullptr) return;
     if (open) {
+        CollectBacklog();
         backlogText_->SetText(GetBacklogText());
+        FitBacklogContent();
         if (auto* sv = backlog_->FindChild("Scroll") ? backlog_->FindChild("Scroll")->GetComponent<ScrollView>() : nullptr) {
             sv->SetVerticalNormalizedPosition(0);  // the newest lines, at the bottom
         }
@@ -60,15 +72,64 @@ void ZnNovelDisp::OpenBacklog(bool open) {
     backlog_->SetActive(open);
 }
 
+void ZnNovelDisp::CollectBacklog() {
+    const VnEngine* e = Engine();
+    if (e == nullptr) return;
+    // The engine keeps the lines of the scene playing; a new scene starts its list again. The
+    // window keeps its own, across scenes, so the talk before the last jump can be read back.
+    const auto& lines = e->GetBacklog();
+    if (lines.size() < backlogSeen_) backlogSeen_ = 0;
+    for (size_t i = backlogSeen_; i < lines.size(); ++i) log_.push_back(lines[i]);
+    backlogSeen_ = lines.size();
+    while (log_.size() > BACKLOG_MAX) log_.pop_front();
+}
+
+float ZnNovelDisp::BacklogTextHeight(const std::string& text, float width, float fontSize, float lineSpacing) {
+    // Lines as the text is wrapped: full-width letters take a font size each, the rest half.
+    int32_t rows = 0;
+    size_t start = 0;
+    const std::string plain = RichText::Plain(text);
+    while (start <= plain.size()) {
+        size_t end = plain.find('\n', start);
+        if (end == std::string::npos) end = plain.size();
+        float w = 0;
+        int32_t lines = 1;
+        for (size_t i = start; i < end;) {
+            const auto c = static_cast<unsigned char>(plain[i]);
+            const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            const float cw = c < 0x80 ? fontSize * 0.5f : fontSize;
+            if (w + cw > width) {
+                ++lines;
+                w = 0;
+            }
+            w += cw;
+            i += len;
+        }
+        rows += lines;
+        start = end + 1;
+    }
+    return static_cast<float>(rows) * fontSize * lineSpacing;
+}
+
+void ZnNovelDisp::FitBacklogContent() {
+    Object* scroll = backlog_->FindChild("Scroll");
+    auto* content = scroll ? scroll->FindChild("Content") : nullptr;
+    auto* view = scroll ? scroll->GetComponent<RectTransform>() : nullptr;
+    auto* rt = content ? content->GetComponent<RectTransform>() : nullptr;
+    if (rt == nullptr || view == nullptr) return;
+    // The content is as tall as its text (the view at least), so the newest line is at its bottom.
+    const float h = BacklogTextHeight(backlogText_->GetText(), view->m_size.x, backlogText_->m_fontSize,
+                                      backlogText_->m_lineSpacing);
+    rt->m_size.y = std::max(h + backlogText_->m_fontSize, view->m_size.y);
+}
+
 void ZnNovelDisp::OnTouchAutoBtn() {
     if (VnEngine* e = Engine()) e->GetConfig().m_bAuto = !e->GetConfig().m_bAuto;
 }
 
 std::string ZnNovelDisp::GetBacklogText() const {
-    const VnEngine* e = const_cast<ZnNovelDisp*>(this)->Engine();
-    if (e == nullptr) return "";
     std::string out;
-    for (const auto& entry : e->GetBacklog()) {
+    for (const auto& entry : log_) {
         if (!out.empty()) out += "\n\n";
         if (entry.m_isChoice) {
             out += "▶ " + entry.m_text;
@@ -81,7 +142,28 @@ std::string ZnNovelDisp::GetBacklogText() const {
     return out;
 }
 
-void ZnNovelDisp::Update() { Refresh(); }
+void ZnNovelDisp::Update() {
+    Keys();
+    Refresh();
+}
+
+void ZnNovelDisp::Keys() {
+    const Input& in = GetWorld().GetInput();
+    VnEngine* e = Engine();
+    if (e == nullptr) return;
+    // Ctrl held skips as the skip switch does, for as long as it is held.
+    const bool held = in.GetKey(Input::Key::Skip);
+    if (held && !skipKeyHeld_) skipSwitchBeforeKey_ = e->GetConfig().m_bSkip;
+    if (held) e->GetConfig().m_bSkip = true;
+    if (!held && skipKeyHeld_) e->GetConfig().m_bSkip = skipSwitchBeforeKey_;
+    skipKeyHeld_ = held;
+    if (IsBacklogOpen()) {
+        if (in.GetKeyDown(Input::Key::Menu) || in.GetKeyDown(Input::Key::Advance)) OpenBacklog(false);
+        return;
+    }
+    // Enter and Space are a tap on the text window, taken only where a tap would be.
+    if (in.GetKeyDown(Input::Key::Advance)) GetWorld().GetUi().ClickIfReachable(*textWindowBtn_);
+}
 
 void ZnNovelDisp::Refresh() {
     const VnEngine* e = Engine();
@@ -118,6 +200,16 @@ void ZnNovelDisp::Refresh() {
         choiceBtns_[i]->GetObject().SetActive(used);
         choiceTexts_[i]->SetText(used ? choices[i] : "");
     }
-    autoLabel_->SetText(e->GetConfig().m_bAuto ? "Auto●" : "Auto");
-    if (IsBacklogOpen()) backlogText_->SetText(GetBacklogText());
+    // Auto-forward's state shows on its button: a mark and a lit face while it is on.
+    const bool autoOn = e->GetConfig().m_bAuto;
+    autoLabel_->SetText(autoOn ? "オート●" : "オート");
+    if (autoBtnImg_ != nullptr) autoBtnImg_->m_color = autoOn ? Color{0.24f, 0.42f, 0.70f, 0.95f} : autoBtnColor_;
+    CollectBacklog();
+    if (IsBacklogOpen()) {
+        std::string text = GetBacklogText();
+        if (text != backlogText_->GetText()) {
+            backlogText_->SetText(std::move(text));
+            FitBacklogContent();
+        }
+    }
 }

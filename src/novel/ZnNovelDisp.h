@@ -5,16 +5,18 @@
 // chooses, the auto button switches auto-forward, the log button opens the backlog. The skip
 // buttons belong to the novel player (ZnNovelMain).
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/vn/VnEngine.h"
 
 class Button;
 class Image;
 class Object;
 class Text;
-class VnEngine;
 class VnEngineComponent;
 
 class ZnNovelDisp : public Component {
@@ -25,8 +27,11 @@ public:
     bool IsBacklogOpen() const;
     void OpenBacklog(bool open);
     void OnTouchAutoBtn();
-    // The text the backlog window shows: every line of the scene, oldest first.
+    static constexpr size_t BACKLOG_MAX = 200;
+    // The text the backlog window shows: the last lines read, across scenes, oldest first.
     std::string GetBacklogText() const;
+    // The height the backlog's text takes when wrapped at this width.
+    static float BacklogTextHeight(const std::string& text, float width, float fontSize, float lineSpacing);
 
 protected:
     void Awake() override;
@@ -45,8 +50,19 @@ private:
     std::vector<Button*> choiceBtns_;
     std::vector<Text*> choiceTexts_;
     Text* autoLabel_ = nullptr;
+    Image* autoBtnImg_ = nullptr;
+    Color autoBtnColor_;
     Object* backlog_ = nullptr;
     Text* backlogText_ = nullptr;
+    Button* textWindowBtn_ = nullptr;
+    bool skipKeyHeld_ = false;
+    bool skipSwitchBeforeKey_ = false;
+    std::deque<VnEngine::BacklogEntry> log_;
+    size_t backlogSeen_ = 0;  // lines of the engine's own list already taken into log_
     VnEngine* Engine();
+    void CollectBacklog();
+    void FitBacklogContent();
+    // The keyboard: Enter/Space go on, Ctrl held skips, Escape closes the backlog.
+    void Keys();
     void Refresh();
 };

@@ -15,6 +15,7 @@
 #include "phone/PhoneUiUtil.h"
 #include "phone/PlayerParamDisp.h"
 #include "phone/StatusBarDisp.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
@@ -274,7 +275,39 @@ void SumahoCanvasProc::StepAnimation() {
 
 // ---- per frame
 
+void SumahoCanvasProc::MenuKey() {
+    UiSystem& ui = GetWorld().GetUi();
+    auto button = [this](const char* path) -> Button* {
+        Object* o = GetObject().FindChild(path);
+        return o ? o->GetComponent<Button>() : nullptr;
+    };
+    if (m_sonotaWhenUp && m_step == STEP::NONE) {
+        m_sonotaWhenUp = false;
+        if (Button* b = button("Gamen/SonotaBtn"); b != nullptr && m_status == STATUS::SUMAHO)
+            ui.ClickIfReachable(*b);
+        return;
+    }
+    if (!GetWorld().GetInput().GetKeyDown(Input::Key::Menu)) return;
+    // A story scene takes the key for itself (its backlog).
+    if (Object* o = GetWorld().FindWithTag(ZnNovelMain::TAG)) {
+        if (const auto* n = o->GetComponent<ZnNovelMain>(); n != nullptr && n->IsBusy()) return;
+    }
+    // Escape does what a tap would: close the others menu, open it from the phone, or raise the
+    // phone first. A button that a finger could not reach now is not pressed either.
+    if (m_step == STEP::SONOTA_DISP) {
+        if (Button* b = button("Sonota/Group/Window/CloseBtn")) ui.ClickIfReachable(*b);
+        return;
+    }
+    if (m_step != STEP::NONE) return;
+    if (m_status == STATUS::SUMAHO) {
+        if (Button* b = button("Gamen/SonotaBtn")) ui.ClickIfReachable(*b);
+    } else if (m_OpenBtn != nullptr && ui.ClickIfReachable(*m_OpenBtn)) {
+        m_sonotaWhenUp = true;
+    }
+}
+
 void SumahoCanvasProc::Update() {
+    MenuKey();
     switch (m_step) {
         case STEP::NONE: break;
         case STEP::SUMAHO_DISP:

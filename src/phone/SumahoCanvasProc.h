@@ -123,6 +123,7 @@ public:
     int32_t m_dayalFadeCounter = 0;
     bool m_reserveHideSumahoOpenBtn = false;
     bool m_isShortCutBtnOn = false;
+    bool m_sonotaWhenUp = false;  // Escape raised the phone: the others menu opens once it is up
 
     // The phone screen of the scene (on "GameObjTop"'s subtree), or nullptr.
     static SumahoCanvasProc* Get();
@@ -182,6 +183,8 @@ private:
     void OpenRequest(bool isSe, bool isAuto);
     void Toggle(bool isSe);
     void StepAnimation();
+    // Escape: the others menu.
+    void MenuKey();
     void StepActionWait();
     void StepDayalWait();
     void StepTyakushinDisp();

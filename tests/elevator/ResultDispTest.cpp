@@ -135,3 +135,30 @@ TEST_F(CabinTestWorld, ResultDispRisingNumberSignsColoursAndExactFades) {
         EXPECT_FALSE(ref);
     }
 }
+
+TEST_F(ResultDispTest, ResultPanelShowsTheValuesAfterTheOutcomeClearOfTheReport) {
+    Game().SetPlayerParam(ParamDef::PLAYER_PARAM::WATER, 50);
+    Create();
+    Until(STEP::CLOSE_BTN_WAIT);
+    const int32_t water = Game().GetPlayerParam(ParamDef::PLAYER_PARAM::WATER);
+    ASSERT_LT(water, 50) << "a rest costs water";
+    Object* panel = W().Find("GameMainObj/PlayerParamOnlyCanvas");
+    ASSERT_NE(panel, nullptr);
+    Object* window = panel->FindChild("Window");
+    ASSERT_NE(window, nullptr);
+    // Only the gauges: the panel's own close button and long-press hint are not shown.
+    EXPECT_FALSE(window->FindChild("CloseBtn")->IsActiveInHierarchy());
+    EXPECT_FALSE(window->FindChild("SetumeiText")->IsActiveInHierarchy());
+    const auto text = [&](const std::string& path) { return window->FindChild(path)->GetComponent<Text>()->GetText(); };
+    EXPECT_EQ(text("ParamDisp/Gages/Gage3/Value"), std::to_string(water));
+    const Rect report = W().GetUi().GetWorldRect(*disp->GetResultCanvas()->GetObject().FindChild("Window"));
+    for (int g = 1; g <= 6; ++g) {
+        const std::string gage = "ParamDisp/Gages/Gage" + std::to_string(g);
+        const Rect value = W().GetUi().GetWorldRect(*window->FindChild(gage + "/Value"));
+        const Rect max = W().GetUi().GetWorldRect(*window->FindChild(gage + "/Max"));
+        // The value and its maximum read apart ("80/80", never "8080"), the report leaves them seen.
+        EXPECT_LE(value.x + value.w, max.x) << gage;
+        EXPECT_LE(max.y + max.h, report.y) << gage << " is under the report";
+        EXPECT_LE(value.y + value.h, report.y) << gage << " is under the report";
+    }
+}

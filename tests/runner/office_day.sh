@@ -18,6 +18,7 @@ set GameData.m_PlayerParam[5] 15
 set GameData.m_PlayerParam[6] 15
 set SettingData.m_bNovelSkip true
 set SettingData.m_bNovelAllSkip true
+set SettingData.m_bLastMessageSkipCancel false
 scene office
 # The opening story of the boss plays; the reader turns on the auto-forward of the novel once.
 until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 4000

@@ -12,7 +12,8 @@ set GameData.m_PlayerParam[4] 15
 set GameData.m_PlayerParam[5] 15
 set GameData.m_PlayerParam[6] 15
 set SettingData.m_bNovelSkip true
-set SettingData.m_bNovelAllSkip true'
+set SettingData.m_bNovelAllSkip true
+set SettingData.m_bLastMessageSkipCancel false'
 ACCEPT='tap GameMainObj/OfficeCanvas/BuyBtn
 until exists GameMainObj/ItemCanvas/Window/UseBtn max 20000
 frames 20

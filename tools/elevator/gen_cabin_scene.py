@@ -289,10 +289,11 @@ def cabin():
             box("Dust", (0, 2.0, FRONT + 0.5), (1.2, 0.5, 0.3), "#8a8478", collider=False, active=False),
             # The cabin's emergency lamp switches with the rubble: it lights when the quake
             # cuts the power (at the first flicker) and stays lit for as long as the cabin is
-            # dark. Dim and a little warm, bright enough to read the cabin by.
+            # dark. Dim and a little warm: enough to make out the cabin, and no more, so the
+            # cabin without power reads as dark beside its lit self.
             obj("EmergencyLight", (0, 2.1, EMERGENCY_Z - 0.04), None, None, [{"type": "Light", "lightType": "point",
-                                                                   "color": EMERGENCY, "intensity": 0.5,
-                                                                   "range": 4.5}], active=False),
+                                                                   "color": EMERGENCY, "intensity": 0.2,
+                                                                   "range": 3.5}], active=False),
             box("EmergencyLamp", (0, H - 0.0195, EMERGENCY_Z), (0.16, 0.002, 0.05), "#fff3d8", collider=False,
                 unlit=True, active=False),
             obj("EmergencyHalo", (0, H - 0.0215, EMERGENCY_Z), None, [0.46, 1, 0.3],
@@ -370,9 +371,11 @@ def player():
             # The brightness setting scales the phone's light, this camera's first child.
             [{"type": "Camera", "fieldOfView": 75, "near": 0.03, "far": 40, "background": "#000000", "depth": 1},
              {"type": "CameraSetting", "isFixedCamera": False}], [
-            # The phone's light, held at the chest: it shines where the player looks, a little low.
+            # The phone's light, held at the chest: it shines where the player looks, a little low;
+            # a phone's lamp, a narrow pool that fades within a few steps (the brightness setting
+            # sets its intensity).
             obj("PlayerLight", (0, 0, 0), [70, 0, 0], None, [{"type": "Light", "lightType": "spot", "color": "#e8f0ff",
-                                                               "intensity": 0.9, "range": 6, "spotAngle": 50}],
+                                                               "intensity": 0.9, "range": 3.5, "spotAngle": 40}],
                 active=False),
         ]),
         obj("Model", None, None, None, [{"type": "Animator", "states": model_states}], [
@@ -465,7 +468,7 @@ def yume_bill():
 def scene():
     return {"objects": [
         obj("GameMainObj", tag="GameObjTop"),
-        obj("Ambient", None, None, None, [{"type": "Light", "lightType": "ambient", "color": "#ffffff", "intensity": 0.16}]),
+        obj("Ambient", None, None, None, [{"type": "Light", "lightType": "ambient", "color": "#ffffff", "intensity": 0.08}]),
         player(),
         cabin(),
         arrows(),

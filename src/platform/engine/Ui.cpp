@@ -507,6 +507,18 @@ Object* UiSystem::HitTest(Vec2 p) const {
 }
 
 namespace {
+Component* FindHandler(Object* hit, bool drag);
+}  // namespace
+
+bool UiSystem::ClickIfReachable(Button& button) const {
+    if (!button.IsInteractable() || !button.GetObject().IsActiveInHierarchy()) return false;
+    Object* hit = HitTest(GetWorldRect(button.GetObject()).Center());
+    if (hit == nullptr || FindHandler(hit, false) != &button) return false;
+    button.Click();
+    return true;
+}
+
+namespace {
 Component* FindHandler(Object* hit, bool drag) {
     for (Object* o = hit; o != nullptr; o = o->GetParent()) {
         for (const auto& c : o->GetComponents()) {

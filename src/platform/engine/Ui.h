@@ -283,6 +283,9 @@ public:
     std::vector<DrawItem> BuildDrawList() const;
     // The topmost object that takes a touch at this point, or nullptr.
     Object* HitTest(Vec2 layoutPos) const;
+    // A key standing in for a tap on this button: it acts only when a finger on the button's
+    // centre would reach it (shown, taking touches, nothing on top). True when it clicked.
+    bool ClickIfReachable(Button& button) const;
     // The pointer events of this frame's touches.
     void ProcessInput();
     // Runs whenever any button acts (the click sound).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/backends/desktop/DesktopKeys.h"  // after GLFW above, which it includes as the window does
 #include "platform/backends/desktop/CurlHttpClient.h"
 #include "platform/backends/desktop/DesktopSystemServices.h"
 #include "platform/backends/gles/GlRenderer.h"
@@ -93,39 +94,10 @@ void ToggleFullscreen(GLFWwindow* w) {
 }
 
 void OnKey(GLFWwindow* w, int key, int, int action, int) {
-    if (action == GLFW_REPEAT) return;
-    const bool down = action == GLFW_PRESS;
     Input& in = State(w).world->GetInput();
-    using K = Input::Key;
+    if (QueueDesktopKey(in, key, action)) return;  // key repeats end there too
+    const bool down = action == GLFW_PRESS;
     switch (key) {
-        case GLFW_KEY_ENTER:
-        case GLFW_KEY_KP_ENTER:
-        case GLFW_KEY_SPACE:
-            in.QueueKey(K::Advance, down);
-            break;
-        case GLFW_KEY_LEFT_CONTROL:
-        case GLFW_KEY_RIGHT_CONTROL:
-            in.QueueKey(K::Skip, down);
-            break;
-        case GLFW_KEY_ESCAPE:
-            in.QueueKey(K::Menu, down);
-            break;
-        case GLFW_KEY_UP:
-        case GLFW_KEY_W:
-            in.QueueKey(K::Up, down);
-            break;
-        case GLFW_KEY_DOWN:
-        case GLFW_KEY_S:
-            in.QueueKey(K::Down, down);
-            break;
-        case GLFW_KEY_LEFT:
-        case GLFW_KEY_A:
-            in.QueueKey(K::Left, down);
-            break;
-        case GLFW_KEY_RIGHT:
-        case GLFW_KEY_D:
-            in.QueueKey(K::Right, down);
-            break;
         case GLFW_KEY_BACKSPACE:
             if (down) in.QueueBackspace();
             break;
