@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <stop_token>
 
 #include "platform/audio/AudioClipInfo.h"
 #include "platform/backends/openal/OpenAlStreamDevice.h"
@@ -91,7 +90,7 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Create(const std::string
     b->voices_.resize(kVoices);
     for (auto& v : b->voices_) alGenSources(1, &v.id);
 #ifndef __EMSCRIPTEN__
-    b->feeder_ = std::jthread([raw = b.get()](std::stop_token stop) { raw->Feed(stop); });
+    b->feeder_ = std::thread([raw = b.get()] { raw->Feed(); });
 #endif
     return b;
 }
@@ -103,18 +102,22 @@ void OpenAlAudioBackend::Pump() {
     }
 }
 
-void OpenAlAudioBackend::Feed(std::stop_token stop) {
+void OpenAlAudioBackend::Feed() {
     std::unique_lock lock(mutex_);
-    while (!stop.stop_requested()) {
+    while (!stopFeeder_) {
         for (auto& c : channels_) {
             if (c.stream) c.stream->Update();
         }
-        wake_.wait_for(lock, stop, kFeedInterval, [] { return false; });
+        wake_.wait_for(lock, kFeedInterval, [this] { return stopFeeder_; });
     }
 }
 
 OpenAlAudioBackend::~OpenAlAudioBackend() {
-    feeder_.request_stop();
+    {
+        std::lock_guard lock(mutex_);
+        stopFeeder_ = true;
+    }
+    wake_.notify_all();
     if (feeder_.joinable()) feeder_.join();
     for (auto& c : channels_) {
         c.stream.reset();

@@ -60,11 +60,13 @@ class OpenAlAudioBackend : public AudioBackend {
     std::map<std::string, bool> reported_;
     // Guards everything above against the feeder, which runs on its own thread.
     mutable std::mutex mutex_;
-    std::condition_variable_any wake_;
-    std::jthread feeder_;
+    std::condition_variable wake_;
+    bool stopFeeder_ = false;  // under mutex_
+    // Not started in the browser, which has no threads; its frame loop calls Pump() instead.
+    std::thread feeder_;
 
     ALuint Buffer(const AudioClip& clip);
-    void Feed(std::stop_token stop);
+    void Feed();
 
 public:
     // One refill of every playing stream. The browser has no threads for the feeder, so its
