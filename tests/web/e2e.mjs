@@ -225,14 +225,11 @@ try {
     const before = JSON.parse(await command("dump GameData")).GameData;
     noErrors("while playing");
 
-    // 4. A reload: the save is there, and loads. The page starts no scene this time, since the
-    // elevator started directly begins a new game and saves it at once.
+    // 4. A reload: the page starts at the title, as a player's does, and the title loads the save
+    // as it starts (the save its continue window offers).
     errors.length = 0;
     url = base + "?test=1&scene=";
     await firstFrame();
-    const fresh = JSON.parse(await command("dump GameData")).GameData;
-    if (fresh.m_PlayerName === before.m_PlayerName) fail("a fresh page already has the saved name before loading");
-    await command("load");
     const after = JSON.parse(await command("dump GameData")).GameData;
     for (const key of ["m_PlayerName", "m_PlayStatus", "m_nNowDay", "m_nNowTime", "m_nNowTurn", "m_PlayerParam"]) {
       if (JSON.stringify(after[key]) !== JSON.stringify(before[key])) {
