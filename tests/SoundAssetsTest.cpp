@@ -3,6 +3,8 @@
 // sound manager looks, in a form a device plays, starting and ending in silence. The ring of an
 // incoming call is music that loops without a click; effects fit the waits the game puts around
 // them; and each keypad key plays the standard two-tone pair of that key.
+#include "SoundAssetsTest.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "SoundAssetsTest.h"
 #include "definitions/SoundDefine.h"
+#include "elevator/ElYumeNoNakaMainProc.h"
 #include "phone/ActionListProc.h"
 #include "phone/DayalInput.h"
 #include "phone/PhoneTestWorld.h"
@@ -42,11 +44,13 @@ struct Wav {
 
 uint32_t U32(const std::string& b, size_t at) {
     uint32_t v = 0;
-    for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(b[at + i])) << (8 * i);
+    for (size_t i = 0; i < 4; ++i)
+        v |= static_cast<uint32_t>(static_cast<unsigned char>(b[at + i])) << (8 * i);
     return v;
 }
 uint16_t U16(const std::string& b, size_t at) {
-    return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8));
+    return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) |
+                                 (static_cast<unsigned char>(b[at + 1]) << 8));
 }
 
 Wav ReadWav(const std::string& path) {
@@ -65,7 +69,8 @@ Wav ReadWav(const std::string& path) {
             w.bits = U16(b, body + 14);
             haveFmt = true;
         } else if (b.compare(at, 4, "data") == 0 && haveFmt && w.bits == 16) {
-            for (size_t i = 0; i + 1 < len; i += 2) w.samples.push_back(static_cast<int16_t>(U16(b, body + i)));
+            for (size_t i = 0; i + 1 < len; i += 2)
+                w.samples.push_back(static_cast<int16_t>(U16(b, body + i)));
             w.ok = true;
             return w;
         }
@@ -104,7 +109,7 @@ void ExpectPlayableAndQuietAtTheEnds(const std::string& name, const AudioClip& c
 }
 
 class SoundAssetsTest : public ::testing::Test {
-protected:
+  protected:
     NullAudioBackend audio{[] { return int64_t{0}; }, [] { return kAssets; }};
     const std::map<std::string, std::string> table = ReadSoundTable();
     std::shared_ptr<const AudioClip> Load(SOUCE type, const std::string& name) {
@@ -141,9 +146,11 @@ TEST_F(SoundAssetsTest, TheIncomingRingIsMusicThatLoopsWithoutAClick) {
     ExpectPlayableAndQuietAtTheEnds("TYHAKUSHIN_CALL", *clip);
     const Wav w = ReadWav(clip->file);
     ASSERT_TRUE(w.ok);
-    EXPECT_LE(std::abs(w.samples.back() - w.samples.front()), kEdgeSilence) << "the loop point jumps";
+    EXPECT_LE(std::abs(w.samples.back() - w.samples.front()), kEdgeSilence)
+        << "the loop point jumps";
     // It rings: at least a quarter of the loop is sound.
-    const auto loud = std::count_if(w.samples.begin(), w.samples.end(), [](int16_t s) { return std::abs(s) > 1000; });
+    const auto loud = std::count_if(w.samples.begin(), w.samples.end(),
+                                    [](int16_t s) { return std::abs(s) > 1000; });
     EXPECT_GT(static_cast<double>(loud) / static_cast<double>(w.samples.size()), 0.25);
 }
 
@@ -154,7 +161,8 @@ TEST_F(SoundAssetsTest, EffectsFitTheWaitsAroundThem) {
         const char* why;
     };
     const Case cases[] = {
-        {SoundDefine::CALL_KENGAI, 10.0, "the dispatcher stops waiting for the tone after 600 frames"},
+        {SoundDefine::CALL_KENGAI, 10.0,
+         "the dispatcher stops waiting for the tone after 600 frames"},
         {SoundDefine::CALL_TUNAGATTA, 10.0, "the same"},
         {SoundDefine::CALL_KENGAI_SHORT, 2.0, "the short form is short"},
         {SoundDefine::CALL_TUNAGATTA_SHORT, 2.0, "the short form is short"},
@@ -164,6 +172,8 @@ TEST_F(SoundAssetsTest, EffectsFitTheWaitsAroundThem) {
         {SoundDefine::WALK_FLOOD_SE_02, 1.0, "the same"},
         {SoundDefine::BATTERY_ZERO, 2.0, "the dying phone repeats it every 120 frames"},
         {SoundDefine::SELECT, 0.34, "a button sounds at most every 20 frames"},
+        {SoundDefine::YUMENONAKA_VOICE, ElYumeNoNakaMainProc::VOICE_WAIT_MAX / 60.0,
+         "the dream stops waiting for the voices after its longest wait"},
     };
     for (const Case& c : cases) {
         const auto clip = Load(SOUCE::SE, c.name);
@@ -190,7 +200,8 @@ class SoundAssetsKeypadTest : public PhoneTestWorld {};
 
 TEST_F(SoundAssetsKeypadTest, EachKeyPlaysItsOwnTwoTonePair) {
     game().SetActionDispType(ActionListProc::ACTION_DISP_TYPE::ACTION_DENWA);
-    Object* o = Util::CreateWidgetObject(ActionListProc::RESOURCE, ActionListProc::OBJECT_NAME, true);
+    Object* o =
+        Util::CreateWidgetObject(ActionListProc::RESOURCE, ActionListProc::OBJECT_NAME, true);
     ASSERT_NE(o, nullptr);
     Frames(11);
     const double rows[] = {697, 770, 852, 941};
@@ -201,9 +212,15 @@ TEST_F(SoundAssetsKeypadTest, EachKeyPlaysItsOwnTwoTonePair) {
         int row, col;  // the key's place on a telephone keypad
     };
     const Case cases[] = {
-        {1, SoundDefine::DENWA_KEY_1, 0, 0}, {2, SoundDefine::DENWA_KEY_2, 0, 1}, {3, SoundDefine::DENWA_KEY_3, 0, 2},
-        {4, SoundDefine::DENWA_KEY_4, 1, 0}, {5, SoundDefine::DENWA_KEY_5, 1, 1}, {6, SoundDefine::DENWA_KEY_6, 1, 2},
-        {7, SoundDefine::DENWA_KEY_7, 2, 0}, {8, SoundDefine::DENWA_KEY_8, 2, 1}, {9, SoundDefine::DENWA_KEY_9, 2, 2},
+        {1, SoundDefine::DENWA_KEY_1, 0, 0},
+        {2, SoundDefine::DENWA_KEY_2, 0, 1},
+        {3, SoundDefine::DENWA_KEY_3, 0, 2},
+        {4, SoundDefine::DENWA_KEY_4, 1, 0},
+        {5, SoundDefine::DENWA_KEY_5, 1, 1},
+        {6, SoundDefine::DENWA_KEY_6, 1, 2},
+        {7, SoundDefine::DENWA_KEY_7, 2, 0},
+        {8, SoundDefine::DENWA_KEY_8, 2, 1},
+        {9, SoundDefine::DENWA_KEY_9, 2, 2},
         {DayalInput::KEY_KOME, SoundDefine::DENWA_KEY_A, 3, 0},
         {0, SoundDefine::DENWA_KEY_0, 3, 1},
         {DayalInput::KEY_SHARP, SoundDefine::DENWA_KEY_S, 3, 2},
@@ -216,7 +233,8 @@ TEST_F(SoundAssetsKeypadTest, EachKeyPlaysItsOwnTwoTonePair) {
         // The key's own tone and nothing else: no common button sound on top of it.
         std::vector<std::string> effects;
         for (const auto& r : audio->GetPlayLog()) {
-            if (r.source == static_cast<int32_t>(SOUCE::SE) && r.oneShot) effects.push_back(r.resource);
+            if (r.source == static_cast<int32_t>(SOUCE::SE) && r.oneShot)
+                effects.push_back(r.resource);
         }
         ASSERT_EQ(effects, std::vector<std::string>{SoundManager::GetFolder(SOUCE::SE) + c.sound});
         const auto clip = audio->LoadClip(effects[0]);

@@ -38,8 +38,9 @@ inline const std::set<std::string> kMusic = {
     "TITLE",           "ELEVATOR_MOVE", "KINKYUU_JISIN", "QWAKE_00",    "NITIJOU", "GAME_MAIN",
     "TYHAKUSHIN_CALL", "TAIHUU_00",     "TAIHUU_01",     "KAJI_PINCHI", "NONE",    "QWAKE_01",
     "QWAKE_02",        "QWAKE_03",      "SHIKANO_DEATH", "END_ROLL_BGM"};
-inline const std::set<std::string> kVoices = {"YUMENONAKA_VOICE", "VOICE_KAKOGAWA_SCENE01_07",
-                                              "VOICE_KAKOGAWA_SCENE01_08",
-                                              "VOICE_KAKOGAWA_SCENE01_09"};
+// Voices: what the voice channel plays. The dream's murmur of voices is not among them: the dream
+// plays it as an effect and waits for the effect channel to fall quiet.
+inline const std::set<std::string> kVoices = {
+    "VOICE_KAKOGAWA_SCENE01_07", "VOICE_KAKOGAWA_SCENE01_08", "VOICE_KAKOGAWA_SCENE01_09"};
 
 }  // namespace SoundAssets

@@ -47,10 +47,15 @@ bool Arrow3dManager::IsEnable(ARROW_TYPE type) const {
 bool Arrow3dManager::TouchAt(Vec2 px) {
     World& w = GetWorld();
     Camera* cam = Camera::GetActive(w);
-    const Screen& s = w.GetScreen();
-    if (cam == nullptr || s.GetWidth() <= 0 || s.GetHeight() <= 0) return false;
+    if (cam == nullptr) return false;
+    // The cabin is drawn into the letterboxed 720 x 1280 layout area, not the whole window, so
+    // the ray is cast through the layout point the finger is on.
+    const Vec2 l = w.GetScreen().ScreenToLayout(px);
+    if (l.x < 0 || l.y < 0 || l.x > Screen::kLayoutWidth || l.y > Screen::kLayoutHeight)
+        return false;
     Vec3 origin, dir;
-    cam->ScreenRay(px.x / s.GetWidth(), px.y / s.GetHeight(), s.GetWidth() / s.GetHeight(), origin, dir);
+    cam->ScreenRay(l.x / Screen::kLayoutWidth, l.y / Screen::kLayoutHeight,
+                   Screen::kLayoutWidth / Screen::kLayoutHeight, origin, dir);
     auto hit = Physics::Raycast(w, origin, dir, cam->m_far);
     if (!hit) return false;
     Arrow3dProc* arrow = hit->collider->GetObject().GetComponentInParent<Arrow3dProc>();

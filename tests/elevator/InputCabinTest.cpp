@@ -213,7 +213,11 @@ TEST_F(CabinTestWorld, InputArrowGrowsNearItsThingAndShrinksAwayAfterLeaving) {
 }
 
 TEST_F(CabinTestWorld, InputTouchedArrowIsReadOnce) {
-    W().Find("PlayerObj")->GetTransform().localPosition = {0.5f, 0, 0.05f};
+    // Next to the right-hand rail, turned to it and looking down at its arrow: a tap must land
+    // inside the view the cabin is drawn in.
+    W().Find("PlayerObj")->GetTransform().localPosition = {0.25f, 0, 0.05f};
+    W().Find("PlayerObj")->GetTransform().localRotation = {0, -90, 0};
+    input->AddCameraRotation(0, 30);
     Ticks(20);
     // Tap where the rail's arrow is drawn on screen.
     Arrow3dProc* rail = ArrowOf(*arrows, ARROW_TYPE::HAND_RAIL);

@@ -1,9 +1,10 @@
 # Shared by the runner scripts that play the ending: ENDING_SCRIPT, the script from the first
 # story of a rescue in the elevator (the elevator just loaded) to the title: the stories on the
 # novel's auto button, the dream office's five talks by taps and a finger on the carousel, the
-# dream elevator (the talk with Shikano is the one debug call: no tap on her arrow was found),
-# the walk on the cross key, the last stories, the credits, the result with its texts read and
-# the next button. Its dumps, in order: GameData at the rescue; EndingMainProc,
+# dream elevator (a walk on the cross key up to the doors, where Shikano's arrow grows in, a
+# drag that turns the view right and down to it, a tap on it, the talk, and the view turned back
+# to the doors), the walk on the cross key, the last stories, the credits, the result with its
+# texts read and the next button. Its dumps, in order: GameData at the rescue; EndingMainProc,
 # CommonSceneLoader and GameData at the hand-over to the dream office; OfficeMainProc after
 # four talks; GameData in the dream elevator; EndingMainProc after the dream and after the
 # credits; the six result texts; GameData, SettingData and ResultAlphabettDisp on the result;
@@ -44,11 +45,19 @@ $AUTO
 until novel-idle max 40000
 until idle max 40000
 frames 120
-call ElMainProc.TouchArrow SHIKANO
+touch Player3DInput/Juuji/Up down
+frames 150
+touch Player3DInput/Juuji/Up up
+frames 30
+drag @360,480 -160 -168 10
+frames 30
+tap @388,638
 frames 5
 until novel-idle max 40000
 until idle max 40000
 frames 120
+drag @360,480 160 168 10
+frames 30
 touch Player3DInput/Juuji/Up down
 frames 240
 touch Player3DInput/Juuji/Up up

@@ -9,9 +9,6 @@
 # the doors and down the corridor (the quake on the way) to the dream's end, which hands back to
 # the ending; the last stories, the six closing texts, the credits, the last story ten years on
 # and the result, whose texts it prints; the next button leads to the title.
-#
-# The one debug call left is the talk with Shikano in the dream: no tap on her arrow through the
-# door's gap was found that reaches it.
 . "$(dirname "$0")/lib.bash" "$1"
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 . "$(dirname "$0")/ending.bash"
@@ -59,6 +56,9 @@ assert rec["ResultAlphabettDisp"]["m_kind"] == "RANK_" + rank, rec
 assert rec["SettingData"]["m_isClear"], rec["SettingData"]
 END_ROLL_FLAG = 85
 assert g["m_eventFlag"][END_ROLL_FLAG] and g["m_NowScene"] == "END_RESULT"
+# The tap on her arrow in the dream reached her: the talk with Shikano in the dream was had.
+YUME_NO_NAKA_SHIKANO_KAIWA = 69
+assert g["m_eventFlag"][YUME_NO_NAKA_SHIKANO_KAIWA] and not dream["m_eventFlag"][YUME_NO_NAKA_SHIKANO_KAIWA]
 assert json.loads(lines[13])["CommonSceneLoader"] is None, lines[13]
 print("rescued on day", rescued["m_nNowDay"], "; stories", ", ".join(chain["m_startedLabels"]))
 print("dream office: five talks with", office["m_QwakeAfter_KaiwaLsit"], "and one more; the dream elevator with BATTERY 25")

@@ -409,7 +409,9 @@ def arrows():
         area("ElevatorPanel", 1, (0.45, 1.0, 0.5), [0.7, 2.0, 0.7], (0.69, 1.55, FRONT - 0.06), 180),
         area("ElevatorDoor", 2, (0.0, 1.0, 0.5), [1.0, 2.0, 0.7], (0.0, 1.7, FRONT - 0.06), 180),
         area("HandRail", 3, (0.5, 1.0, -0.05), [0.6, 2.0, 1.2], (W - 0.08, 1.15, -0.05), 270),
-        area("Shikano", 4, (0.3, 1.0, 0.5), [0.6, 2.0, 0.7], (0.42, 0.9, FRONT + 0.2), 180),
+        # Shikano stands outside, beyond the door's collider, which would take a tap aimed at an
+        # arrow over her; hers hangs in the gap just inside the doors, where she shows through.
+        area("Shikano", 4, (0.3, 1.0, 0.5), [0.6, 2.0, 0.7], (0.42, 0.9, FRONT - 0.06), 180),
         area("WoodPanel", 5, (0.0, 1.0, -0.05), [0.9, 2.0, 0.9], (0.0, 2.05, -0.05), 0, -90),
     ])
 

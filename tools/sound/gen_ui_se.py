@@ -19,6 +19,9 @@ tyakushin_call  the ring of an incoming call: two warbling bursts and a rest, 2.
 the rest     the cabin's sounds: door motor, panel button, prying, someone outside, the dying
              phone, a heart monitor, eating, the three works, footsteps dry and in water, and
              the chime of a learnt skill
+yumenonaka_gattai  the dream corridor: the dead co-workers' voices all at once, a murmur of men
+             and women that swells out of the silence left by the quake, hangs in a long echo
+             and drains away (the dream ends two seconds after it stops)
 
 Every file is mono 16-bit, 22050 Hz except select, with short fades at both ends: the first
 and the last sample are exactly silent. Noise comes from a fixed linear congruential generator
@@ -510,6 +513,78 @@ def skill_get():
     return finish(out, 0.5)
 
 
+# The five Japanese vowels as their first two formants (Hz), for the dream's murmur.
+VOWELS = [(800, 1200), (300, 2300), (350, 1300), (500, 1900), (500, 800)]
+
+
+def murmur(seconds, f0, seed, breath=0.3):
+    """One voice talking under its breath: a jittered pulse train, its pitch falling across
+    each phrase, shaped into syllables of random vowels and spoken in phrases with pauses.
+    No words: only the rhythm and colour of speech."""
+    noise = Noise(seed)
+    n = count(seconds)
+    out = [0.0] * n
+    at = count(0.05 + 0.3 * (noise.next() * 0.5 + 0.5))
+    while at < n - count(0.3):
+        # A phrase of three to seven syllables, then a pause.
+        syllables = 3 + int((noise.next() * 0.5 + 0.5) * 5)
+        pitch = f0 * (1.05 + 0.1 * noise.next())
+        for k in range(syllables):
+            length = count(0.11 + 0.09 * (noise.next() * 0.5 + 0.5))
+            if at + length >= n:
+                break
+            f1, f2 = VOWELS[int((noise.next() * 0.5 + 0.5) * 4.999)]
+            src = []
+            phase = 0.0
+            for i in range(length):
+                # Pitch sinks through the phrase; jitter keeps it from sounding like a machine.
+                f = pitch * (1 - 0.12 * (k + i / length) / syllables) * (1 + 0.01 * noise.next())
+                phase = (phase + f / RATE) % 1.0
+                src.append((1 - 2 * phase) * (1 - breath) + breath * noise.next())
+            voiced = [a + 0.6 * b for a, b in zip(bandpass(src, f1, 4), bandpass(src, f2, 6))]
+            for i in range(length):
+                t = i / length
+                out[at + i] += voiced[i] * math.sin(math.pi * t) ** 1.5
+            at += length
+        at += count(0.25 + 0.5 * (noise.next() * 0.5 + 0.5))
+    return out
+
+
+def echo(samples, taps):
+    """A hall: delayed, darkened copies (delay seconds, gain) mixed back in."""
+    out = list(samples)
+    for delay, gain in taps:
+        mix_into(out, lowpass(samples, 2500), delay, gain)
+    return out
+
+
+def yumenonaka_gattai():
+    """The dead co-workers' voices at once, in the dream corridor: men and women murmuring over
+    each other, far off and echoing, over a low hum; it swells for two seconds and drains away."""
+    seconds = 6.0
+    voices = [(110, 201), (128, 202), (96, 203), (205, 204), (232, 205), (188, 206), (142, 207)]
+    out = silence(seconds)
+    for k, (f0, seed) in enumerate(voices):
+        v = murmur(seconds - 0.6, f0, seed, breath=0.25 + 0.05 * k)
+        # Spread a little in time, and the nearer ones a little louder.
+        mix_into(out, v, 0.08 * k, 1.0 - 0.07 * k)
+    # A whispered breath under the voices and a low hum that the dream hangs on.
+    noise = Noise(209)
+    n = len(out)
+    whisper = bandpass(noise.take(n), 3000, 1.2)
+    hum = sines([55, 82.5, 110.4], n / RATE, [1.0, 0.5, 0.25])
+    out = [o + 1.2 * w + 0.35 * h for o, w, h in zip(out, whisper, hum)]
+    # Swell and fade: in over two seconds, out over the last two and a half.
+    env = []
+    for i in range(n):
+        t = i / RATE
+        env.append(min(1.0, t / 2.0) * min(1.0, max(0.0, (seconds - t) / 2.5)))
+    out = [o * e for o, e in zip(out, env)]
+    out = echo(out, [(0.13, 0.45), (0.29, 0.3), (0.47, 0.2), (0.71, 0.12)])
+    out = lowpass(highpass(out, 70), 3800)
+    return finish(out, 0.55)
+
+
 # ---------------------------------------------------------------------------------------------
 
 EFFECTS = {
@@ -532,6 +607,7 @@ EFFECTS = {
     "se/walk_se_flood_01": lambda: splash(111, 900),
     "se/walk_se_flood_02": lambda: splash(112, 700),
     "se/skill_get": skill_get,
+    "se/yumenonaka_gattai": yumenonaka_gattai,
     "bgm/tyakushin_call": tyakushin_call,
 }
 for _key in DTMF_KEYS:
