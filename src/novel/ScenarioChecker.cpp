@@ -12,6 +12,7 @@
 #include "novel/NovelDef.h"
 #include "novel/ZnNovelDisp.h"
 #include "novel/ZnNovelMain.h"
+#include "platform/engine/AssetPath.h"
 #include "platform/vn/VnLibrary.h"
 
 namespace {
@@ -95,6 +96,35 @@ void CheckCall(const VnScene& scene, const VnOp& op, std::vector<std::string>& e
     if (static_cast<int32_t>(op.m_args.size()) > it->maxArgs) {
         errors.push_back(at + op.m_name + " takes " +
                          (it->maxArgs == 0 ? std::string("no arguments") : it->maxArgs == 1 ? "one argument" : "two arguments"));
+    }
+}
+
+// Pictures and sounds are files under the assets folder named by the sheet: a name that climbs
+// out of it ("../../x", "/etc/x") would make the game open a file that is not its own.
+void CheckResourceName(const VnOp& op, const std::string& at, std::vector<std::string>& errors) {
+    using K = VnOp::KIND;
+    const char* cmd = op.m_kind == K::BG      ? "@bg"
+                      : op.m_kind == K::CHARA ? "@chara"
+                      : op.m_kind == K::BGM   ? "@bgm"
+                      : op.m_kind == K::SE    ? "@se"
+                      : op.m_kind == K::VOICE ? "@voice"
+                                              : nullptr;
+    if (cmd == nullptr || op.m_args.empty()) return;
+    std::string literal;
+    bool parameter = false;
+    for (const VnTextPart& part : op.m_args[0]) {
+        if (part.m_isParam) {
+            parameter = true;
+            literal += "x";  // a parameter's value is checked where it is used
+        } else {
+            literal += part.m_text;
+        }
+    }
+    if (literal == "off" && !parameter) return;
+    if (!AssetPath::IsSafe(literal)) {
+        errors.push_back(at + cmd + " names \"" + literal +
+                         "\", which is not a path inside the assets folder (plain names joined by "
+                         "/, no .. and no leading /)");
     }
 }
 
@@ -199,6 +229,7 @@ ScenarioCheckReport ScenarioChecker::Check(const VnLibrary& lib, const std::vect
         for (const VnOp& op : ops) {
             const std::string at = file + ":" + std::to_string(op.m_line) + ": ";
             if (op.m_kind == VnOp::KIND::CALL) CheckCall(*scene, op, r.m_errors);
+            CheckResourceName(op, at, r.m_errors);
             if (op.m_kind == VnOp::KIND::JUMP) {
                 reached.insert(op.m_name);
                 if (!lib.Has(op.m_name)) r.m_errors.push_back(at + "@jump to \"" + op.m_name + "\", which has no scene");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "platform/engine/AssetPath.h"
 #include "platform/engine/Scene3d.h"
 #include "platform/engine/World.h"
 
@@ -387,8 +388,9 @@ const GlRenderer::Texture* GlRenderer::Sprite(const std::string& name) {
     if (it != sprites_.end()) return it->second.id ? &it->second : nullptr;
     Texture t;
     int w, h, n;
-    const std::string path = assetsDir_ + "/" + name + ".png";
-    if (unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 4)) {
+    // Sprite names come from layouts and scenario lines: only files inside the assets folder.
+    const std::string path = AssetPath::Resolve(assetsDir_, name + ".png");
+    if (unsigned char* px = path.empty() ? nullptr : stbi_load(path.c_str(), &w, &h, &n, 4)) {
         glGenTextures(1, &t.id);
         glBindTexture(GL_TEXTURE_2D, t.id);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
@@ -399,6 +401,9 @@ const GlRenderer::Texture* GlRenderer::Sprite(const std::string& name) {
         t.w = w;
         t.h = h;
         stbi_image_free(px);
+    } else if (path.empty()) {
+        std::cerr << "shindo7: image: \"" << name
+                  << "\" is not a path inside the assets folder; drawn as its colour only\n";
     } else {
         std::cerr << "shindo7: image: " << path << " cannot be read (" << stbi_failure_reason()
                   << "); drawn as its colour only\n";
