@@ -115,7 +115,8 @@ TEST_F(LinkedAssets, ScenarioSheetsLinkedFromOutsideAreNotRead) {
     EXPECT_TRUE(lib.Has("ok:1"));
     EXPECT_FALSE(lib.Has("evil:2"));
     ASSERT_EQ(lib.GetErrors().size(), 1u);
-    EXPECT_NE(lib.GetErrors()[0].ToString().find("scenario/evil.txt"), std::string::npos);
+    EXPECT_NE(lib.GetErrors()[0].ToString().find("scenario/evil.txt"), std::string::npos)
+        << lib.GetErrors()[0].ToString();
 }
 
 TEST(ScenarioCheckerPaths, ReportsPicturesAndSoundsThatLeaveTheAssets) {

@@ -42,7 +42,8 @@ bool VnLibrary::LoadDirectory(const std::string& dir, const std::string& prefix)
     }
     std::sort(paths.begin(), paths.end());
     for (const auto& p : paths) {
-        const std::string rel = fs::relative(p, dir, ec).generic_string();
+        // Lexically: a sheet linked in from elsewhere keeps its name here, and is refused below.
+        const std::string rel = p.lexically_relative(dir).generic_string();
         const std::string name = prefix + rel;
         // A sheet linked in from outside the scenario folder is not one of ours.
         std::string why;
