@@ -3,9 +3,10 @@
 #include <iostream>
 #include <string>
 
+#include "novel/ScenarioChecker.h"
 #include "platform/engine/World.h"
 #include "platform/save/JsonFileSaveStore.h"
-#include "novel/ScenarioChecker.h"
+#include "runner/Monkey.h"
 #include "runner/ScriptRunner.h"
 
 #ifdef SHINDO7_HAVE_DESKTOP
@@ -22,9 +23,19 @@ int main(int argc, char** argv) {
     std::string message;
     if (!ParseRunnerArgs(argc, argv, options, headless, message)) {
         std::cerr << "shindo7: " << message << "\n"
-                  << "usage: shindo7 [--headless] [--seed N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
-                  << "               [--script FILE|-] [--frames N] [--screenshot FILE]\n";
+                  << "usage: shindo7 [--headless] [--seed N] [--data-dir DIR] [--assets DIR] "
+                     "[--scene NAME]\n"
+                  << "               [--script FILE|-] [--frames N] [--screenshot FILE]\n"
+                  << "       shindo7 --headless --monkey [--seed N] [--frames N] [--scene NAME] "
+                     "[--monkey-out FILE]\n";
         return 2;
+    }
+    if (options.monkey) {
+        if (!headless) {
+            std::cerr << "shindo7: --monkey plays headless; add --headless\n";
+            return 2;
+        }
+        return RunMonkey(options, std::cout, std::cerr);
     }
 #ifdef SHINDO7_HAVE_DESKTOP
     if (!headless) {

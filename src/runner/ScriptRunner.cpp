@@ -559,6 +559,10 @@ bool ParseRunnerArgs(int argc, char** argv, RunnerOptions& o, bool& headless, st
             if (!value(o.script)) return false;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return false;
+        } else if (a == "--monkey") {
+            o.monkey = true;
+        } else if (a == "--monkey-out") {
+            if (!value(o.monkeyOut)) return false;
         } else {
             message = "unknown option " + a;
             return false;
