@@ -180,13 +180,26 @@ MonkeyReport Monkey::Play(World& world, const RunnerOptions& options, std::ostre
                 ++rep.suspends;
                 if (!check()) return rep;
             }
+        } else if (roll < 79) {
+            // A key pressed for a moment: text advance, skip, the menu, walking in the cabin.
+            static const char* const kKeys[] = {"advance", "skip", "menu", "up",
+                                                "down",    "left", "right"};
+            const std::string key = kKeys[below(7)];
+            if (play("key " + key + " down")) {
+                ++rep.keys;
+                ++rep.frames;
+                if (!check() || !frames(below(30))) return rep;
+                play("key " + key + " up");
+                ++rep.frames;
+                if (!check()) return rep;
+            }
         } else {
             if (!frames(1 + below(below(4) == 0 ? 600 : 60))) return rep;
         }
     }
     out << "monkey seed " << options.seed << ": " << rep.frames << " frames, " << rep.taps
-        << " taps, " << rep.presses << " long presses, " << rep.drags << " drags, " << rep.suspends
-        << " suspends: clean\n";
+        << " taps, " << rep.presses << " long presses, " << rep.drags << " drags, " << rep.keys
+        << " keys, " << rep.suspends << " suspends: clean\n";
     return rep;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The monkey player: random input on a headless game, with the game's invariants checked after
+// The monkey player: random input (taps, long presses, drags, keys, frame gaps, suspend and
+// continue) on a headless game, with the game's invariants checked after
 // every frame. It plays through the runner's own commands (tap, touch, drag, frames, save and
 // load), so a failing run is written out as a runner script that plays it again exactly:
 //
@@ -19,7 +20,7 @@ struct MonkeyReport {
     std::string failure;              // the broken invariant, empty when the run was clean
     std::vector<std::string> script;  // the commands played, as a runner script
     int64_t frames = 0;               // frames played
-    int64_t taps = 0, presses = 0, drags = 0, suspends = 0;
+    int64_t taps = 0, presses = 0, drags = 0, keys = 0, suspends = 0;
 };
 
 class Monkey {

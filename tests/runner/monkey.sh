@@ -34,3 +34,12 @@ OUT=$("$BIN" --headless --seed 5 --assets "$DATA/assets" --script "$DATA/fail.tx
 ERR=$(cat "$DATA/err")
 expect_code 0
 expect_err 'scenes/ZN_Novel.json'
+
+# The keys the monkey presses are the runner's `key` command: a known key takes a frame, an
+# unknown one is refused by name.
+run_script 'scene ZN_Novel
+key advance down
+key advance up
+key jump down'
+expect_code 2
+expect_err 'script:4: no key jump'
