@@ -3,6 +3,7 @@
 // (SHINDO7_FUZZ_TARGET names which) and runs it over the real files as seeds; in the ordinary
 // test build the same entry points replay those seeds and a fixed series of their mutations.
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -126,7 +127,10 @@ bool RunReview(std::string_view bytes) {
     const std::string body(bytes);
     const std::string got = WebLinks::AcceptReviewAddress(body);
     if (got == WebLinks::OtherGamesUrl()) return true;
-    if (got != body || got.rfind("https://", 0) != 0) return false;
+    // The scheme's case does not matter ("httPs://" is https too).
+    std::string scheme = got.substr(0, 8);
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (got != body || scheme != "https://") return false;
     std::string core = got;
     if (core.ends_with("\r\n"))
         core.resize(core.size() - 2);
@@ -247,6 +251,8 @@ TEST(ParserFuzz, OnlyHttpsAddressesOnAReviewHostAreOpened) {
     const std::string good = "https://" + host + "/store/apps/details?id=x\n";
     EXPECT_EQ(WebLinks::AcceptReviewAddress(good), good);
     for (const auto& m : Mutations(good, 400)) EXPECT_TRUE(RunReview(m)) << m;
+    // Found by the fuzzer: a scheme in mixed case is still https, and is opened as it is.
+    EXPECT_TRUE(RunReview("httPs://" + host + "/st:rori"));
     for (const std::string& bad :
          std::vector<std::string>{"http://" + host + "/x", "https://" + host + ".evil.example/x",
                                   "https://evil.example/" + host, "https://" + host + "/x\ny",
