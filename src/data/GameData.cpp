@@ -568,7 +568,8 @@ void GameData::Load(const std::string& slot) {
     });
     EnsureArrayLengths();
     // The parameters' maxima come from the level and the quiz bonuses read above: a parameter
-    // above its maximum takes the save before's parameters when those fit, else the default.
+    // below 0 or above its maximum takes the save before's parameters when those fit, else the
+    // default.
     const auto fits = [this](const std::vector<int32_t>& params) {
         for (size_t i = 0; i < params.size() && i < N(PLAYER_PARAM::NUM); ++i) {
             const int32_t max = GetPlayerMaxParam(static_cast<PLAYER_PARAM>(i));
@@ -584,10 +585,11 @@ void GameData::Load(const std::string& slot) {
             fits(before)) {
             store.ReportBadValue(
                 kFile1, key,
-                "a parameter above its maximum; using the parameters of the save before");
+                "a parameter outside 0..its maximum; using the parameters of the save before");
             m_PlayerParam = std::move(before);
         } else {
-            store.ReportBadValue(kFile1, key, "a parameter above its maximum; using the default");
+            store.ReportBadValue(kFile1, key,
+                                 "a parameter outside 0..its maximum; using the default");
             m_PlayerParam = initialParams;
         }
         EnsureArrayLengths();
