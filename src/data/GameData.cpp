@@ -1,6 +1,8 @@
 #include "data/GameData.h"
 
 #include <algorithm>
+#include <string_view>
+#include <type_traits>
 
 #include "data/ItemData.h"
 #include "data/SkillGameData.h"
@@ -542,13 +544,61 @@ bool GameData::IsExistSaveData(const std::string& slot) {
     return SaveStore::Get().KeyExists(kFile1, "m_PlayerParam" + slot);
 }
 
+namespace {
+// The range every stored number of the run can take in play; a value outside it is damage or a
+// hand-edited file, and the load takes the save before's value or the default instead. Counters
+// and the play time never go below zero; the turn stays on the clock's board.
+bool InStoredRange(std::string_view key, int32_t v) {
+    // Day and turn are 0 until the run reaches the elevator.
+    if (key == "m_nNowTurn") return v >= 0 && v <= ParamDef::TURN_MAX_NUM;
+    if (key == "m_n119SuccesePer") return v >= 0 && v <= 100;
+    return v >= 0;
+}
+}  // namespace
+
 void GameData::Load(const std::string& slot) {
     if (!IsExistSaveData(slot)) return;
     SaveStore& store = SaveStore::Get();
+    const std::vector<int32_t> initialParams = m_PlayerParam;
     SavedFields(*this, [&](const char* file, const char* key, auto& field) {
-        SaveValue::LoadInto(store, key + slot, field, file);
+        using F = std::decay_t<decltype(field)>;
+        if constexpr (std::is_same_v<F, int32_t>) {
+            SaveValue::LoadInto(store, key + slot, field, file,
+                                [key](int32_t v) { return InStoredRange(key, v); });
+        } else if constexpr (std::is_same_v<F, float>) {
+            SaveValue::LoadInto(store, key + slot, field, file, [](float v) { return v >= 0.0f; });
+        } else {
+            SaveValue::LoadInto(store, key + slot, field, file);
+        }
     });
     EnsureArrayLengths();
+    // The parameters' maxima come from the level and the quiz bonuses read above: a parameter
+    // below 0 or above its maximum takes the save before's parameters when those fit, else the
+    // default.
+    const auto fits = [this](const std::vector<int32_t>& params) {
+        for (size_t i = 0; i < params.size() && i < N(PLAYER_PARAM::NUM); ++i) {
+            const int32_t max = GetPlayerMaxParam(static_cast<PLAYER_PARAM>(i));
+            if (params[i] < 0 || params[i] > std::max(0, max)) return false;
+        }
+        return true;
+    };
+    if (!fits(m_PlayerParam)) {
+        const std::string key = "m_PlayerParam" + slot;
+        std::vector<int32_t> before;
+        const nlohmann::json* prev = store.ReadPrevious(kFile1, key);
+        if (prev != nullptr && SaveValue::Codec<std::vector<int32_t>>::Decode(*prev, before) &&
+            fits(before)) {
+            store.ReportBadValue(
+                kFile1, key,
+                "a parameter outside 0..its maximum; using the parameters of the save before");
+            m_PlayerParam = std::move(before);
+        } else {
+            store.ReportBadValue(kFile1, key,
+                                 "a parameter outside 0..its maximum; using the default");
+            m_PlayerParam = initialParams;
+        }
+        EnsureArrayLengths();
+    }
 }
 
 void GameData::EnsureArrayLengths() {

@@ -294,6 +294,9 @@ bool SaveManager::IsExistNovelReadedData() {
 }
 
 void SaveManager::FullSave() {
+    // One save on the disk: a kill between the run and the settings must not load the new run
+    // with the settings of the save before.
+    SaveStore::CommitGroup group(SaveStore::Get());
     SaveAll(SAVE_SLOT::SLOT_00);
     CommonSaveAll();
 }

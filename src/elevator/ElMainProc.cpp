@@ -485,8 +485,7 @@ void ElMainProc::InitBeforeQwake(GameData& g) {
 
 void ElMainProc::SaveTurnStart(GameData& g) {
     g.SetDaysTitleShow(m_isDaysTitleShow);
-    SaveManager::SaveAll(SaveManager::SAVE_SLOT::SLOT_00);
-    SaveManager::CommonSaveAll();
+    SaveManager::FullSave();
 }
 
 void ElMainProc::HideUi() { m_isDisibleUi = true; }

@@ -109,9 +109,12 @@ void RegisterElevatorDebugCalls() {
     ComponentRegistry::Register<ElMainProc>();
     ComponentRegistry::Register<SumahoCanvasProc>();
 
+    // What a player sees: the turn waits for the player and takes the player's actions. While
+    // an aftershock shakes the cabin the driver idles too, but its outcome is still to come and
+    // the phone and the shout refuse the player; a script must not act in that gap either.
     RunnerConditions::Register("idle", [] {
         const ElMainProc* m = ElMainProc::Get();
-        return m != nullptr && m->IsIdleForRunner();
+        return m != nullptr && m->IsIdleForRunner() && !m->IsQwake();
     });
 
     DebugCalls::Register("ElMainProc.SetUpNextTurn", [](DebugArgs& a) -> Json {

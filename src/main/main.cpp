@@ -3,9 +3,10 @@
 #include <iostream>
 #include <string>
 
+#include "novel/ScenarioChecker.h"
 #include "platform/engine/World.h"
 #include "platform/save/JsonFileSaveStore.h"
-#include "novel/ScenarioChecker.h"
+#include "runner/Monkey.h"
 #include "runner/ScriptRunner.h"
 
 #ifdef SHINDO7_HAVE_DESKTOP
@@ -18,6 +19,7 @@ constexpr const char* kVersion = "1.0.0";
 void Usage(std::ostream& out) {
     out << "usage: shindo7 [--headless] [--seed N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
            "               [--script FILE|-] [--frames N] [--screenshot FILE]\n"
+           "       shindo7 --headless --monkey [--seed N] [--frames N] [--scene NAME] [--monkey-out FILE]\n"
            "       shindo7 --check-scenarios [--strict]\n"
            "       shindo7 --help | --version\n"
            "\n"
@@ -32,6 +34,8 @@ void Usage(std::ostream& out) {
            "                       the screenshot)\n"
            "  --screenshot FILE    desktop: save a PNG of the window after --frames frames (1 when\n"
            "                       not given) and exit\n"
+           "  --monkey             headless: a random player with the game's invariants checked every\n"
+           "                       frame; a failing run is written as a runner script (--monkey-out)\n"
            "  --check-scenarios    parse every scenario sheet and list its faults (--strict: fail on\n"
            "                       them)\n"
            "  --help               this text\n"
@@ -59,12 +63,21 @@ int main(int argc, char** argv) {
     bool headless = false;
     std::string message;
     if (!ParseRunnerArgs(argc, argv, options, headless, message)) {
-        std::cerr << "shindo7: " << message << "\n";
+        std::cerr << "shindo7: " << message << "
+";
         Usage(std::cerr);
         return 2;
     }
     // A picture asked for without a frame count is the first frame drawn.
     if (!options.screenshot.empty() && !framesGiven) options.frames = 1;
+    if (options.monkey) {
+        if (!headless) {
+            std::cerr << "shindo7: --monkey plays headless; add --headless
+";
+            return 2;
+        }
+        return RunMonkey(options, std::cout, std::cerr);
+    }
 #ifdef SHINDO7_HAVE_DESKTOP
     if (!headless) {
         // The desktop game keeps its saves in the player's data folder unless told otherwise.

@@ -13,6 +13,7 @@
 #include "definitions/NovelDef.h"
 #include "novel/ZnNovelDisp.h"
 #include "novel/ZnNovelMain.h"
+#include "platform/engine/AssetPath.h"
 #include "platform/vn/VnLibrary.h"
 
 namespace {
@@ -150,6 +151,32 @@ void CheckDefaultName(const std::string& at, const VnText& text, std::vector<std
     if (WithoutPauses(literal).find(kDefaultNameReading) != std::string::npos) {
         errors.push_back(at + "the default player name is spelt out in kana (\"" +
                          kDefaultNameReading + "\"); build faltering forms on {PlayerCallName}");
+// Pictures and sounds are files under the assets folder named by the sheet: a name that climbs
+// out of it ("../../x", "/etc/x") would make the game open a file that is not its own.
+void CheckResourceName(const VnOp& op, const std::string& at, std::vector<std::string>& errors) {
+    using K = VnOp::KIND;
+    const char* cmd = op.m_kind == K::BG      ? "@bg"
+                      : op.m_kind == K::CHARA ? "@chara"
+                      : op.m_kind == K::BGM   ? "@bgm"
+                      : op.m_kind == K::SE    ? "@se"
+                      : op.m_kind == K::VOICE ? "@voice"
+                                              : nullptr;
+    if (cmd == nullptr || op.m_args.empty()) return;
+    std::string literal;
+    bool parameter = false;
+    for (const VnTextPart& part : op.m_args[0]) {
+        if (part.m_isParam) {
+            parameter = true;
+            literal += "x";  // a parameter's value is checked where it is used
+        } else {
+            literal += part.m_text;
+        }
+    }
+    if (literal == "off" && !parameter) return;
+    if (!AssetPath::IsSafe(literal)) {
+        errors.push_back(at + cmd + " names \"" + literal +
+                         "\", which is not a path inside the assets folder (plain names joined by "
+                         "/, no .. and no leading /)");
     }
 }
 
@@ -263,6 +290,7 @@ ScenarioCheckReport ScenarioChecker::Check(const VnLibrary& lib, const std::vect
             if (op.m_kind == VnOp::KIND::SET && op.m_value.IsText()) {
                 CheckDefaultName(at, VnText{VnTextPart{false, op.m_value.AsText()}}, r.m_errors);
             }
+            CheckResourceName(op, at, r.m_errors);
             if (op.m_kind == VnOp::KIND::JUMP) {
                 reached.insert(op.m_name);
                 if (!lib.Has(op.m_name)) r.m_errors.push_back(at + "@jump to \"" + op.m_name + "\", which has no scene");

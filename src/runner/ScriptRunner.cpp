@@ -306,6 +306,23 @@ bool ScriptRunner::Execute(const std::string& line, int lineNo, std::string& rea
             world_.GetInput().QueueCommittedText(w[1]);
             return Tick(reason);
         }
+        if (cmd == "key") {
+            // A key of the desktop conventions pressed or let go for one frame, as a backend
+            // queues it: advance, skip, menu, up, down, left, right.
+            static const char* const kKeys[] = {"advance", "skip", "menu", "up",
+                                                "down",    "left", "right"};
+            if (!needArgs(2, "key NAME down|up") || (w[2] != "down" && w[2] != "up")) {
+                if (reason.empty()) reason = "usage: key NAME down|up";
+                return false;
+            }
+            for (int k = 0; k < static_cast<int>(Input::Key::NUM); ++k) {
+                if (w[1] != kKeys[k]) continue;
+                world_.GetInput().QueueKey(static_cast<Input::Key>(k), w[2] == "down");
+                return Tick(reason);
+            }
+            reason = "no key " + w[1] + " (advance, skip, menu, up, down, left, right)";
+            return false;
+        }
         if (cmd == "until") {
             size_t used = 0;
             bool holds = false;
@@ -547,6 +564,10 @@ bool ParseRunnerArgs(int argc, char** argv, RunnerOptions& o, bool& headless, st
             if (!value(o.script)) return false;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return false;
+        } else if (a == "--monkey") {
+            o.monkey = true;
+        } else if (a == "--monkey-out") {
+            if (!value(o.monkeyOut)) return false;
         } else {
             message = "unknown option " + a;
             return false;

@@ -51,6 +51,8 @@ struct RunnerOptions {
     std::string script;  // a file, or "-" for standard input
     long frames = 0;
     std::string screenshot;  // desktop: draw `frames` frames, save a PNG here, exit
+    bool monkey = false;     // --monkey: random input for `frames` frames (runner/Monkey.h)
+    std::string monkeyOut;   // where a failing monkey run writes its script
 };
 
 // Start-up shared by every program: the game's boot, the seed, the first scene. False (with a

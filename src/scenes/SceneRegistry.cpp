@@ -14,6 +14,10 @@
 #include "scenes/TitleLogoDisp.h"
 #include "scenes/TitleMainMenu.h"
 #include "scenes/TitleMainProc.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/World.h"
+#include "scenes/CommonSceneLoader.h"
+#include "util/Util.h"
 
 namespace {
 
@@ -82,6 +86,18 @@ void SceneRegistry::RegisterAll(World& world) {
     world.RegisterScene("ending_novel", BuildEndingNovelScene);
     world.RegisterScene("end_roll", BuildEndRollScene);
     world.RegisterScene("Result", BuildResultScene);
+    // A scene or a screen that failed to build is not played without its broken part: the
+    // player goes back to the title, and "continue" resumes from the last save. The title
+    // itself, or the loader that would go there, has nowhere safer to go.
+    world.SetOnBuildFailed([&world](const std::string& resource) {
+        if (resource == "scenes/title" || resource == CommonSceneLoader::RESOURCE) return;
+        if (Object* o = world.FindWithTag(CommonSceneLoader::TAG);
+            o != nullptr && o->GetComponent<CommonSceneLoader>() != nullptr) {
+            return;  // already on the way somewhere
+        }
+        world.ReportError(resource + ": could not be built; going back to the title");
+        Util::CreateSceneLoader(CommonSceneLoader::SCENE::TITLE, false);
+    });
 }
 
 bool SceneRegistry::Load(World& world, const std::string& name, std::string& message) {

@@ -16,6 +16,18 @@ call_119_turn() {
 }
 CLOSE_REPORT=('until exists GameMainObj/ResultDispCanvas max 40000' 'frames 60'
   'tap GameMainObj/ResultDispCanvas/Window/CloseBtn' 'until idle max 40000')
+# An aftershock the turn check starts: the cabin shakes, then its report comes up by itself; the
+# player can act again only once it is closed.
+# The rest that one comes after ends when its report is gone, not at idle: the game does not wait
+# for the player again until the aftershock is over.
+rest_into_aftershock() {
+  printf '%s\n' 'call ElActionManager.SetAction REST' 'until exists GameMainObj/ResultDispCanvas max 40000' \
+    'frames 60' 'tap GameMainObj/ResultDispCanvas/Window/CloseBtn' 'until gone GameMainObj/ResultDispCanvas max 600' \
+    'frames 120'
+}
+aftershock_turn() {
+  printf '%s\n' "${CLOSE_REPORT[@]}" 'call ElMainProc.Arrows'
+}
 # N turns of one kind, as script lines.
 turns() { local i; for ((i = 0; i < $1; i++)); do "$2"; done; }
 
@@ -23,9 +35,14 @@ run_script "$(cat "$ROOT/tests/fixtures/elevator/after_quake.txt" "$ROOT/tests/f
 dump ElMainProc
 '"$(cat "$ROOT/tests/fixtures/elevator/first_call.txt")"'
 dump GameData
-'"$(turns 9 rest_turn)"'
+'"$(turns 2 rest_turn)"'
+'"$(rest_into_aftershock)"'
+dump ElMainProc
+'"$(aftershock_turn)"'
+dump ElMainProc
+'"$(turns 6 rest_turn)"'
 dump GameData
-'"$(turns 4 call_119_turn)"'
+'"$(turns 5 call_119_turn)"'
 call ElMainProc.TouchArrow HAND_RAIL
 until exists GameMainObj/ActionSoloWindow max 40000
 frames 30
@@ -47,6 +64,9 @@ arrows = [json.loads(l) for l in lines if l.startswith("{\"ELEVATOR_DOOR\"")]
 F = lambda g, name: g["m_eventFlag"][name]
 SYOKAI_DENWA_CALL, DENPA_IN_SYOKAI_119, CALL_SYOKAI_119_SUCCESE, SYOKAI_HAND_RAIL = 6, 10, 12, 16
 assert len(runs) == 3, len(runs)
+# The aftershock after the third rest: shaking when the rest is over, over once its report closes.
+shaking = [json.loads(l)["ElMainProc"]["m_isQwake"] for l in lines if l.startswith("{\"ElMainProc\"")]
+assert shaking[-2:] == [True, False], shaking
 first_call, after_rests, end = runs
 assert F(first_call, SYOKAI_DENWA_CALL) and not first_call["m_bDenpaOn"]
 # The night ends in a day card and day 2, where the adapter scene has brought the signal.

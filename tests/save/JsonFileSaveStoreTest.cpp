@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -236,7 +237,7 @@ TEST_F(JsonFileSaveStoreTest, ADamagedFileIsReportedOnceAndReadAsEmpty) {
         {"garbage", replaceWith(std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11)), "not readable JSON"},
         {"empty", replaceWith(""), "not readable JSON"},
         {"not an object", replaceWith("[1,2,3]"), "not a JSON object"},
-        {"unknown format", replaceWith(R"({"shindo7_save":2,"generation":1})"),
+        {"unknown format", replaceWith(R"({"shindo7_save":3,"generation":1})"),
          "unknown save format"},
         {"bad generation",
          replaceWith(R"({"shindo7_save":1,"file":"savedata2.es3","generation":"x"})"),
@@ -311,6 +312,135 @@ TEST_F(JsonFileSaveStoreTest, ADamagedFileGivesWayToTheWholeSaveBeforeItWhenTher
     EXPECT_TRUE(r.AnyContains("savedata2.es3: not readable JSON")) << r.All();
     EXPECT_TRUE(r.AnyContains("using savedata2.es3.bak")) << r.All();
     EXPECT_TRUE(r.AnyContains("is not whole on disk")) << r.All();
+}
+
+// A bit flipped on the disk inside a value leaves readable JSON with a changed value: the sum
+// finds it, and the copy gives way to the save before it like any other damaged file.
+TEST_F(JsonFileSaveStoreTest, ABitFlipInsideAValueFallsBackToThePreviousSave) {
+    const struct {
+        const char* what;
+        std::function<std::string(std::string)> flip;
+    } cases[] = {
+        {"a digit of the value",
+         [](std::string t) {
+             const size_t at = t.find("\"v\":2");
+             t[at + 4] ^= 0x01;  // '2' -> '3'
+             return t;
+         }},
+        {"a letter of a key's text",
+         [](std::string t) {
+             const size_t at = t.find("\"own_savedata2.es3\":\"savedata2");
+             t[at + 25] ^= 0x20;  // one letter of the value changes case
+             return t;
+         }},
+        {"the sum itself",
+         [](std::string t) {
+             const size_t at = t.find("\"sum\":\"");
+             t[at + 7] = t[at + 7] == '0' ? '1' : '0';
+             return t;
+         }},
+        {"the sum's name",
+         [](std::string t) {
+             const size_t at = t.find("\"sum\"");
+             t[at + 2] ^= 0x04;  // "sum" -> "sqm": the sum is then missing
+             return t;
+         }},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directories(dir.Path());
+        {
+            auto s = Open();
+            WriteAll(*s, 1);
+            ASSERT_TRUE(s->Commit());
+            WriteAll(*s, 2);
+            ASSERT_TRUE(s->Commit());
+        }
+        const std::string victim = dir.File("savedata2.es3");
+        const std::string flipped = c.flip(ReadText(victim));
+        ASSERT_TRUE(json::accept(flipped)) << c.what << ": the damage must leave valid JSON";
+        WriteText(victim, flipped);
+        savetest::Reports r;
+        auto s = Open(&r);
+        EXPECT_EQ(Values(*s), All(1)) << c.what;
+        EXPECT_TRUE(r.AnyContains("savedata2.es3: ")) << c.what << "\n" << r.All();
+        EXPECT_TRUE(r.AnyContains("using savedata2.es3.bak")) << c.what << "\n" << r.All();
+    }
+}
+
+// Files written before the sum existed (format 1) load as they are, and the next save rewrites
+// them in the new format.
+TEST_F(JsonFileSaveStoreTest, FilesOfTheFormatBeforeTheSumStillLoad) {
+    const json files = {{"SaveFile.es3", 3}, {"savedata.es3", 3}};
+    for (const char* f : {"SaveFile.es3", "savedata.es3"}) {
+        const json old = {{"shindo7_save", 1},
+                          {"file", f},
+                          {"generation", 3},
+                          {"files", files},
+                          {"keys", {{"v", 7}}}};
+        WriteText(dir.File(f), old.dump());
+    }
+    savetest::Reports r;
+    {
+        auto s = Open(&r);
+        EXPECT_EQ(s->Read("savedata.es3", "v")->get<int32_t>(), 7);
+        EXPECT_EQ(s->GetGeneration(), 3);
+        s->Write("savedata.es3", "v", 8);
+        ASSERT_TRUE(s->Commit());
+    }
+    EXPECT_TRUE(r.messages.empty()) << r.All();
+    const json now = json::parse(ReadText(dir.File("savedata.es3")));
+    EXPECT_EQ(now["shindo7_save"], SaveFileFormat::kFormatVersion);
+    EXPECT_TRUE(now["sum"].is_string());
+    EXPECT_EQ(Open()->Read("savedata.es3", "v")->get<int32_t>(), 8);
+}
+
+// A file removed by hand leaves no whole save: the mix of copies that loads is reported with the
+// files the newest save lacks, so the player or a bug report can tell what went missing.
+TEST_F(JsonFileSaveStoreTest, ARemovedFileIsNamedWhenTheLoadHasToMixSaves) {
+    {
+        auto s = Open();
+        WriteAll(*s, 1);
+        ASSERT_TRUE(s->Commit());
+    }
+    std::filesystem::remove(dir.File("savedata9.es3"));
+    savetest::Reports r;
+    auto s = Open(&r);
+    EXPECT_EQ(Values(*s), (std::vector<std::optional<int32_t>>{1, 1, 1, std::nullopt}));
+    ASSERT_EQ(r.messages.size(), 1u) << r.All();
+    EXPECT_NE(r.messages[0].find("savedata9.es3 of generation 1 (missing)"), std::string::npos)
+        << r.messages[0];
+    EXPECT_EQ(r.messages[0].find("savedata2.es3"), std::string::npos) << r.messages[0];
+}
+
+// A group of commits is one save: nothing reaches the disk until the group closes, and then
+// every file carries the same generation.
+TEST_F(JsonFileSaveStoreTest, ACommitGroupIsOneSave) {
+    auto s = Open();
+    WriteAll(*s, 1);
+    ASSERT_TRUE(s->Commit());
+    const int64_t g0 = s->GetGeneration();
+    {
+        SaveStore::CommitGroup outer(*s);
+        s->Write("savedata.es3", "v", 2);
+        EXPECT_TRUE(s->Commit());
+        {
+            SaveStore::CommitGroup inner(*s);
+            s->Write("SaveFile.es3", "v", 2);
+            EXPECT_TRUE(s->Commit());
+        }
+        EXPECT_EQ(s->GetGeneration(), g0) << "an inner group commits nothing";
+        EXPECT_EQ(Open()->Read("savedata.es3", "v")->get<int32_t>(), 1)
+            << "a kill now loads the save before the group";
+    }
+    EXPECT_EQ(s->GetGeneration(), g0 + 1);
+    const json a = json::parse(ReadText(dir.File("savedata.es3")));
+    const json b = json::parse(ReadText(dir.File("SaveFile.es3")));
+    EXPECT_EQ(a["generation"], g0 + 1);
+    EXPECT_EQ(b["generation"], g0 + 1);
+    auto again = Open();
+    EXPECT_EQ(again->Read("savedata.es3", "v")->get<int32_t>(), 2);
+    EXPECT_EQ(again->Read("SaveFile.es3", "v")->get<int32_t>(), 2);
 }
 
 // The data of files written since the last flush is lost, as in a power cut before the disk's

@@ -2,6 +2,8 @@
 // what a new game keeps, and that every save operation is one save of the store.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SaveTestSupport.h"
 #include "data/EtcSaveData.h"
 #include "data/GameData.h"
@@ -346,13 +348,13 @@ TEST_F(SaveManagerTest, EverySaveOperationIsOneCommit) {
     Get<GameData>(*world)->m_nNowTurn = 8;
     Get<SettingData>(*world)->SetCameraYreverse(true);
     SaveManager::FullSave();
-    EXPECT_EQ(store->GetGeneration(), g0 + 5);
-    // The slot part and the common part of the full save are one save each; the files of the
-    // later one name the earlier one's files.
+    EXPECT_EQ(store->GetGeneration(), g0 + 4);
+    // The slot part and the common part of the full save are one save: a kill can never load
+    // the new run with the settings before it. savedata10.es3 holds keys of both parts.
     const json game = json::parse(savetest::ReadText(dir.File("savedata.es3")));
     const json common = json::parse(savetest::ReadText(dir.File("savedata10.es3")));
     EXPECT_EQ(game["generation"], g0 + 4);
-    EXPECT_EQ(common["generation"], g0 + 5);
+    EXPECT_EQ(common["generation"], g0 + 4);
     EXPECT_EQ(common["files"]["savedata.es3"], g0 + 4);
 }
 
@@ -381,4 +383,88 @@ TEST_F(SaveManagerTest, TheDebugCallsSaveAndLoadAnySlot) {
     EXPECT_EQ(Get<SettingData>(*world)->GetDispBrightness(), 7);
 }
 
+}  // namespace
+
+namespace {
+// Stored numbers outside what play can reach (damage that kept the file readable, a hand edit,
+// a bug of an older build) take the value of the save before when that one is sound, else the
+// default; each is reported by file and key.
+TEST_F(SaveManagerTest, OutOfRangeOrWrongTypedValuesTakeTheSaveBeforeElseTheDefault) {
+    using P = ParamDef::PLAYER_PARAM;
+    const auto setUp = [](GameData& g, int32_t day) {
+        g.m_nNowDay = day;
+        g.m_nNowTurn = 4;
+        g.m_fTotalPlayTime = 100.0f * static_cast<float>(day);
+        g.SetPlayerParam(P::LIFE, 30 + day);
+        g.SetPlayerParam(P::HUNGER, 20);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(GameData&)> damage;
+        const char* key;
+        std::function<bool(const GameData&)> expect;  // on the game after the load
+    };
+    const Case cases[] = {
+        {"day -3", [](GameData& g) { g.m_nNowDay = -3; }, "m_nNowDay",
+         [](const GameData& g) { return g.m_nNowDay == 2; }},
+        {"turn 2147483647", [](GameData& g) { g.m_nNowTurn = INT32_MAX; }, "m_nNowTurn",
+         [](const GameData& g) { return g.m_nNowTurn == 4; }},
+        {"negative play time", [](GameData& g) { g.m_fTotalPlayTime = -5; }, "m_fTotalPlayTime",
+         [](const GameData& g) { return g.m_fTotalPlayTime == 200.0f; }},
+        {"HUNGER -50", [](GameData& g) { g.SetPlayerParam(P::HUNGER, -50); }, "m_PlayerParam",
+         [](const GameData& g) { return g.GetPlayerParam(P::LIFE) == 32; }},
+        {"LIFE above its maximum", [](GameData& g) { g.SetPlayerParam(P::LIFE, 5000); },
+         "m_PlayerParam", [](const GameData& g) { return g.GetPlayerParam(P::LIFE) == 32; }},
+        {"parameters of the wrong type", nullptr, "m_PlayerParam",
+         [](const GameData& g) { return g.GetPlayerParam(P::LIFE) == 32; }},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directories(dir.Path());
+        Restart();
+        setUp(*Get<GameData>(*world), 2);
+        SaveManager::FullSave();
+        setUp(*Get<GameData>(*world), 3);
+        if (c.damage) {
+            c.damage(*Get<GameData>(*world));
+            SaveManager::SaveAll(SLOT::SLOT_00);
+        } else {
+            SaveStore::CommitGroup group(*store);
+            SaveManager::SaveAll(SLOT::SLOT_00);
+            store->Write("savedata.es3", "m_PlayerParam_GAME_SLOT_00", "lots");
+        }
+        Restart();
+        savetest::Reports r;
+        r.Attach(*store);
+        SaveManager::LoadAll(SLOT::SLOT_00);
+        EXPECT_TRUE(c.expect(*Get<GameData>(*world))) << c.what;
+        EXPECT_TRUE(r.AnyContains(std::string("key \"") + c.key + "_GAME_SLOT_00\""))
+            << c.what << "\n"
+            << r.All();
+        EXPECT_TRUE(r.AnyContains("using the value of the save before") ||
+                    r.AnyContains("using the parameters of the save before"))
+            << c.what << "\n"
+            << r.All();
+        EXPECT_EQ(Get<GameData>(*world)->m_nNowDay, std::string(c.key) == "m_nNowDay" ? 2 : 3)
+            << c.what << ": the sound keys of the newest save still load";
+    }
+
+    // With no save before, the default (the new-game value) is taken and reported.
+    std::filesystem::remove_all(dir.Path());
+    std::filesystem::create_directories(dir.Path());
+    Restart();
+    const int32_t initialTurn = Get<GameData>(*world)->m_nNowTurn;
+    Get<GameData>(*world)->m_nNowTurn = -1;
+    Get<GameData>(*world)->m_nNowDay = 5;
+    SaveManager::FullSave();
+    Restart();
+    savetest::Reports r;
+    r.Attach(*store);
+    SaveManager::LoadAll(SLOT::SLOT_00);
+    EXPECT_EQ(Get<GameData>(*world)->m_nNowTurn, initialTurn);
+    EXPECT_EQ(Get<GameData>(*world)->m_nNowDay, 5);
+    EXPECT_TRUE(r.AnyContains(
+        "m_nNowTurn_GAME_SLOT_00\": value of the wrong type or out of range; using the default"))
+        << r.All();
+}
 }  // namespace

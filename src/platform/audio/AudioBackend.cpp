@@ -1,6 +1,7 @@
 #include "platform/audio/AudioBackend.h"
 
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/engine/AssetPath.h"
 
 namespace {
 std::unique_ptr<AudioBackend>& Installed() {
@@ -16,15 +17,5 @@ void AudioBackend::Install(std::unique_ptr<AudioBackend> backend) {
 }
 
 bool AudioBackend::IsSafeResourceName(const std::string& resource) {
-    if (resource.empty() || resource.front() == '/' || resource.back() == '/') return false;
-    if (resource.find('\\') != std::string::npos || resource.find('\0') != std::string::npos) return false;
-    size_t start = 0;
-    while (start <= resource.size()) {
-        const size_t slash = resource.find('/', start);
-        const std::string part = resource.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return true;
+    return AssetPath::IsSafe(resource);
 }

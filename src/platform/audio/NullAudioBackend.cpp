@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/audio/AudioClipInfo.h"
+#include "platform/engine/AssetPath.h"
 #include "platform/engine/World.h"
 
 NullAudioBackend::NullAudioBackend(FrameClock clock, AssetsDir assetsDir)
@@ -34,10 +35,12 @@ std::shared_ptr<const AudioClip> NullAudioBackend::LoadClip(const std::string& r
         return clip;
     }
     if (IsSafeResourceName(resource)) {
-        const std::string base = assetsDir_() + "/" + resource;
+        const std::string dir = assetsDir_();
         for (const char* ext : {".ogg", ".wav"}) {
-            if (auto len = AudioClipInfo::FileLengthSeconds(base + ext)) {
-                clip->file = base + ext;
+            const std::string file = AssetPath::Resolve(dir, resource + ext);
+            if (file.empty()) continue;
+            if (auto len = AudioClipInfo::FileLengthSeconds(file)) {
+                clip->file = file;
                 clip->lengthSeconds = std::max(0.0, *len);
                 return clip;
             }

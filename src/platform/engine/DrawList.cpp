@@ -5,6 +5,7 @@
 #include <iostream>
 #include <utility>
 
+#include "platform/engine/AssetPath.h"
 #include "platform/engine/TextLayout.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
@@ -21,9 +22,10 @@
 int32_t SpriteImages::Find(const std::string& assetsDir, const std::string& name) {
     if (auto it = byName_.find(name); it != byName_.end()) return it->second;
     int w, h, n;
-    const std::string path = assetsDir + "/" + name + ".png";
+    // Sprite names come from layouts and scenario lines: only files inside the assets folder.
+    const std::string path = AssetPath::Resolve(assetsDir, name + ".png");
     int32_t index = -1;
-    if (unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 4)) {
+    if (unsigned char* px = path.empty() ? nullptr : stbi_load(path.c_str(), &w, &h, &n, 4)) {
         Sprite s;
         s.name = name;
         s.width = w;
@@ -33,6 +35,9 @@ int32_t SpriteImages::Find(const std::string& assetsDir, const std::string& name
         index = static_cast<int32_t>(sprites_.size());
         sprites_.push_back(std::move(s));
         new_.push_back(index);
+    } else if (path.empty()) {
+        std::cerr << "shindo7: image: \"" << name
+                  << "\" is not a path inside the assets folder; drawn as its colour only\n";
     } else {
         std::cerr << "shindo7: image: " << path << " cannot be read (" << stbi_failure_reason()
                   << "); drawn as its colour only\n";

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/engine/AssetPath.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
@@ -141,19 +142,24 @@ void LayoutReader::Finish() const {
     }
 }
 
+std::string Resources::FullPath(const std::string& relative) const {
+    return AssetPath::Resolve(assetsDir_, relative);
+}
+
 bool Resources::Exists(const std::string& relative) const {
+    const std::string full = AssetPath::Resolve(assetsDir_, relative);
     std::error_code ec;
-    return std::filesystem::is_regular_file(FullPath(relative), ec);
+    return !full.empty() && std::filesystem::is_regular_file(full, ec);
 }
 
 const nlohmann::json& Resources::LoadLayout(const std::string& path) {
     auto it = cache_.find(path);
     if (it != cache_.end()) return it->second;
     const std::string file = path + ".json";
-    if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') {
-        throw LayoutError(file, "", "not a resource path");
-    }
-    std::ifstream in(FullPath(file), std::ios::binary);
+    std::string why;
+    const std::string full = AssetPath::Resolve(assetsDir_, file, &why);
+    if (full.empty()) throw LayoutError(file, "", "not a resource path: " + why);
+    std::ifstream in(full, std::ios::binary);
     if (!in) throw LayoutError(file, "", "no such resource");
     std::stringstream ss;
     ss << in.rdbuf();

@@ -82,9 +82,10 @@ public:
         assetsDir_ = std::move(dir);
         cache_.clear();
     }
-    // True when assets/<relative> exists as a file.
+    // True when assets/<relative> exists as a file inside the assets folder (AssetPath).
     bool Exists(const std::string& relative) const;
-    std::string FullPath(const std::string& relative) const { return assetsDir_ + "/" + relative; }
+    // The file of a resource path; empty for a path that leaves the assets folder.
+    std::string FullPath(const std::string& relative) const;
 
     // The parsed layout "<path>.json"; throws LayoutError when missing or not valid JSON.
     const nlohmann::json& LoadLayout(const std::string& path);

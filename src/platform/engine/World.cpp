@@ -53,6 +53,7 @@ Object* World::Instantiate(const std::string& path, Object* parent) {
         // Never half-built: whatever was made goes away without running more of its lifecycle.
         siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(before, siblings.size())),
                        siblings.end());
+        if (onBuildFailed_) onBuildFailed_(path);
         return nullptr;
     }
     for (Component* c : created) c->RefreshEnabledState();
@@ -117,6 +118,7 @@ bool World::BuildLayoutScene(const std::string& name) {
         // Never half-built: a scene with a broken part is not played with the rest of it.
         for (size_t i = before; i < roots_.size(); ++i) roots_[i]->Destroy();
         FlushDestroyed();
+        if (onBuildFailed_) onBuildFailed_("scenes/" + name);
         return false;
     }
     for (Component* c : created) c->RefreshEnabledState();

@@ -102,6 +102,11 @@ public:
 
     // Faults found while running (layouts, bindings); also printed to standard error once.
     void ReportError(const std::string& message);
+    // Called after a scene layout or a prefab failed to build (it is reported and nothing of it
+    // is kept), with its resource path ("scenes/ZN_Novel", "prefab/..."): the game takes the
+    // player somewhere safe instead of leaving a half scene or a missing screen behind.
+    using BuildFailed = std::function<void(const std::string& resource)>;
+    void SetOnBuildFailed(BuildFailed f) { onBuildFailed_ = std::move(f); }
     const std::vector<std::string>& GetErrors() const { return errors_; }
 
 private:
@@ -117,6 +122,7 @@ private:
     bool hasDestroyed_ = false;
     std::vector<Hook> lateHooks_;
     std::vector<std::string> errors_;
+    BuildFailed onBuildFailed_;
     std::vector<std::pair<Ref<Component>, Ref<Component>>> triggerOverlaps_;
     std::vector<std::pair<Component*, std::weak_ptr<const int>>> walk_;
 

@@ -242,9 +242,30 @@ void JsonFileSaveStore::LoadFromDisk() {
     if (!whole) {
         // No save is whole: hand-made files, or files deleted from a save. Take each file's plain
         // copy if it has one, else its newest.
-        if (anyManaged)
-            Report(directory_ +
-                   ": no whole save on disk; using the newest readable copy of each file");
+        if (anyManaged) {
+            // Name what is missing from the newest save, so a removed or lost file can be found.
+            std::string missing;
+            for (const int64_t g : generations) {
+                for (const auto& [name, f] : found) {
+                    const Copy* c = f.WithGeneration(g);
+                    if (c == nullptr || !c->version.managed) continue;
+                    for (const auto& [listed, fileGen] : c->version.files) {
+                        const auto it = found.find(listed);
+                        if (it != found.end() && it->second.WithGeneration(fileGen) != nullptr)
+                            continue;
+                        const bool damaged = it != found.end() && it->second.HasDamage();
+                        missing += (missing.empty() ? "" : ", ") + listed + " of generation " +
+                                   std::to_string(fileGen) +
+                                   (damaged ? " (damaged)" : " (missing)");
+                    }
+                    break;
+                }
+                break;
+            }
+            Report(directory_ + ": no whole save on disk" +
+                   (missing.empty() ? "" : " (the newest lacks " + missing + ")") +
+                   "; using the newest readable copy of each file, a mix of saves");
+        }
         for (const auto& [name, f] : found) {
             const Copy* best = nullptr;
             for (const Copy* c : {&f.primary, &f.backup}) {
@@ -277,6 +298,9 @@ void JsonFileSaveStore::LoadFromDisk() {
         st.primaryGen = f.primary.readable ? f.primary.version.generation : -1;
         st.backupGen = f.backup.readable ? f.backup.version.generation : -1;
         if (use != nullptr) {
+            const Copy* other = use == &f.primary ? &f.backup : &f.primary;
+            if (other->readable && other->version.generation < use->version.generation)
+                st.previousKeys = other->version.keys;
             st.keys = use->version.keys;
             st.refAt = use == &f.primary ? FileState::REF_AT::PRIMARY : FileState::REF_AT::BACKUP;
             st.refGen = use->version.generation;
@@ -321,6 +345,14 @@ const nlohmann::json* JsonFileSaveStore::Read(const std::string& file, const std
     return it == st->keys.end() ? nullptr : &*it;
 }
 
+const nlohmann::json* JsonFileSaveStore::ReadPrevious(const std::string& file,
+                                                      const std::string& key) {
+    FileState* st = FindFile(file);
+    if (st == nullptr || !st->previousKeys.is_object()) return nullptr;
+    const auto it = st->previousKeys.find(key);
+    return it == st->previousKeys.end() ? nullptr : &*it;
+}
+
 bool JsonFileSaveStore::KeyExists(const std::string& file, const std::string& key) {
     return Read(file, key) != nullptr;
 }
@@ -351,6 +383,7 @@ bool JsonFileSaveStore::CommitFailed(const std::string& why) {
 }
 
 bool JsonFileSaveStore::Commit() {
+    if (HoldCommitForGroup()) return true;
     EnsureLoaded();
     step_ = 0;
     struct Change {
@@ -464,6 +497,8 @@ bool JsonFileSaveStore::Commit() {
         Step();
     }
     for (auto& c : changes) {
+        if (!c.st->committedText.empty())
+            c.st->previousKeys = nlohmann::json::parse(c.st->committedText, nullptr, false);
         c.st->refAt = FileState::REF_AT::PRIMARY;
         c.st->refGen = gen;
         c.st->committedText = std::move(c.keysText);

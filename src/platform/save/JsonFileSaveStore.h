@@ -34,6 +34,7 @@ class JsonFileSaveStore : public SaveStore {
     void Write(const std::string& file, const std::string& key, nlohmann::json value) override;
     const nlohmann::json* Read(const std::string& file, const std::string& key) override;
     bool KeyExists(const std::string& file, const std::string& key) override;
+    const nlohmann::json* ReadPrevious(const std::string& file, const std::string& key) override;
     void DeleteKey(const std::string& file, const std::string& key) override;
     bool Commit() override;
     bool Flush() override;
@@ -68,6 +69,9 @@ class JsonFileSaveStore : public SaveStore {
         // Where the copy of this file that belongs to the last whole save lies.
         enum class REF_AT : int32_t { NONE = 0, PRIMARY = 1, BACKUP = 2 };
         nlohmann::json keys = nlohmann::json::object();
+        // The keys of the older readable copy (the save before the one loaded or last
+        // committed); null when there is none.
+        nlohmann::json previousKeys;
         std::string committedText;  // DumpKeys of that copy; empty when unknown
         int64_t primaryGen = -1;    // generation at "<name>", -1 when missing or unreadable
         int64_t backupGen = -1;     // generation at "<name>.bak"

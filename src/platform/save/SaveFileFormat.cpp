@@ -87,10 +87,12 @@ bool SaveFileFormat::Parse(std::string_view text, const std::string& fileName, S
         out = std::move(v);
         return true;
     }
-    if (!mark->is_number_integer() || mark->get<int64_t>() != kFormatVersion) {
+    if (!mark->is_number_integer() || mark->get<int64_t>() < kOldestFormatVersion ||
+        mark->get<int64_t>() > kFormatVersion) {
         reason = "written in an unknown save format";
         return false;
     }
+    const int64_t format = mark->get<int64_t>();
     v.managed = true;
     const auto self = root.find("file");
     if (self == root.end() || !self->is_string() || self->get<std::string>() != fileName) {
@@ -126,9 +128,48 @@ bool SaveFileFormat::Parse(std::string_view text, const std::string& fileName, S
         reason = "field \"keys\" is missing or not an object";
         return false;
     }
+    if (format >= 2) {
+        // The sum is over the keys as the store writes them, so it does not depend on how the
+        // text is spaced; values read back from JSON dump to the same text they were written as.
+        const auto sum = root.find("sum");
+        if (sum == root.end() || !sum->is_string()) {
+            reason = "field \"sum\" is missing";
+            return false;
+        }
+        if (sum->get<std::string>() != Checksum(fileName, v.generation, v.files, DumpKeys(*keys))) {
+            reason = "damaged (its checksum does not match its contents)";
+            return false;
+        }
+    }
     v.keys = std::move(*keys);
     out = std::move(v);
     return true;
+}
+
+std::string SaveFileFormat::Checksum(const std::string& fileName, int64_t generation,
+                                     const std::map<std::string, int64_t>& files,
+                                     const std::string& keysText) {
+    // 64-bit FNV-1a: any single flipped bit changes it; it guards against damage, not forgery.
+    uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](std::string_view text) {
+        for (const char c : text) {
+            h ^= static_cast<uint8_t>(c);
+            h *= 1099511628211ull;
+        }
+        h ^= 0xff;  // a separator no text byte of ours can be mistaken for
+        h *= 1099511628211ull;
+    };
+    mix(fileName);
+    mix(std::to_string(generation));
+    for (const auto& [name, g] : files) {
+        mix(name);
+        mix(std::to_string(g));
+    }
+    mix(keysText);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4) out[static_cast<size_t>(i)] = kHex[h & 0xf];
+    return out;
 }
 
 std::string SaveFileFormat::DumpKeys(const nlohmann::json& keys) {
@@ -143,7 +184,8 @@ std::string SaveFileFormat::Compose(const std::string& fileName, int64_t generat
     std::string text = "{\"shindo7_save\":" + std::to_string(kFormatVersion) +
                        ",\"file\":" + nlohmann::json(fileName).dump() +
                        ",\"generation\":" + std::to_string(generation) +
-                       ",\"files\":" + fileList.dump() + ",\"keys\":";
+                       ",\"files\":" + fileList.dump() + ",\"sum\":\"" +
+                       Checksum(fileName, generation, files, keysText) + "\",\"keys\":";
     text += keysText;
     text += "}\n";
     return text;

@@ -27,6 +27,13 @@ class SaveStore {
     // nullptr when the key is not in the file. The pointer is valid until the next write.
     virtual const nlohmann::json* Read(const std::string& file, const std::string& key) = 0;
     virtual bool KeyExists(const std::string& file, const std::string& key) = 0;
+    // The key's value in the save before the one loaded (the copy a damaged or out-of-range
+    // value falls back to); nullptr when the store keeps no such save or the key is not in it.
+    virtual const nlohmann::json* ReadPrevious(const std::string& file, const std::string& key) {
+        (void)file;
+        (void)key;
+        return nullptr;
+    }
     virtual void DeleteKey(const std::string& file, const std::string& key) = 0;
     // Writes whatever is pending to storage as one save (a no-op for memory). A commit is atomic:
     // after a crash or a kill the store loads either all of it or none of it. False when it could
@@ -35,6 +42,25 @@ class SaveStore {
     // Makes the commits so far survive a power cut too (the disk's cache flushed). The game calls
     // it at the end of every frame; it costs nothing when there is nothing to flush.
     virtual bool Flush() { return true; }
+
+    // Saves that must land as one save: while a group is open, the commits asked for are held,
+    // and the outermost group commits once as it closes, so a kill can never leave a part of
+    // the group on the disk without the rest (a full save: the run and the settings together).
+    class CommitGroup {
+      public:
+        explicit CommitGroup(SaveStore& store) : store_(store) { ++store_.groupDepth_; }
+        ~CommitGroup() {
+            if (--store_.groupDepth_ == 0 && store_.groupPending_) {
+                store_.groupPending_ = false;
+                store_.Commit();
+            }
+        }
+        CommitGroup(const CommitGroup&) = delete;
+        CommitGroup& operator=(const CommitGroup&) = delete;
+
+      private:
+        SaveStore& store_;
+    };
 
     // A value of the wrong shape was read (or could not be written); the default was used.
     // Each file and key is reported once per store.
@@ -47,7 +73,17 @@ class SaveStore {
     static SaveStore& Get();
     static void Install(std::unique_ptr<SaveStore> store);
 
+  protected:
+    // For stores whose Commit writes: true when the commit is to wait for the group to close.
+    bool HoldCommitForGroup() {
+        if (groupDepth_ == 0) return false;
+        groupPending_ = true;
+        return true;
+    }
+
   private:
+    int32_t groupDepth_ = 0;
+    bool groupPending_ = false;
     Reporter reporter_;
     std::set<std::pair<std::string, std::string>> reportedKeys_;
 };
@@ -237,25 +273,43 @@ bool Save(SaveStore& store, const std::string& key, const T& value, const std::s
     return true;
 }
 
-// Reads a value; a missing key gives the default, and so does a value of the wrong shape (which
-// is reported). A record missing some of its fields keeps the default's values for them.
-template <class T>
-T Load(SaveStore& store, const std::string& key, const T& defaultValue, const std::string& file) {
+// Reads a value; a missing key gives the default. A value of the wrong shape, or one that
+// `valid` refuses (a day of -3, a negative play time), takes the value of the save before when
+// that one is sound, else the default, and is reported either way. A record missing some of its
+// fields keeps the default's values for them.
+template <class T, class Valid>
+T Load(SaveStore& store, const std::string& key, const T& defaultValue, const std::string& file,
+       Valid&& valid) {
     const nlohmann::json* j = store.Read(file, key);
     if (j == nullptr) return defaultValue;
     T out = defaultValue;
-    if (!Codec<T>::Decode(*j, out)) {
-        store.ReportBadValue(file, key,
-                             "value of the wrong type or out of range; using the default");
-        return defaultValue;
+    if (Codec<T>::Decode(*j, out) && valid(out)) return out;
+    if (const nlohmann::json* prev = store.ReadPrevious(file, key)) {
+        T before = defaultValue;
+        if (Codec<T>::Decode(*prev, before) && valid(before)) {
+            store.ReportBadValue(file, key,
+                                 "value of the wrong type or out of range; using the value of "
+                                 "the save before");
+            return before;
+        }
     }
-    return out;
+    store.ReportBadValue(file, key, "value of the wrong type or out of range; using the default");
+    return defaultValue;
+}
+template <class T>
+T Load(SaveStore& store, const std::string& key, const T& defaultValue, const std::string& file) {
+    return Load(store, key, defaultValue, file, [](const T&) { return true; });
 }
 
 // Reads into a field, leaving it unchanged when the key is missing or bad.
 template <class T>
 void LoadInto(SaveStore& store, const std::string& key, T& field, const std::string& file) {
     field = Load<T>(store, key, field, file);
+}
+template <class T, class Valid>
+void LoadInto(SaveStore& store, const std::string& key, T& field, const std::string& file,
+              Valid&& valid) {
+    field = Load<T>(store, key, field, file, std::forward<Valid>(valid));
 }
 
 // A stored array indexed by an enumeration must have exactly the enumeration's length before the

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/engine/AssetPath.h"
+
 void VnLibrary::Clear() { *this = VnLibrary(); }
 
 void VnLibrary::AddFile(const std::string& file, std::string_view text) {
@@ -41,7 +43,15 @@ bool VnLibrary::LoadDirectory(const std::string& dir, const std::string& prefix)
     }
     std::sort(paths.begin(), paths.end());
     for (const auto& p : paths) {
-        const std::string name = prefix + fs::relative(p, dir, ec).generic_string();
+        // Lexically: a sheet linked in from elsewhere keeps its name here, and is refused below.
+        const std::string rel = p.lexically_relative(dir).generic_string();
+        const std::string name = prefix + rel;
+        // A sheet linked in from outside the scenario folder is not one of ours.
+        std::string why;
+        if (AssetPath::Resolve(dir, rel, &why).empty()) {
+            errors_.push_back({{name, 0}, why});
+            continue;
+        }
         std::ifstream in(p, std::ios::binary);
         if (!in) {
             errors_.push_back({{name, 0}, "cannot be read"});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "platform/engine/AssetPath.h"
 #include "platform/engine/Scene3d.h"
 #include "platform/engine/World.h"
 

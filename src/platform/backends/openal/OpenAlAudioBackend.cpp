@@ -10,6 +10,7 @@
 
 #include "platform/audio/AudioClipInfo.h"
 #include "platform/backends/openal/OpenAlStreamDevice.h"
+#include "platform/engine/AssetPath.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
@@ -141,10 +142,12 @@ std::shared_ptr<const AudioClip> OpenAlAudioBackend::LoadClip(const std::string&
     auto clip = std::make_shared<AudioClip>();
     clip->resource = resource;
     if (IsSafeResourceName(resource)) {
-        const std::string base = assetsDir_ + "/" + resource;
+        const std::string dir = assetsDir_;
         for (const char* ext : {".ogg", ".wav"}) {
-            if (auto len = AudioClipInfo::FileLengthSeconds(base + ext)) {
-                clip->file = base + ext;
+            const std::string file = AssetPath::Resolve(dir, resource + ext);
+            if (file.empty()) continue;
+            if (auto len = AudioClipInfo::FileLengthSeconds(file)) {
+                clip->file = file;
                 clip->lengthSeconds = std::max(0.0, *len);
                 // Effects are made ready now; music is opened when it starts playing.
                 if (clip->file.ends_with(".wav")) Buffer(*clip);
