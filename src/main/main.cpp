@@ -63,8 +63,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     std::string message;
     if (!ParseRunnerArgs(argc, argv, options, headless, message)) {
-        std::cerr << "shindo7: " << message << "
-";
+        std::cerr << "shindo7: " << message << "\n";
         Usage(std::cerr);
         return 2;
     }
@@ -72,8 +71,7 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty() && !framesGiven) options.frames = 1;
     if (options.monkey) {
         if (!headless) {
-            std::cerr << "shindo7: --monkey plays headless; add --headless
-";
+            std::cerr << "shindo7: --monkey plays headless; add --headless\n";
             return 2;
         }
         return RunMonkey(options, std::cout, std::cerr);

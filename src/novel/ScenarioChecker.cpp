@@ -151,6 +151,9 @@ void CheckDefaultName(const std::string& at, const VnText& text, std::vector<std
     if (WithoutPauses(literal).find(kDefaultNameReading) != std::string::npos) {
         errors.push_back(at + "the default player name is spelt out in kana (\"" +
                          kDefaultNameReading + "\"); build faltering forms on {PlayerCallName}");
+    }
+}
+
 // Pictures and sounds are files under the assets folder named by the sheet: a name that climbs
 // out of it ("../../x", "/etc/x") would make the game open a file that is not its own.
 void CheckResourceName(const VnOp& op, const std::string& at, std::vector<std::string>& errors) {
