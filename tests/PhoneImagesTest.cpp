@@ -55,7 +55,8 @@ PngInfo ReadSprite(const std::string& sprite) {
         return info;
     }
     const std::string d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (d.size() < 33 || d.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || d.compare(12, 4, "IHDR") != 0) {
+    if (d.size() < 33 || d.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+        d.compare(12, 4, "IHDR") != 0) {
         info.error = "\"" + sprite + "\" is not a PNG";
         return info;
     }
@@ -90,8 +91,10 @@ ConsuItemMasterData ReadTables() {
 // Over the tables themselves, so an item added to a table without its picture fails here.
 TEST(PhoneImagesTest, EveryItemOfTheTablesHasItsPicture) {
     const ConsuItemMasterData tables = ReadTables();
-    ASSERT_GE(tables.mConsuItemMasterData.size(), static_cast<size_t>(ConsuItemMasterData::CONSU_ITEM_MIN_NUM));
-    ASSERT_GE(tables.mFixedItemMasterData.size(), static_cast<size_t>(ConsuItemMasterData::FIXED_ITEM_MIN_NUM));
+    ASSERT_GE(tables.mConsuItemMasterData.size(),
+              static_cast<size_t>(ConsuItemMasterData::CONSU_ITEM_MIN_NUM));
+    ASSERT_GE(tables.mFixedItemMasterData.size(),
+              static_cast<size_t>(ConsuItemMasterData::FIXED_ITEM_MIN_NUM));
     struct Row {
         int32_t id;
         std::string name;
@@ -121,7 +124,8 @@ TEST(PhoneImagesTest, EveryoneThePhoneShowsHasAPortrait) {
     for (int32_t k = 0; k < EnumCount<AK>(); ++k) {
         const auto kind = static_cast<AK>(k);
         // The call plates are the DENWA_ kinds; talks and work never reach the name display.
-        if (EnumToName(kind).starts_with("DENWA_")) shown.insert(ActionListPlate::ConvActionToCharaKind(kind));
+        if (EnumToName(kind).starts_with("DENWA_"))
+            shown.insert(ActionListPlate::ConvActionToCharaKind(kind));
     }
     EXPECT_EQ(shown.size(), 3u);
     // Who rings the phone: Bandou before the typhoon, the sister with the mother's news, Amano.
@@ -137,14 +141,16 @@ TEST(PhoneImagesTest, EveryoneThePhoneShowsHasAPortrait) {
 }
 
 class PhoneImagesScreenTest : public PhoneTestWorld {
-protected:
+  protected:
     ItemData& items() { return *Util::GetItemData(); }
     ItemCanvasProc* OpenItems() {
-        Object* o = Util::CreateWidgetObject(ItemCanvasProc::RESOURCE, ItemCanvasProc::OBJECT_NAME, false);
+        Object* o =
+            Util::CreateWidgetObject(ItemCanvasProc::RESOURCE, ItemCanvasProc::OBJECT_NAME, false);
         auto* c = o ? o->GetComponent<ItemCanvasProc>() : nullptr;
         EXPECT_NE(c, nullptr);
         if (c) {
-            EXPECT_GT(TicksUntil([&] { return c->m_step == ItemCanvasProc::STEP::STEP_IDLE; }, 60), 0);
+            EXPECT_GT(TicksUntil([&] { return c->m_step == ItemCanvasProc::STEP::STEP_IDLE; }, 60),
+                      0);
         }
         return c;
     }
@@ -155,7 +161,8 @@ protected:
             for (ItemBtnSetUp* b : p->m_itemBtns) {
                 if (!b->GetObject().IsActiveSelf()) continue;
                 const int32_t id =
-                    consu ? items().GetItemNowParamDataByUniqueKey(b->m_uniqueKey).itemId : b->m_uniqueKey;
+                    consu ? items().GetItemNowParamDataByUniqueKey(b->m_uniqueKey).itemId
+                          : b->m_uniqueKey;
                 SCOPED_TRACE("item " + std::to_string(id));
                 EXPECT_EQ(ReadSprite(b->m_ItemImg->m_sprite).error, "");
                 EXPECT_EQ(b->m_ItemImg->m_color, (Color{1, 1, 1, 1}));
@@ -228,10 +235,14 @@ TEST_F(PhoneImagesScreenTest, EveryConditionOfTheStatusBarHasItsOwnIcon) {
         bool kehai;
     };
     const Case cases[] = {
-        {"a cold", PC::COLD, RC::NONE, false},          {"an injury", PC::INJURY, RC::NONE, false},
-        {"depression", PC::DEPRESSION, RC::NONE, false}, {"a cold cabin", PC::NONE, RC::COLD, false},
-        {"dust", PC::NONE, RC::DUST, false},             {"fire", PC::NONE, RC::FIRE, false},
-        {"flood", PC::NONE, RC::FLOOD, false},           {"a presence", PC::NONE, RC::NONE, true},
+        {"a cold", PC::COLD, RC::NONE, false},
+        {"an injury", PC::INJURY, RC::NONE, false},
+        {"depression", PC::DEPRESSION, RC::NONE, false},
+        {"a cold cabin", PC::NONE, RC::COLD, false},
+        {"dust", PC::NONE, RC::DUST, false},
+        {"fire", PC::NONE, RC::FIRE, false},
+        {"flood", PC::NONE, RC::FLOOD, false},
+        {"a presence", PC::NONE, RC::NONE, true},
     };
     std::set<std::string> roomIcons;
     std::set<std::string> allIcons;

@@ -88,7 +88,7 @@ Rect Visible(const DrawItem& item) {
 }  // namespace
 
 class PortraitsTest : public PhoneTestWorld {
-protected:
+  protected:
     TetyouData& Tetyou() { return *Util::GetTetyouData(); }
     const std::vector<JinbutuEntry>& Persons() { return Tetyou().GetJinbutuMasterData(); }
     const std::vector<PeopleDataEntry>& CoWorkers() {

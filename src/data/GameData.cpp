@@ -13,7 +13,9 @@
 
 namespace {
 using SID = SkillDefine::SKILL_ID;
-constexpr size_t N(auto e) { return static_cast<size_t>(e); }
+constexpr size_t N(auto e) {
+    return static_cast<size_t>(e);
+}
 
 template <class T>
 T At(const std::vector<T>& v, size_t i) {
@@ -108,21 +110,27 @@ int32_t GameData::GetGameLevelAddParamNum(PLAYER_PARAM kind) const {
     const bool food = kind == PLAYER_PARAM::HUNGER || kind == PLAYER_PARAM::WATER;
     if (!life && !food) return 0;
     switch (m_gameLevel) {
-        case GAME_LEVEL::EASY: return life ? ParamDef::EASY_LIFE_ADD_NUM : ParamDef::EASY_HUNGER_ADD_NUM;
-        case GAME_LEVEL::HARD: return life ? ParamDef::HARD_LIFE_ADD_NUM : ParamDef::HARD_HUNGER_ADD_NUM;
+        case GAME_LEVEL::EASY:
+            return life ? ParamDef::EASY_LIFE_ADD_NUM : ParamDef::EASY_HUNGER_ADD_NUM;
+        case GAME_LEVEL::HARD:
+            return life ? ParamDef::HARD_LIFE_ADD_NUM : ParamDef::HARD_HUNGER_ADD_NUM;
         case GAME_LEVEL::SURVIVAL:
             return life ? ParamDef::SURVIVAL_LIFE_ADD_NUM : ParamDef::SURVIVAL_HUNGER_ADD_NUM;
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
 int32_t GameData::GetPlayerMaxParam(PLAYER_PARAM kind) const {
     const size_t i = N(kind);
     if (i >= ParamDef::PLAYER_PARAM_MAX_NUM.size()) return 0;
-    return ParamDef::PLAYER_PARAM_MAX_NUM[i] + At(m_PlayerAddMaxParam, i) + GetGameLevelAddParamNum(kind);
+    return ParamDef::PLAYER_PARAM_MAX_NUM[i] + At(m_PlayerAddMaxParam, i) +
+           GetGameLevelAddParamNum(kind);
 }
 
-int32_t GameData::GetPlayerParam(PLAYER_PARAM kind) const { return At(m_PlayerParam, N(kind)); }
+int32_t GameData::GetPlayerParam(PLAYER_PARAM kind) const {
+    return At(m_PlayerParam, N(kind));
+}
 
 void GameData::SetPlayerParam(PLAYER_PARAM kind, int32_t num) {
     if (N(kind) < m_PlayerParam.size()) m_PlayerParam[N(kind)] = num;
@@ -131,7 +139,8 @@ void GameData::SetPlayerParam(PLAYER_PARAM kind, int32_t num) {
 void GameData::AddPlayerParam(PLAYER_PARAM kind, int32_t num) {
     if (N(kind) >= m_PlayerParam.size()) return;
     const int64_t v = static_cast<int64_t>(m_PlayerParam[N(kind)]) + num;
-    m_PlayerParam[N(kind)] = static_cast<int32_t>(std::clamp<int64_t>(v, 0, std::max(0, GetPlayerMaxParam(kind))));
+    m_PlayerParam[N(kind)] =
+        static_cast<int32_t>(std::clamp<int64_t>(v, 0, std::max(0, GetPlayerMaxParam(kind))));
 }
 
 void GameData::SetPlayerAddMaxParam(PLAYER_PARAM kind, int32_t num) {
@@ -142,9 +151,13 @@ void GameData::AddPlayerAddMaxParam(PLAYER_PARAM kind, int32_t num) {
     if (N(kind) < m_PlayerAddMaxParam.size()) m_PlayerAddMaxParam[N(kind)] += num;
 }
 
-int32_t GameData::GetPlayerAddMaxParam(PLAYER_PARAM kind) const { return At(m_PlayerAddMaxParam, N(kind)); }
+int32_t GameData::GetPlayerAddMaxParam(PLAYER_PARAM kind) const {
+    return At(m_PlayerAddMaxParam, N(kind));
+}
 
-void GameData::InitPlayerAddMaxParam() { std::fill(m_PlayerAddMaxParam.begin(), m_PlayerAddMaxParam.end(), 0); }
+void GameData::InitPlayerAddMaxParam() {
+    std::fill(m_PlayerAddMaxParam.begin(), m_PlayerAddMaxParam.end(), 0);
+}
 
 // ---- conditions
 
@@ -155,10 +168,13 @@ void GameData::SetPlayerCondition(PLAYER_CONDITION c) {
 }
 
 bool GameData::IsPlayerCondition(PLAYER_CONDITION c) const {
-    return std::find(m_PlayerCondition.begin(), m_PlayerCondition.end(), c) != m_PlayerCondition.end();
+    return std::find(m_PlayerCondition.begin(), m_PlayerCondition.end(), c) !=
+           m_PlayerCondition.end();
 }
 
-void GameData::DeletePlayerCondition(PLAYER_CONDITION c) { std::erase(m_PlayerCondition, c); }
+void GameData::DeletePlayerCondition(PLAYER_CONDITION c) {
+    std::erase(m_PlayerCondition, c);
+}
 
 void GameData::AddPlayerConditionRecoverNum(PLAYER_CONDITION c) {
     if (N(c) >= m_nPlayerConditionRecoverNum.size()) return;
@@ -173,7 +189,8 @@ void GameData::AddPlayerConditionRecoverNum(PLAYER_CONDITION c) {
         case PLAYER_CONDITION::COLD:
             add = 10 + Util::GetRandomBelow(20) + (HasSkill(SID::COLD_CARE) ? 20 : 0);
             break;
-        default: return;
+        default:
+            return;
     }
     m_nPlayerConditionRecoverNum[N(c)] += add;
 }
@@ -188,7 +205,8 @@ bool GameData::IsPlayerConditionRecover(PLAYER_CONDITION c) {
 // ---- cabin
 
 void GameData::SetRoomCondition(ROOM_CONDITION c) {
-    const bool wasDisaster = m_RoomCondition == ROOM_CONDITION::FIRE || m_RoomCondition == ROOM_CONDITION::FLOOD;
+    const bool wasDisaster =
+        m_RoomCondition == ROOM_CONDITION::FIRE || m_RoomCondition == ROOM_CONDITION::FLOOD;
     const bool isDisaster = c == ROOM_CONDITION::FIRE || c == ROOM_CONDITION::FLOOD;
     if (wasDisaster && !isDisaster) {
         m_nShikanoItaiVoiceCount = 0;
@@ -230,37 +248,47 @@ void GameData::SetActionEnable(ACTION_LIST_KIND kind, bool b) {
     if (N(kind) < m_ActionEnable.size()) m_ActionEnable[N(kind)] = b;
 }
 
-bool GameData::IsActionEnable(ACTION_LIST_KIND kind) const { return At(m_ActionEnable, N(kind)); }
+bool GameData::IsActionEnable(ACTION_LIST_KIND kind) const {
+    return At(m_ActionEnable, N(kind));
+}
 
-int32_t GameData::GetActionKakuritu(ACTION_LIST_KIND kind) const { return At(m_ActionKakuritu, N(kind)); }
+int32_t GameData::GetActionKakuritu(ACTION_LIST_KIND kind) const {
+    return At(m_ActionKakuritu, N(kind));
+}
 
 void GameData::SetActionKakuritu(ACTION_LIST_KIND kind, int32_t per) {
     if (N(kind) >= m_ActionKakuritu.size()) return;
-    if (kind == ACTION_LIST_KIND::KAIWA_KAKOGAWA && IsEventFlag(EVENT_FLAG::KAKOGAWA_RIDATU)) per = 0;
+    if (kind == ACTION_LIST_KIND::KAIWA_KAKOGAWA && IsEventFlag(EVENT_FLAG::KAKOGAWA_RIDATU))
+        per = 0;
     if (kind == ACTION_LIST_KIND::KAIWA_SHIKANO && IsEventFlag(EVENT_FLAG::SHIKANO_DEATH)) per = 0;
     m_ActionKakuritu[N(kind)] = per;
 }
 
 void GameData::UpdateActionKakuritu() {
-    std::vector<int32_t> pool{Util::GetRandom(90, 100), Util::GetRandom(70, 100), Util::GetRandom(50, 100),
-                              Util::GetRandom(30, 100), Util::GetRandom(0, 100)};
-    const ACTION_LIST_KIND people[] = {ACTION_LIST_KIND::DENWA_IMOUTO, ACTION_LIST_KIND::DENWA_BANDOU,
-                                       ACTION_LIST_KIND::DENWA_AMANO, ACTION_LIST_KIND::KAIWA_SHIKANO,
-                                       ACTION_LIST_KIND::KAIWA_KAKOGAWA};
+    std::vector<int32_t> pool{Util::GetRandom(90, 100), Util::GetRandom(70, 100),
+                              Util::GetRandom(50, 100), Util::GetRandom(30, 100),
+                              Util::GetRandom(0, 100)};
+    const ACTION_LIST_KIND people[] = {
+        ACTION_LIST_KIND::DENWA_IMOUTO, ACTION_LIST_KIND::DENWA_BANDOU,
+        ACTION_LIST_KIND::DENWA_AMANO, ACTION_LIST_KIND::KAIWA_SHIKANO,
+        ACTION_LIST_KIND::KAIWA_KAKOGAWA};
     for (const ACTION_LIST_KIND kind : people) {
-        const size_t at = static_cast<size_t>(Util::GetRandomBelow(static_cast<int32_t>(pool.size())));
+        const size_t at =
+            static_cast<size_t>(Util::GetRandomBelow(static_cast<int32_t>(pool.size())));
         int32_t per = pool[at];
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
         if (HasSkill(SID::GOOD_TALKER)) per = std::min(100, per + 10);
-        const bool isCall = kind == ACTION_LIST_KIND::DENWA_IMOUTO || kind == ACTION_LIST_KIND::DENWA_BANDOU ||
+        const bool isCall = kind == ACTION_LIST_KIND::DENWA_IMOUTO ||
+                            kind == ACTION_LIST_KIND::DENWA_BANDOU ||
                             kind == ACTION_LIST_KIND::DENWA_AMANO;
         if (isCall && HasSkill(SID::SIGNAL_HUNT)) per = std::min(100, per + 10);
         SetActionKakuritu(kind, per);
     }
     const int32_t maxEnergy = GetPlayerMaxParam(PLAYER_PARAM::ENERGY);
-    const float ratio = maxEnergy != 0 ? 100.0f * static_cast<float>(GetPlayerParam(PLAYER_PARAM::ENERGY)) /
-                                             static_cast<float>(maxEnergy)
-                                       : 0.0f;
+    const float ratio = maxEnergy != 0
+                            ? 100.0f * static_cast<float>(GetPlayerParam(PLAYER_PARAM::ENERGY)) /
+                                  static_cast<float>(maxEnergy)
+                            : 0.0f;
     int32_t work = Util::GetRandom(30, 50) + static_cast<int32_t>(ratio);
     const ItemData* items = Util::GetItemData();
     if (items != nullptr && items->IsExistConsuItem(ItemData::CONSU_ID_GUNTE))
@@ -281,9 +309,13 @@ void GameData::AddShinraido(CHARA_KIND kind, int32_t n) {
     if (N(kind) < m_CharaShinraido.size()) m_CharaShinraido[N(kind)] += n;
 }
 
-int32_t GameData::GetShinraido(CHARA_KIND kind) const { return At(m_CharaShinraido, N(kind)); }
+int32_t GameData::GetShinraido(CHARA_KIND kind) const {
+    return At(m_CharaShinraido, N(kind));
+}
 
-bool GameData::IsCharaShinraidoBonusGot(CHARA_KIND kind) const { return At(m_isCharaShinraidoBonus, N(kind)); }
+bool GameData::IsCharaShinraidoBonusGot(CHARA_KIND kind) const {
+    return At(m_isCharaShinraidoBonus, N(kind));
+}
 
 void GameData::SetCharaShinraidoBonusGot(CHARA_KIND kind, bool b) {
     if (N(kind) < m_isCharaShinraidoBonus.size()) m_isCharaShinraidoBonus[N(kind)] = b;
@@ -296,14 +328,18 @@ std::string GameData::GetPlayerName() const {
     return BeforeIdeographicSpace(m_PlayerName);
 }
 
-bool GameData::IsPlayerNameLong() const { return Utf16Length(m_PlayerName) > 7; }
+bool GameData::IsPlayerNameLong() const {
+    return Utf16Length(m_PlayerName) > 7;
+}
 
 std::string GameData::GetPlayerCallName() const {
     if (Utf16Length(m_PlayerName) < 8) return BeforeIdeographicSpace(m_PlayerName);
     return GetPlayerName();
 }
 
-void GameData::AddSagyouSintyoku(int32_t n) { m_nSagyouSintyoku = std::min(100, m_nSagyouSintyoku + n); }
+void GameData::AddSagyouSintyoku(int32_t n) {
+    m_nSagyouSintyoku = std::min(100, m_nSagyouSintyoku + n);
+}
 
 // ---- presence and counters
 
@@ -380,7 +416,8 @@ void GameData::AddBatteryZeroTurnCount() {
 }
 
 bool GameData::IsRescueCome() const {
-    return m_BatteryZeroTurnCount >= 10 && IsCognitionClear() && !IsEventFlag(EVENT_FLAG::GAME_CLEAR);
+    return m_BatteryZeroTurnCount >= 10 && IsCognitionClear() &&
+           !IsEventFlag(EVENT_FLAG::GAME_CLEAR);
 }
 
 void GameData::AddQwakeTurnCount() {
@@ -397,11 +434,13 @@ bool GameData::IsQwakeYoshin() {
 }
 
 void GameData::AddShikanoDeathedCount() {
-    if (IsEventFlag(EVENT_FLAG::SHIKANO_DEATH) && m_nShikanoDeathedCount <= 100) ++m_nShikanoDeathedCount;
+    if (IsEventFlag(EVENT_FLAG::SHIKANO_DEATH) && m_nShikanoDeathedCount <= 100)
+        ++m_nShikanoDeathedCount;
 }
 
 void GameData::AddShikanoItaiVoiceCount() {
-    if (IsEventFlag(EVENT_FLAG::SHIKANO_KAIWA_3) && Util::GetKakurituResult(50)) ++m_nShikanoItaiVoiceCount;
+    if (IsEventFlag(EVENT_FLAG::SHIKANO_KAIWA_3) && Util::GetKakurituResult(50))
+        ++m_nShikanoItaiVoiceCount;
 }
 
 bool GameData::IsShikanoItaiVoiceStart() {
@@ -410,9 +449,12 @@ bool GameData::IsShikanoItaiVoiceStart() {
         return false;
     }
     int32_t threshold = 8;
-    if (IsEventFlag(EVENT_FLAG::KAJI_END)) threshold = 6;
-    else if (IsEventFlag(EVENT_FLAG::TAIHUU_END)) threshold = 4;
-    else if (IsEventFlag(EVENT_FLAG::KAKOGAWA_RIDATU)) threshold = 2;
+    if (IsEventFlag(EVENT_FLAG::KAJI_END))
+        threshold = 6;
+    else if (IsEventFlag(EVENT_FLAG::TAIHUU_END))
+        threshold = 4;
+    else if (IsEventFlag(EVENT_FLAG::KAKOGAWA_RIDATU))
+        threshold = 2;
     if (m_nShikanoItaiVoiceCount <= threshold) return false;
     m_nShikanoItaiVoiceCount = 0;
     return true;
@@ -438,12 +480,18 @@ bool GameData::IsKanreiCount() {
 
 std::string GameData::GetMainBgmStr() const {
     switch (m_MainBgmKind) {
-        case MAIN_BGM_KIND::TAIHUU_00: return "taihuu_00";
-        case MAIN_BGM_KIND::TAIHUU_01: return "taihuu_01";
-        case MAIN_BGM_KIND::KAJI_PINCHI: return "kaji";
-        case MAIN_BGM_KIND::SHIKANO_DEATH: return "tozashita_kokoro";
-        case MAIN_BGM_KIND::NONE: return "none";
-        default: return "haikou";
+        case MAIN_BGM_KIND::TAIHUU_00:
+            return "taihuu_00";
+        case MAIN_BGM_KIND::TAIHUU_01:
+            return "taihuu_01";
+        case MAIN_BGM_KIND::KAJI_PINCHI:
+            return "kaji";
+        case MAIN_BGM_KIND::SHIKANO_DEATH:
+            return "tozashita_kokoro";
+        case MAIN_BGM_KIND::NONE:
+            return "none";
+        default:
+            return "haikou";
     }
 }
 
@@ -453,7 +501,9 @@ void GameData::UpdateTotalPlayTime() {
     m_nPlayStartTime = now;
 }
 
-bool GameData::IsEventFlag(EVENT_FLAG flag) const { return At(m_eventFlag, N(flag)); }
+bool GameData::IsEventFlag(EVENT_FLAG flag) const {
+    return At(m_eventFlag, N(flag));
+}
 
 void GameData::SetEventFlag(EVENT_FLAG flag, bool b) {
     if (N(flag) < m_eventFlag.size()) m_eventFlag[N(flag)] = b;

@@ -13,7 +13,7 @@
 
 class GameData : public Component {
     SHINDO7_COMPONENT(GameData)
-public:
+  public:
     using PLAYER_PARAM = ParamDef::PLAYER_PARAM;
     using PLAYER_CONDITION = ParamDef::PLAYER_CONDITION;
     using ROOM_CONDITION = ParamDef::ROOM_CONDITION;
@@ -375,7 +375,7 @@ public:
     template <class V>
     void VisitFields(V& v);
 
-private:
+  private:
     // Arrays loaded from a save are padded or cut to exactly the length of their enumeration.
     void EnsureArrayLengths();
 };

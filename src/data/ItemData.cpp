@@ -6,8 +6,8 @@
 
 #include "data/GameData.h"
 #include "data/SkillGameData.h"
-#include "platform/save/SaveStore.h"
 #include "definitions/WordStrings.h"
+#include "platform/save/SaveStore.h"
 #include "util/Util.h"
 
 namespace {
@@ -17,7 +17,10 @@ using Tag = WordStrings::FONT_COLOR_TAG;
 
 // An inventory entry is saved as an object of its four fields.
 nlohmann::json EncodeEntry(const ItemDefine::CONSU_ITEM_NOW_PARAM& v) {
-    return nlohmann::json{{"uniqueNo", v.uniqueNo}, {"itemId", v.itemId}, {"remainNum", v.remainNum}, {"isLot", v.isLot}};
+    return nlohmann::json{{"uniqueNo", v.uniqueNo},
+                          {"itemId", v.itemId},
+                          {"remainNum", v.remainNum},
+                          {"isLot", v.isLot}};
 }
 
 bool DecodeEntry(const nlohmann::json& j, ItemDefine::CONSU_ITEM_NOW_PARAM& out) {
@@ -32,8 +35,10 @@ bool DecodeEntry(const nlohmann::json& j, ItemDefine::CONSU_ITEM_NOW_PARAM& out)
     const auto* l = field("isLot");
     if (u == nullptr || i == nullptr || r == nullptr || l == nullptr) return false;
     ItemDefine::CONSU_ITEM_NOW_PARAM v;
-    if (!SaveValue::Codec<int32_t>::Decode(*u, v.uniqueNo) || !SaveValue::Codec<int32_t>::Decode(*i, v.itemId) ||
-        !SaveValue::Codec<int32_t>::Decode(*r, v.remainNum) || !SaveValue::Codec<bool>::Decode(*l, v.isLot)) {
+    if (!SaveValue::Codec<int32_t>::Decode(*u, v.uniqueNo) ||
+        !SaveValue::Codec<int32_t>::Decode(*i, v.itemId) ||
+        !SaveValue::Codec<int32_t>::Decode(*r, v.remainNum) ||
+        !SaveValue::Codec<bool>::Decode(*l, v.isLot)) {
         return false;
     }
     out = v;
@@ -67,7 +72,9 @@ std::string Amount(int32_t min, int32_t max) {
 }
 }  // namespace
 
-ItemData::ItemData() : m_ItemData(ConsuItemMasterData::GetInstalled()) { Init(); }
+ItemData::ItemData() : m_ItemData(ConsuItemMasterData::GetInstalled()) {
+    Init();
+}
 
 void ItemData::Init() {
     m_itemNowParamData.clear();
@@ -118,16 +125,19 @@ const ConsuItemTable* ItemData::GetConsuItemData(int32_t itemId) const {
     // The list is indexed by id; look there first, then search in case a table was built by
     // hand out of order.
     const auto& list = m_ItemData.mConsuItemMasterData;
-    if (itemId >= 0 && static_cast<size_t>(itemId) < list.size() && list[static_cast<size_t>(itemId)].id == itemId) {
+    if (itemId >= 0 && static_cast<size_t>(itemId) < list.size() &&
+        list[static_cast<size_t>(itemId)].id == itemId) {
         return &list[static_cast<size_t>(itemId)];
     }
-    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& t) { return t.id == itemId; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& t) { return t.id == itemId; });
     return it == list.end() ? nullptr : &*it;
 }
 
 const FixedItemTable* ItemData::GetFixedItemData(int32_t itemId) const {
     const auto& list = m_ItemData.mFixedItemMasterData;
-    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& t) { return t.id == itemId; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& t) { return t.id == itemId; });
     return it == list.end() ? nullptr : &*it;
 }
 
@@ -173,7 +183,8 @@ std::string ItemData::GetConsuItemDataToSetumeiText(int32_t itemId, bool isRot) 
     std::string s = t->infoText + "\n";
     const auto effect = [&](P kind, int32_t min, int32_t max) {
         if (kind == P::COGNITION) return;
-        s += blue + "[" + WordStrings::GetParamerterText(kind) + mongon[3] + Amount(min, max) + mongon[0] + "] " + close;
+        s += blue + "[" + WordStrings::GetParamerterText(kind) + mongon[3] + Amount(min, max) +
+             mongon[0] + "] " + close;
     };
     effect(t->effKind00, t->effMinNum00, t->effMaxNum00);
     effect(t->effKind01, t->effMinNum01, t->effMaxNum01);
@@ -181,15 +192,16 @@ std::string ItemData::GetConsuItemDataToSetumeiText(int32_t itemId, bool isRot) 
 
     const auto cure = [&](C kind, int32_t per) {
         if (kind == C::NONE) return;
-        s += blue + "[" + WordStrings::GetPlayerConditionStr(kind) + mongon[3] + std::to_string(per) + "%" + mongon[2] +
-             "] " + close;
+        s += blue + "[" + WordStrings::GetPlayerConditionStr(kind) + mongon[3] +
+             std::to_string(per) + "%" + mongon[2] + "] " + close;
     };
     cure(t->cureKind00, t->curePer00);
     cure(t->cureKind01, t->curePer01);
 
     const auto down = [&](P kind, int32_t min, int32_t max) {
         if (kind == P::COGNITION) return;
-        s += red + "[" + WordStrings::GetParamerterText(kind) + mongon[3] + Amount(min, max) + mongon[1] + "] " + close;
+        s += red + "[" + WordStrings::GetParamerterText(kind) + mongon[3] + Amount(min, max) +
+             mongon[1] + "] " + close;
     };
     down(t->downKind00, t->downMinNum00, t->downMaxNum00);
     down(t->downKind01, t->downMinNum01, t->downMaxNum01);
@@ -203,7 +215,8 @@ std::string ItemData::GetConsuItemDataToSetumeiText(int32_t itemId, bool isRot) 
 void ItemData::Save(const std::string& slot_name) const {
     SaveStore& store = SaveStore::Get();
     store.Write(SAVE_FILE, "m_itemNowParamData" + slot_name, EncodeEntries(m_itemNowParamData));
-    SaveValue::Save(store, "m_fixedItemNowParamData" + slot_name, m_fixedItemNowParamData, SAVE_FILE);
+    SaveValue::Save(store, "m_fixedItemNowParamData" + slot_name, m_fixedItemNowParamData,
+                    SAVE_FILE);
     SaveValue::Save(store, "m_uniqueIdCounter" + slot_name, m_uniqueIdCounter, SAVE_FILE);
 }
 
@@ -215,10 +228,13 @@ void ItemData::Load(const std::string& slot_name) {
     if (!IsExistSaveData(slot_name)) return;
     SaveStore& store = SaveStore::Get();
     const std::string entriesKey = "m_itemNowParamData" + slot_name;
-    if (const nlohmann::json* j = store.Read(SAVE_FILE, entriesKey); j != nullptr && !DecodeEntries(*j, m_itemNowParamData)) {
-        store.ReportBadValue(SAVE_FILE, entriesKey, "not a list of inventory entries; keeping the current one");
+    if (const nlohmann::json* j = store.Read(SAVE_FILE, entriesKey);
+        j != nullptr && !DecodeEntries(*j, m_itemNowParamData)) {
+        store.ReportBadValue(SAVE_FILE, entriesKey,
+                             "not a list of inventory entries; keeping the current one");
     }
-    SaveValue::LoadInto(store, "m_fixedItemNowParamData" + slot_name, m_fixedItemNowParamData, SAVE_FILE);
+    SaveValue::LoadInto(store, "m_fixedItemNowParamData" + slot_name, m_fixedItemNowParamData,
+                        SAVE_FILE);
     SaveValue::LoadInto(store, "m_uniqueIdCounter" + slot_name, m_uniqueIdCounter, SAVE_FILE);
     RepairLoadedData();
 }

@@ -13,7 +13,7 @@
 
 class ItemData : public Component {
     SHINDO7_COMPONENT(ItemData)
-public:
+  public:
     using CONSU_ITEM_NOW_PARAM = ItemDefine::CONSU_ITEM_NOW_PARAM;
 
     static constexpr const char* SAVE_FILE = "savedata5.es3";
@@ -47,7 +47,9 @@ public:
     bool IsExistFixedItem(int32_t itemId) const;
     // Whether any consumable entry has this item id (rotten entries count).
     bool IsExistConsuItem(int32_t itemId) const;
-    const std::vector<CONSU_ITEM_NOW_PARAM>& GetItemNowParamData() const { return m_itemNowParamData; }
+    const std::vector<CONSU_ITEM_NOW_PARAM>& GetItemNowParamData() const {
+        return m_itemNowParamData;
+    }
     const std::vector<int32_t>& GetFixedItemNowParamData() const { return m_fixedItemNowParamData; }
 
     // The entry with this unique number; the first entry when none has it. With no entries at
@@ -59,9 +61,13 @@ public:
 
     // The master record with that id, or nullptr; without an id, the whole list.
     const ConsuItemTable* GetConsuItemData(int32_t itemId) const;
-    const std::vector<ConsuItemTable>& GetConsuItemData() const { return m_ItemData.mConsuItemMasterData; }
+    const std::vector<ConsuItemTable>& GetConsuItemData() const {
+        return m_ItemData.mConsuItemMasterData;
+    }
     const FixedItemTable* GetFixedItemData(int32_t itemId) const;
-    const std::vector<FixedItemTable>& GetFixedItemData() const { return m_ItemData.mFixedItemMasterData; }
+    const std::vector<FixedItemTable>& GetFixedItemData() const {
+        return m_ItemData.mFixedItemMasterData;
+    }
 
     // Changes the uses of entry `key` by num: at 0 or below the entry goes, otherwise it is
     // capped at the item's uses. A key no entry has changes nothing.
@@ -85,7 +91,7 @@ public:
         v("m_uniqueIdCounter", m_uniqueIdCounter);
     }
 
-private:
+  private:
     // A save from another version or a damaged one must not break the rules that trust the
     // inventory: entries of unknown items and repeated unique numbers are dropped, uses are
     // brought into the item's range, and the counter never hands out a number in use.

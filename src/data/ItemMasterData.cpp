@@ -16,8 +16,8 @@ struct Range {
 };
 
 // The slots of one list ("effects" or "downs"): a parameter and a range of positive amounts.
-std::vector<Range> ReadRanges(MasterRecordReader& r, const char* key, size_t maxSlots, const std::string& file,
-                              std::vector<std::string>& errors) {
+std::vector<Range> ReadRanges(MasterRecordReader& r, const char* key, size_t maxSlots,
+                              const std::string& file, std::vector<std::string>& errors) {
     std::vector<Range> out;
     const nlohmann::json* list = r.List(key);
     if (list == nullptr) return out;
@@ -26,13 +26,16 @@ std::vector<Range> ReadRanges(MasterRecordReader& r, const char* key, size_t max
         return out;
     }
     for (size_t i = 0; i < list->size(); ++i) {
-        MasterRecordReader s((*list)[i], file, r.GetWhere() + ", " + key + "[" + std::to_string(i) + "]", errors);
+        MasterRecordReader s((*list)[i], file,
+                             r.GetWhere() + ", " + key + "[" + std::to_string(i) + "]", errors);
         Range range;
-        range.kind = s.Enum<P>("param", {P::COGNITION, P::NUM}, "cannot be an item slot (kind 0 marks an empty slot)");
+        range.kind = s.Enum<P>("param", {P::COGNITION, P::NUM},
+                               "cannot be an item slot (kind 0 marks an empty slot)");
         range.min = s.Int("min", 1, kLimit);
         range.max = s.Int("max", 1, kLimit);
-        if (s.IsOk() && range.max < range.min) s.Fail("\"max\" " + std::to_string(range.max) + " is below \"min\" " +
-                                                      std::to_string(range.min));
+        if (s.IsOk() && range.max < range.min)
+            s.Fail("\"max\" " + std::to_string(range.max) + " is below \"min\" " +
+                   std::to_string(range.min));
         s.Finish();
         if (!s.IsOk()) {
             r.Fail(key, "has a broken slot");
@@ -48,7 +51,8 @@ struct Cure {
     int32_t per = 0;
 };
 
-std::vector<Cure> ReadCures(MasterRecordReader& r, const std::string& file, std::vector<std::string>& errors) {
+std::vector<Cure> ReadCures(MasterRecordReader& r, const std::string& file,
+                            std::vector<std::string>& errors) {
     std::vector<Cure> out;
     const nlohmann::json* list = r.List("cures");
     if (list == nullptr) return out;
@@ -57,9 +61,11 @@ std::vector<Cure> ReadCures(MasterRecordReader& r, const std::string& file, std:
         return out;
     }
     for (size_t i = 0; i < list->size(); ++i) {
-        MasterRecordReader s((*list)[i], file, r.GetWhere() + ", cures[" + std::to_string(i) + "]", errors);
+        MasterRecordReader s((*list)[i], file, r.GetWhere() + ", cures[" + std::to_string(i) + "]",
+                             errors);
         Cure cure;
-        cure.kind = s.Enum<C>("condition", {C::NONE, C::NUM}, "cannot be cured (kind 0 marks an empty slot)");
+        cure.kind = s.Enum<C>("condition", {C::NONE, C::NUM},
+                              "cannot be cured (kind 0 marks an empty slot)");
         cure.per = s.Int("per", 0, 100);
         s.Finish();
         if (!s.IsOk()) {
@@ -85,7 +91,8 @@ ConsuItemMasterData& Installed() {
 }  // namespace
 
 bool ConsuItemMasterData::ParseConsuItemTable(const std::string& file, const std::string& text,
-                                              std::vector<ConsuItemTable>& out, std::vector<std::string>& errors) {
+                                              std::vector<ConsuItemTable>& out,
+                                              std::vector<std::string>& errors) {
     const size_t errorsBefore = errors.size();
     out.clear();
     MasterTableReader table(file, errors);
@@ -114,9 +121,12 @@ bool ConsuItemMasterData::ParseConsuItemTable(const std::string& file, const std
             }
             if (t.remainNum <= 0) {
                 // Held items are never used, so slots on them could never act.
-                if (t.maxUseNum != 0) r.Fail("field \"maxUseNum\": an item that works by being held takes 0 units");
+                if (t.maxUseNum != 0)
+                    r.Fail("field \"maxUseNum\": an item that works by being held takes 0 units");
                 if (!effects.empty() || !downs.empty() || !cures.empty()) {
-                    r.Fail("an item that works by being held is never used and cannot have effects, downs or cures");
+                    r.Fail(
+                        "an item that works by being held is never used and cannot have effects, "
+                        "downs or cures");
                 }
             }
         }
@@ -136,14 +146,15 @@ bool ConsuItemMasterData::ParseConsuItemTable(const std::string& file, const std
         if (r.IsOk()) out.push_back(std::move(t));
     }
     if (list->size() < static_cast<size_t>(CONSU_ITEM_MIN_NUM)) {
-        table.Fail("the table must list ids 0 to " + std::to_string(CONSU_ITEM_MIN_NUM - 1) + " (the rules name them); it has " +
-                   std::to_string(list->size()) + " records");
+        table.Fail("the table must list ids 0 to " + std::to_string(CONSU_ITEM_MIN_NUM - 1) +
+                   " (the rules name them); it has " + std::to_string(list->size()) + " records");
     }
     return errors.size() == errorsBefore;
 }
 
 bool ConsuItemMasterData::ParseFixedItemTable(const std::string& file, const std::string& text,
-                                              std::vector<FixedItemTable>& out, std::vector<std::string>& errors) {
+                                              std::vector<FixedItemTable>& out,
+                                              std::vector<std::string>& errors) {
     const size_t errorsBefore = errors.size();
     out.clear();
     MasterTableReader table(file, errors);
@@ -161,8 +172,8 @@ bool ConsuItemMasterData::ParseFixedItemTable(const std::string& file, const std
         if (r.IsOk()) out.push_back(std::move(t));
     }
     if (list->size() < static_cast<size_t>(FIXED_ITEM_MIN_NUM)) {
-        table.Fail("the table must list ids 0 to " + std::to_string(FIXED_ITEM_MIN_NUM - 1) + " (the story names them); it has " +
-                   std::to_string(list->size()) + " records");
+        table.Fail("the table must list ids 0 to " + std::to_string(FIXED_ITEM_MIN_NUM - 1) +
+                   " (the story names them); it has " + std::to_string(list->size()) + " records");
     }
     return errors.size() == errorsBefore;
 }
@@ -182,6 +193,10 @@ bool ConsuItemMasterData::LoadFromDir(const std::string& dataDir, ConsuItemMaste
     return errors.size() == errorsBefore;
 }
 
-const ConsuItemMasterData& ConsuItemMasterData::GetInstalled() { return Installed(); }
+const ConsuItemMasterData& ConsuItemMasterData::GetInstalled() {
+    return Installed();
+}
 
-void ConsuItemMasterData::Install(ConsuItemMasterData data) { Installed() = std::move(data); }
+void ConsuItemMasterData::Install(ConsuItemMasterData data) {
+    Installed() = std::move(data);
+}

@@ -91,7 +91,7 @@ struct FixedItemTable {
 };
 
 class ConsuItemMasterData {
-public:
+  public:
     std::vector<ConsuItemTable> mConsuItemMasterData;  // record i has id i
     std::vector<FixedItemTable> mFixedItemMasterData;  // record i has id i
 
@@ -105,11 +105,14 @@ public:
     // Parse and check one file's text. Faults go to `errors` (with `file` and the record);
     // the result holds the records that were read whole. True when there was no fault.
     static bool ParseConsuItemTable(const std::string& file, const std::string& text,
-                                    std::vector<ConsuItemTable>& out, std::vector<std::string>& errors);
+                                    std::vector<ConsuItemTable>& out,
+                                    std::vector<std::string>& errors);
     static bool ParseFixedItemTable(const std::string& file, const std::string& text,
-                                    std::vector<FixedItemTable>& out, std::vector<std::string>& errors);
+                                    std::vector<FixedItemTable>& out,
+                                    std::vector<std::string>& errors);
     // Reads "<dataDir>/consu_items.json" and "<dataDir>/fixed_items.json".
-    static bool LoadFromDir(const std::string& dataDir, ConsuItemMasterData& out, std::vector<std::string>& errors);
+    static bool LoadFromDir(const std::string& dataDir, ConsuItemMasterData& out,
+                            std::vector<std::string>& errors);
 
     // The tables read at start-up; every ItemData created afterwards starts with them.
     static const ConsuItemMasterData& GetInstalled();

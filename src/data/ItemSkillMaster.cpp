@@ -6,7 +6,8 @@
 #include "data/SkillMasterData.h"
 #include "util/Util.h"
 
-bool ItemSkillMaster::LoadMasterTables(const std::string& assetsDir, std::vector<std::string>& errors) {
+bool ItemSkillMaster::LoadMasterTables(const std::string& assetsDir,
+                                       std::vector<std::string>& errors) {
     const size_t errorsBefore = errors.size();
     const std::string dataDir = assetsDir + "/data";
     ConsuItemMasterData items;

@@ -5,7 +5,7 @@
 #include <vector>
 
 class ItemSkillMaster {
-public:
+  public:
     // Reads the three tables under "<assetsDir>/data". With any fault nothing is installed and
     // every fault is appended to `errors` (file, record, field); start-up must not go on.
     // Otherwise the tables are installed for every ItemData and SkillGameData, including the

@@ -4,8 +4,8 @@
 #include <limits>
 #include <sstream>
 
-MasterRecordReader::MasterRecordReader(const nlohmann::json& record, std::string file, std::string where,
-                                       std::vector<std::string>& errors)
+MasterRecordReader::MasterRecordReader(const nlohmann::json& record, std::string file,
+                                       std::string where, std::vector<std::string>& errors)
     : record_(record), file_(std::move(file)), where_(std::move(where)), errors_(errors) {
     if (!record_.is_object()) Fail("must be an object of named fields");
 }
@@ -29,11 +29,14 @@ int32_t MasterRecordReader::Int(const char* key, int32_t min, int32_t max) {
         return min;
     }
     // Read wide first, so that a huge number is reported instead of wrapping.
-    const auto v = j->is_number_unsigned() && j->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
-                       ? std::numeric_limits<int64_t>::max()
-                       : j->get<int64_t>();
+    const auto v =
+        j->is_number_unsigned() &&
+                j->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
+            ? std::numeric_limits<int64_t>::max()
+            : j->get<int64_t>();
     if (v < min || v > max) {
-        Fail(key, std::to_string(v) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
+        Fail(key,
+             std::to_string(v) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
         return min;
     }
     return static_cast<int32_t>(v);
@@ -89,7 +92,8 @@ bool MasterTableReader::ReadFile(std::string& text) {
     return true;
 }
 
-std::optional<nlohmann::json> MasterTableReader::ParseList(const std::string& text, const char* listKey) {
+std::optional<nlohmann::json> MasterTableReader::ParseList(const std::string& text,
+                                                           const char* listKey) {
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);
@@ -117,7 +121,8 @@ std::optional<nlohmann::json> MasterTableReader::ParseList(const std::string& te
     return std::move(*it);
 }
 
-bool MasterTableReader::CheckIdAtIndex(MasterRecordReader& r, int32_t id, size_t index, std::set<int32_t>& seen) {
+bool MasterTableReader::CheckIdAtIndex(MasterRecordReader& r, int32_t id, size_t index,
+                                       std::set<int32_t>& seen) {
     const bool duplicate = !seen.insert(id).second;
     if (duplicate) {
         r.Fail("field \"id\": duplicate id " + std::to_string(id));
@@ -131,4 +136,6 @@ bool MasterTableReader::CheckIdAtIndex(MasterRecordReader& r, int32_t id, size_t
     return true;
 }
 
-void MasterTableReader::Fail(const std::string& what) { errors_.push_back(file_ + ": " + what); }
+void MasterTableReader::Fail(const std::string& what) {
+    errors_.push_back(file_ + ": " + what);
+}

@@ -14,7 +14,7 @@
 #include "platform/debug/EnumNames.h"
 
 class MasterRecordReader {
-public:
+  public:
     // `where` names the record in messages, for example "record 12 (id 12)".
     MasterRecordReader(const nlohmann::json& record, std::string file, std::string where,
                        std::vector<std::string>& errors);
@@ -57,7 +57,7 @@ public:
     bool IsOk() const { return ok_; }
     const std::string& GetWhere() const { return where_; }
 
-private:
+  private:
     const nlohmann::json& record_;
     std::string file_;
     std::string where_;
@@ -69,8 +69,9 @@ private:
 };
 
 class MasterTableReader {
-public:
-    MasterTableReader(std::string file, std::vector<std::string>& errors) : file_(std::move(file)), errors_(errors) {}
+  public:
+    MasterTableReader(std::string file, std::vector<std::string>& errors)
+        : file_(std::move(file)), errors_(errors) {}
 
     // Reads the file's text; false (reported) when it cannot be opened.
     bool ReadFile(std::string& text);
@@ -87,7 +88,7 @@ public:
     const std::string& GetFile() const { return file_; }
     std::vector<std::string>& GetErrors() { return errors_; }
 
-private:
+  private:
     std::string file_;
     std::vector<std::string>& errors_;
 };

@@ -15,12 +15,15 @@ std::shared_ptr<const ParamInputMasterData>& InstalledSlot() {
 
 // The room sets exactly these six to their maxima after every answer; awareness and the
 // battery are not the player's habits.
-bool IsShapedParam(PLAYER_PARAM p) { return p >= PLAYER_PARAM::LIFE && p <= PLAYER_PARAM::CLEAN; }
+bool IsShapedParam(PLAYER_PARAM p) {
+    return p >= PLAYER_PARAM::LIFE && p <= PLAYER_PARAM::CLEAN;
+}
 
 PLAYER_PARAM ReadKind(StoryRecordReader& r, const char* key) {
     const PLAYER_PARAM p = r.Enum<PLAYER_PARAM>(key);
     if (!IsShapedParam(p)) {
-        r.Fail(std::string("field \"") + key + "\": the quiz shapes only LIFE, HUNGER, WATER, ENERGY, SPIRIT and CLEAN");
+        r.Fail(std::string("field \"") + key +
+               "\": the quiz shapes only LIFE, HUNGER, WATER, ENERGY, SPIRIT and CLEAN");
     }
     return p;
 }
@@ -34,12 +37,14 @@ int32_t ReadNum(StoryRecordReader& r, const char* key) {
 int32_t LowestMaximum(PLAYER_PARAM p) {
     int32_t m = ParamDef::PLAYER_PARAM_MAX_NUM[static_cast<size_t>(p)];
     if (p == PLAYER_PARAM::LIFE) m += ParamDef::SURVIVAL_LIFE_ADD_NUM;
-    if (p == PLAYER_PARAM::HUNGER || p == PLAYER_PARAM::WATER) m += ParamDef::SURVIVAL_HUNGER_ADD_NUM;
+    if (p == PLAYER_PARAM::HUNGER || p == PLAYER_PARAM::WATER)
+        m += ParamDef::SURVIVAL_HUNGER_ADD_NUM;
     return m;
 }
 
 // What one answer does to each parameter's maximum.
-std::array<int32_t, 8> AnswerChange(PLAYER_PARAM plus, int32_t plusNum, PLAYER_PARAM down, int32_t downNum) {
+std::array<int32_t, 8> AnswerChange(PLAYER_PARAM plus, int32_t plusNum, PLAYER_PARAM down,
+                                    int32_t downNum) {
     std::array<int32_t, 8> d{};
     if (plusNum >= 0) d[static_cast<size_t>(plus)] += plusNum;
     if (downNum >= 0) d[static_cast<size_t>(down)] -= downNum;
@@ -60,7 +65,8 @@ ParamInputMasterData ParamInputMasterData::LoadFromFile(const std::string& file)
         r.SetId(e.id);
         // The room walks the questions by position and asks for them by id: the two must agree.
         if (e.id != static_cast<int32_t>(i)) {
-            r.Fail(e.id < static_cast<int32_t>(i) ? "duplicate or out-of-order id" : "ids must equal the position");
+            r.Fail(e.id < static_cast<int32_t>(i) ? "duplicate or out-of-order id"
+                                                  : "ids must equal the position");
         }
         e.ShitumonText = r.Text("ShitumonText");
         e.KaitouText00 = r.Text("KaitouText00");
@@ -81,13 +87,15 @@ ParamInputMasterData ParamInputMasterData::LoadFromFile(const std::string& file)
     }
     // Answers that could leave a maximum at zero or below would start a run already dead or
     // unable to hold any food: the table must not allow it on any level.
-    for (int32_t p = static_cast<int32_t>(PLAYER_PARAM::LIFE); p <= static_cast<int32_t>(PLAYER_PARAM::CLEAN); ++p) {
+    for (int32_t p = static_cast<int32_t>(PLAYER_PARAM::LIFE);
+         p <= static_cast<int32_t>(PLAYER_PARAM::CLEAN); ++p) {
         const auto kind = static_cast<PLAYER_PARAM>(p);
         if (LowestMaximum(kind) + worst[static_cast<size_t>(p)] <= 0) {
-            throw StoryTableError(file + ": the answers together can lower the maximum of " +
-                                  std::string(EnumToName(kind)) + " to " +
-                                  std::to_string(LowestMaximum(kind) + worst[static_cast<size_t>(p)]) +
-                                  " on SURVIVAL");
+            throw StoryTableError(
+                file + ": the answers together can lower the maximum of " +
+                std::string(EnumToName(kind)) + " to " +
+                std::to_string(LowestMaximum(kind) + worst[static_cast<size_t>(p)]) +
+                " on SURVIVAL");
         }
     }
     return data;
@@ -97,7 +105,9 @@ void ParamInputMasterData::Install(std::shared_ptr<const ParamInputMasterData> d
     InstalledSlot() = std::move(data);
 }
 
-const std::shared_ptr<const ParamInputMasterData>& ParamInputMasterData::Installed() { return InstalledSlot(); }
+const std::shared_ptr<const ParamInputMasterData>& ParamInputMasterData::Installed() {
+    return InstalledSlot();
+}
 
 const ParamInputMasterData& ParamInputData::Master() const {
     static const ParamInputMasterData empty;
@@ -106,7 +116,9 @@ const ParamInputMasterData& ParamInputData::Master() const {
     return installed ? *installed : empty;
 }
 
-int32_t ParamInputData::GetDataNum() const { return static_cast<int32_t>(Master().m_ParamInputMasterData.size()); }
+int32_t ParamInputData::GetDataNum() const {
+    return static_cast<int32_t>(Master().m_ParamInputMasterData.size());
+}
 
 const ParamInputEntry& ParamInputData::GetParamInputMasterData(int32_t id) const {
     static const ParamInputEntry none;

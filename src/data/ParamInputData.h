@@ -41,7 +41,7 @@ struct ParamInputMasterData {
 
 class ParamInputData : public Component {
     SHINDO7_COMPONENT(ParamInputData)
-public:
+  public:
     // The questions; when unset, the installed table.
     std::shared_ptr<const ParamInputMasterData> m_data;
 
@@ -50,6 +50,6 @@ public:
     // changing nothing) when the table itself is empty.
     const ParamInputEntry& GetParamInputMasterData(int32_t id) const;
 
-private:
+  private:
     const ParamInputMasterData& Master() const;
 };

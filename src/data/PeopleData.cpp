@@ -18,7 +18,7 @@ std::shared_ptr<const PeopleMasterData>& InstalledSlot() {
 
 struct SlotField {
     const char* key;
-    int32_t PeopleDataEntry::* field;
+    int32_t PeopleDataEntry::*field;
 };
 constexpr SlotField kSlots[3][PeopleData::ITEM_SLOT_NUM] = {
     {{"itemA00", &PeopleDataEntry::itemA00},
@@ -43,14 +43,16 @@ void CheckName(StoryRecordReader& r, const std::string& name) {
     const size_t at = name.find(kIdeographicSpace);
     if (at == std::string::npos || at == 0 || at + 3 >= name.size() ||
         name.find(kIdeographicSpace, at + 3) != std::string::npos) {
-        r.Fail("\"name\" must be a family and a given name with one ideographic space between them");
+        r.Fail(
+            "\"name\" must be a family and a given name with one ideographic space between them");
     }
 }
 }  // namespace
 
 // ---- master table
 
-PeopleMasterData PeopleMasterData::LoadFromFile(const std::string& file, const std::set<int32_t>* itemIds,
+PeopleMasterData PeopleMasterData::LoadFromFile(const std::string& file,
+                                                const std::set<int32_t>* itemIds,
                                                 const std::set<int32_t>* notForSale) {
     PeopleMasterData data;
     const nlohmann::json doc = StoryTableReader::ReadFile(file);
@@ -62,7 +64,8 @@ PeopleMasterData PeopleMasterData::LoadFromFile(const std::string& file, const s
         r.SetId(e.id);
         // The carousel's plates and the drawn groups are indexed by id.
         if (e.id != static_cast<int32_t>(i)) {
-            r.Fail(e.id < static_cast<int32_t>(i) ? "duplicate or out-of-order id" : "ids must equal the position");
+            r.Fail(e.id < static_cast<int32_t>(i) ? "duplicate or out-of-order id"
+                                                  : "ids must equal the position");
         }
         e.name = r.Text("name");
         CheckName(r, e.name);
@@ -78,7 +81,8 @@ PeopleMasterData PeopleMasterData::LoadFromFile(const std::string& file, const s
                 if (id < 0) continue;
                 ++held;
                 if (itemIds != nullptr ? itemIds->count(id) == 0 : id > kConsuItemIdMax) {
-                    r.Fail(std::string("field \"") + s.key + "\": no consumable item has id " + std::to_string(id));
+                    r.Fail(std::string("field \"") + s.key + "\": no consumable item has id " +
+                           std::to_string(id));
                 }
             }
             // A drawn group with nothing in it would send the player shopping for nobody.
@@ -103,31 +107,40 @@ PeopleMasterData PeopleMasterData::LoadFromFile(const std::string& file, const s
             bool asked = false;
             for (const PeopleDataEntry& e : data.peopleMasterData) {
                 for (int32_t g = 0; g < 3 && !asked; ++g) {
-                    for (const int32_t slot : PeopleData::GetGroupSlots(e, static_cast<PeopleData::ITEM_GROUP_KIND>(g))) {
+                    for (const int32_t slot : PeopleData::GetGroupSlots(
+                             e, static_cast<PeopleData::ITEM_GROUP_KIND>(g))) {
                         asked = asked || slot == item;
                     }
                 }
             }
             if (!asked) {
                 throw StoryTableError(file + ": item " + std::to_string(item) +
-                                      " is not sold at the store and no co-worker asks for it, so no run can hold it");
+                                      " is not sold at the store and no co-worker asks for it, so "
+                                      "no run can hold it");
             }
         }
     }
     return data;
 }
 
-void PeopleMasterData::Install(std::shared_ptr<const PeopleMasterData> data) { InstalledSlot() = std::move(data); }
+void PeopleMasterData::Install(std::shared_ptr<const PeopleMasterData> data) {
+    InstalledSlot() = std::move(data);
+}
 
-const std::shared_ptr<const PeopleMasterData>& PeopleMasterData::Installed() { return InstalledSlot(); }
+const std::shared_ptr<const PeopleMasterData>& PeopleMasterData::Installed() {
+    return InstalledSlot();
+}
 
 // ---- the run's choices
 
 int32_t PeopleData::GetMyItemMaxByLevel(ParamDef::GAME_LEVEL level) {
     switch (level) {
-        case ParamDef::GAME_LEVEL::EASY: return 6;
-        case ParamDef::GAME_LEVEL::NORMAL: return 5;
-        default: return 4;
+        case ParamDef::GAME_LEVEL::EASY:
+            return 6;
+        case ParamDef::GAME_LEVEL::NORMAL:
+            return 5;
+        default:
+            return 4;
     }
 }
 
@@ -145,7 +158,9 @@ const PeopleMasterData& PeopleData::Master() const {
     return installed ? *installed : empty;
 }
 
-const std::vector<PeopleDataEntry>& PeopleData::GetPeopleMasterDataList() const { return Master().peopleMasterData; }
+const std::vector<PeopleDataEntry>& PeopleData::GetPeopleMasterDataList() const {
+    return Master().peopleMasterData;
+}
 
 void PeopleData::SetUpPeopleItemGourpKind() {
     m_peopleItemGourpKind.clear();
@@ -164,7 +179,8 @@ const PeopleDataEntry& PeopleData::GetPeopleMasterData(int32_t id) const {
 }
 
 PeopleData::ITEM_GROUP_KIND PeopleData::GetPeopleItemGroupKind(int32_t id) const {
-    if (id < 0 || static_cast<size_t>(id) >= m_peopleItemGourpKind.size()) return ITEM_GROUP_KIND::KIND_A;
+    if (id < 0 || static_cast<size_t>(id) >= m_peopleItemGourpKind.size())
+        return ITEM_GROUP_KIND::KIND_A;
     return m_peopleItemGourpKind[static_cast<size_t>(id)];
 }
 

@@ -34,7 +34,8 @@ struct PeopleMasterData {
     // Reads and checks the co-worker table; throws StoryTableError naming the file and record at
     // fault. With itemIds, every slot must name one of them; every item of notForSale (the
     // store's exceptions) must be asked for by some co-worker.
-    static PeopleMasterData LoadFromFile(const std::string& file, const std::set<int32_t>* itemIds = nullptr,
+    static PeopleMasterData LoadFromFile(const std::string& file,
+                                         const std::set<int32_t>* itemIds = nullptr,
                                          const std::set<int32_t>* notForSale = nullptr);
 
     static void Install(std::shared_ptr<const PeopleMasterData> data);
@@ -43,7 +44,7 @@ struct PeopleMasterData {
 
 class PeopleData : public Component {
     SHINDO7_COMPONENT(PeopleData)
-public:
+  public:
     enum class ITEM_GROUP_KIND : int32_t { KIND_A = 0, KIND_B = 1, KIND_C = 2 };
 
     static constexpr int32_t ITEM_LIST_MAX = 4;
@@ -78,7 +79,8 @@ public:
     ITEM_GROUP_KIND GetPeopleItemGroupKind(int32_t id) const;
     std::vector<int32_t> GetPeopleItemList(int32_t id) const;
     // The five slots of one group of a row, empty slots included.
-    static std::array<int32_t, ITEM_SLOT_NUM> GetGroupSlots(const PeopleDataEntry& row, ITEM_GROUP_KIND kind);
+    static std::array<int32_t, ITEM_SLOT_NUM> GetGroupSlots(const PeopleDataEntry& row,
+                                                            ITEM_GROUP_KIND kind);
 
     void AddSelectPeopleId(int32_t id) { m_selectPeopleId.push_back(id); }
     const std::vector<int32_t>& GetSelectPeopleId() const { return m_selectPeopleId; }
@@ -108,7 +110,7 @@ public:
         v("MY_ITEM_MAX", MY_ITEM_MAX);
     }
 
-private:
+  private:
     const PeopleMasterData& Master() const;
 };
 

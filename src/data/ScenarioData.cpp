@@ -13,10 +13,14 @@ using CHARA_KIND = CharaDefine::CHARA_KIND;
 using SCENARIO_TYPE = NovelDef::CHARA_SCENARIO_TYPE;
 constexpr size_t kCharaNum = static_cast<size_t>(CHARA_KIND::NUM);
 
-int32_t At(const std::vector<int32_t>& v, size_t i) { return i < v.size() ? v[i] : 0; }
+int32_t At(const std::vector<int32_t>& v, size_t i) {
+    return i < v.size() ? v[i] : 0;
+}
 
 // Counters that only ever grow stop at the top instead of wrapping round.
-int32_t Increment(int32_t n) { return n < INT32_MAX ? n + 1 : n; }
+int32_t Increment(int32_t n) {
+    return n < INT32_MAX ? n + 1 : n;
+}
 
 // Arrays of a save keep their length but never end before the last character; every cell is
 // kept within [lo, hi].
@@ -73,14 +77,16 @@ std::string ScenarioData::GetScenarioLabel(CHARA_KIND chara) {
 
     if (chara == CHARA_KIND::SHIKANO_YUKO && m_isShikanoItai) return GetShikanoItaiAfterLabel();
 
-    if (m_ScenarioSetting == SCENARIO_SETTING::MOTHER_DEATH || m_ScenarioSetting == SCENARIO_SETTING::SHIKANO_DEATH) {
+    if (m_ScenarioSetting == SCENARIO_SETTING::MOTHER_DEATH ||
+        m_ScenarioSetting == SCENARIO_SETTING::SHIKANO_DEATH) {
         return GetDeathScenarioLabel(chara);
     }
 
     const bool mainOver = IsOverIndexCharaMainScenario(chara);
     const bool subOver = IsOverIndexCharaSubScenario(chara);
     if (mainOver && subOver) {
-        return NovelDef::GetCharaScenarioLabel(SCENARIO_TYPE::END, chara) + ConvIntToString(Util::GetRandom(0, 2));
+        return NovelDef::GetCharaScenarioLabel(SCENARIO_TYPE::END, chara) +
+               ConvIntToString(Util::GetRandom(0, 2));
     }
     if (!mainOver && !subOver) return TakeCharaScenario(chara, Util::GetRandom(0, 1) == 0);
     return TakeCharaScenario(chara, subOver);
@@ -88,19 +94,25 @@ std::string ScenarioData::GetScenarioLabel(CHARA_KIND chara) {
 
 std::string ScenarioData::TakeCharaScenario(CHARA_KIND chara, bool isMain) {
     const SCENARIO_TYPE type = isMain ? SCENARIO_TYPE::MAIN : SCENARIO_TYPE::SUB;
-    const int32_t index = isMain ? GetIndexCharaMainScenario(chara) : GetIndexCharaSubScenario(chara);
+    const int32_t index =
+        isMain ? GetIndexCharaMainScenario(chara) : GetIndexCharaSubScenario(chara);
     std::string label = NovelDef::GetCharaScenarioLabel(type, chara) + ConvIntToString(index);
-    if (isMain) AddIndexCharaMainScenario(chara);
-    else AddIndexCharaSubScenario(chara);
+    if (isMain)
+        AddIndexCharaMainScenario(chara);
+    else
+        AddIndexCharaSubScenario(chara);
     return label;
 }
 
 std::string ScenarioData::GetShikanoItaiAfterLabel() {
     m_isShikanoItai = false;
     switch (Util::GetRandom(0, 2)) {
-        case 0: return "鹿野痛がった後に話しかけた１:5905";
-        case 1: return "鹿野痛がった後に話しかけた２:5906";
-        default: return "鹿野痛がった後に話しかけた３:5907";
+        case 0:
+            return "鹿野痛がった後に話しかけた１:5905";
+        case 1:
+            return "鹿野痛がった後に話しかけた２:5906";
+        default:
+            return "鹿野痛がった後に話しかけた３:5907";
     }
 }
 
@@ -113,7 +125,8 @@ std::string ScenarioData::GetTaihuuScenarioLavel(CHARA_KIND chara) {
         // Shikano's fourth typhoon scene plays once, at the first talk after Bandou's warning;
         // the +10 on her counter remembers that it has played.
         const size_t shikano = Slot(CHARA_KIND::SHIKANO_YUKO);
-        if (m_CharaTaihuuScenario[Slot(CHARA_KIND::BANDO_TUYOSHI)] > 0 && m_CharaTaihuuScenario[shikano] < 10) {
+        if (m_CharaTaihuuScenario[Slot(CHARA_KIND::BANDO_TUYOSHI)] > 0 &&
+            m_CharaTaihuuScenario[shikano] < 10) {
             m_CharaTaihuuScenario[shikano] += 10;
             return "鹿野台風のシナリオ4:50004";
         }
@@ -131,14 +144,18 @@ std::string ScenarioData::GetKajiScenarioLavel(CHARA_KIND chara) {
 
 std::string ScenarioData::GetDeathScenarioLabel(CHARA_KIND chara) {
     const bool mother = m_ScenarioSetting == SCENARIO_SETTING::MOTHER_DEATH;
-    std::vector<int32_t>& counters = mother ? m_CharaMainScenario_MotherDeath : m_CharaMainScenario_ShikanoDeath;
+    std::vector<int32_t>& counters =
+        mother ? m_CharaMainScenario_MotherDeath : m_CharaMainScenario_ShikanoDeath;
     const int32_t limit = mother ? MOTHER_DEATH_MAIN_SCENARIO_NUM : SHIKANO_DEATH_MAIN_SCENARIO_NUM;
     const int32_t base = mother ? 21 : 31;
     const size_t slot = Slot(chara);
     const int32_t c = counters[slot];
     counters[slot] = Increment(c);
-    if (c < limit) return NovelDef::GetCharaScenarioLabel(SCENARIO_TYPE::MAIN, chara) + std::to_string(base + c);
-    return NovelDef::GetCharaScenarioLabel(SCENARIO_TYPE::END, chara) + std::to_string(base + Util::GetRandom(0, 2));
+    if (c < limit)
+        return NovelDef::GetCharaScenarioLabel(SCENARIO_TYPE::MAIN, chara) +
+               std::to_string(base + c);
+    return NovelDef::GetCharaScenarioLabel(SCENARIO_TYPE::END, chara) +
+           std::to_string(base + Util::GetRandom(0, 2));
 }
 
 std::string ScenarioData::GetShikanoDeathYobikakeNovelLabel() {
@@ -153,7 +170,9 @@ std::string ScenarioData::GetBatteryZeroPlayerCommentLabel() {
     return NovelDef::GetNovelLavel(NovelDef::NOVEL_TYPE::BATTERY_ZERO_COMMENT, n);
 }
 
-void ScenarioData::SetBatteryZeroCommentCount(int32_t n) { m_BatteryZeroCommentCount = std::clamp(n, 0, 16); }
+void ScenarioData::SetBatteryZeroCommentCount(int32_t n) {
+    m_BatteryZeroCommentCount = std::clamp(n, 0, 16);
+}
 
 // ---- indexes
 
@@ -167,9 +186,13 @@ bool ScenarioData::IsOverIndexCharaSubScenario(CHARA_KIND chara) const {
     return At(m_CharaSubScenario, c) >= At(m_CharaSubScenarioEndIndex, c);
 }
 
-int32_t ScenarioData::GetIndexCharaMainScenario(CHARA_KIND chara) const { return At(m_CharaMainScenario, Slot(chara)); }
+int32_t ScenarioData::GetIndexCharaMainScenario(CHARA_KIND chara) const {
+    return At(m_CharaMainScenario, Slot(chara));
+}
 
-int32_t ScenarioData::GetIndexCharaSubScenario(CHARA_KIND chara) const { return At(m_CharaSubScenario, Slot(chara)); }
+int32_t ScenarioData::GetIndexCharaSubScenario(CHARA_KIND chara) const {
+    return At(m_CharaSubScenario, Slot(chara));
+}
 
 void ScenarioData::AddIndexCharaMainScenario(CHARA_KIND chara) {
     if (!IsOverIndexCharaMainScenario(chara)) ++m_CharaMainScenario[Slot(chara)];
@@ -195,9 +218,15 @@ bool ScenarioData::IsShikanoDeathKaiwaAll() const {
 
 // ---- read-once flags
 
-bool ScenarioData::IsUtsuScenario() { return std::exchange(m_isUtsuScenario, false); }
-bool ScenarioData::IsTaihuuSisterCall() { return std::exchange(m_isTaihuuSisterCall, false); }
-bool ScenarioData::IsKajiBandouCall() { return std::exchange(m_isKajiBandouCall, false); }
+bool ScenarioData::IsUtsuScenario() {
+    return std::exchange(m_isUtsuScenario, false);
+}
+bool ScenarioData::IsTaihuuSisterCall() {
+    return std::exchange(m_isTaihuuSisterCall, false);
+}
+bool ScenarioData::IsKajiBandouCall() {
+    return std::exchange(m_isKajiBandouCall, false);
+}
 
 std::string ScenarioData::ConvIntToString(int32_t num) {
     const int64_t n = static_cast<int64_t>(num) + 1;
@@ -226,7 +255,9 @@ void SavedFields(ScenarioData& d, F&& f) {
 
 void ScenarioData::Save(const std::string& slot) {
     SaveStore& store = SaveStore::Get();
-    SavedFields(*this, [&](const char* key, auto& field) { SaveValue::Save(store, key + slot, field, SAVE_FILE); });
+    SavedFields(*this, [&](const char* key, auto& field) {
+        SaveValue::Save(store, key + slot, field, SAVE_FILE);
+    });
 }
 
 bool ScenarioData::IsExistSaveData(const std::string& slot) {
@@ -236,7 +267,9 @@ bool ScenarioData::IsExistSaveData(const std::string& slot) {
 void ScenarioData::Load(const std::string& slot) {
     if (!IsExistSaveData(slot)) return;
     SaveStore& store = SaveStore::Get();
-    SavedFields(*this, [&](const char* key, auto& field) { SaveValue::LoadInto(store, key + slot, field, SAVE_FILE); });
+    SavedFields(*this, [&](const char* key, auto& field) {
+        SaveValue::LoadInto(store, key + slot, field, SAVE_FILE);
+    });
     Sanitize();
 }
 
@@ -248,7 +281,8 @@ void ScenarioData::Sanitize() {
     Fit(m_CharaSubScenario, 0, CHARA_SCENARIO_END_INDEX);
     Fit(m_CharaTaihuuScenario, 0, 12);
     for (size_t c = 0; c < m_CharaTaihuuScenario.size(); ++c) {
-        if (c != Slot(CHARA_KIND::SHIKANO_YUKO)) m_CharaTaihuuScenario[c] = std::min(m_CharaTaihuuScenario[c], 2);
+        if (c != Slot(CHARA_KIND::SHIKANO_YUKO))
+            m_CharaTaihuuScenario[c] = std::min(m_CharaTaihuuScenario[c], 2);
     }
     Fit(m_CharaKajiScenario, 0, 2);
     Fit(m_CharaMainScenario_MotherDeath, 0, INT32_MAX);

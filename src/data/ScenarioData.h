@@ -13,10 +13,16 @@
 
 class ScenarioData : public Component {
     SHINDO7_COMPONENT(ScenarioData)
-public:
+  public:
     using CHARA_KIND = CharaDefine::CHARA_KIND;
 
-    enum class SCENARIO_SETTING : int32_t { NONE = 0, TAIHUU = 1, KAJI = 2, MOTHER_DEATH = 3, SHIKANO_DEATH = 4 };
+    enum class SCENARIO_SETTING : int32_t {
+        NONE = 0,
+        TAIHUU = 1,
+        KAJI = 2,
+        MOTHER_DEATH = 3,
+        SHIKANO_DEATH = 4
+    };
 
     static constexpr int32_t END_SCENARIO_NUM = 3;
     static constexpr int32_t TAIHUU_SCENARIO_NUM = 3;
@@ -111,7 +117,7 @@ public:
         v("m_ScenarioSetting", m_ScenarioSetting);
     }
 
-private:
+  private:
     // Index into the per-character arrays; anyone outside them reads as entry 0 (nobody).
     static size_t Slot(CHARA_KIND chara);
     std::string TakeCharaScenario(CHARA_KIND chara, bool isMain);
@@ -119,4 +125,5 @@ private:
     void Sanitize();
 };
 
-SHINDO7_ENUM_NAMES(ScenarioData::SCENARIO_SETTING, "NONE", "TAIHUU", "KAJI", "MOTHER_DEATH", "SHIKANO_DEATH");
+SHINDO7_ENUM_NAMES(ScenarioData::SCENARIO_SETTING, "NONE", "TAIHUU", "KAJI", "MOTHER_DEATH",
+                   "SHIKANO_DEATH");

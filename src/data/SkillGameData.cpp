@@ -9,7 +9,9 @@ namespace {
 using T = SkillDefine::SKILL_TYPE;
 constexpr size_t kTypes = SkillGameData::SKILL_TYPE_NUM;
 
-size_t TypeIndex(T type) { return static_cast<size_t>(static_cast<int32_t>(type)); }
+size_t TypeIndex(T type) {
+    return static_cast<size_t>(static_cast<int32_t>(type));
+}
 bool IsType(T type) {
     const auto i = static_cast<int32_t>(type);
     return i >= 0 && static_cast<size_t>(i) < kTypes;
@@ -39,7 +41,9 @@ bool DecodeSortData(const nlohmann::json& j, SkillGameData::SORT_DATA& out) {
 
 const SkillData SkillGameData::NO_SKILL{};
 
-SkillGameData::SkillGameData() : m_SkillMasterData(SkillMasterData::GetInstalled()) { Init(); }
+SkillGameData::SkillGameData() : m_SkillMasterData(SkillMasterData::GetInstalled()) {
+    Init();
+}
 
 void SkillGameData::Init() {
     m_NowParamSkill.clear();
@@ -51,7 +55,8 @@ void SkillGameData::Init() {
 const SkillData& SkillGameData::GetSkillMasterData(int32_t id) const {
     const auto& list = m_SkillMasterData.mSKillData;
     if (list.empty()) return NO_SKILL;
-    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& s) { return s.id == id; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& s) { return s.id == id; });
     return it == list.end() ? list.front() : *it;
 }
 
@@ -96,7 +101,8 @@ void SkillGameData::AddExistSkillPoint(SKILL_TYPE type, int32_t point) {
 bool SkillGameData::IsPossibleGetSkill(int32_t id) const {
     const SkillData& s = GetSkillMasterData(id);
     if (s.id < 0) return false;
-    for (T type : {T::TYPE_MEDICAL, T::TYPE_FIRST_AID, T::TYPE_LUCKY, T::TYPE_TECHNOLOGY, T::TYPE_WILLPOWER}) {
+    for (T type : {T::TYPE_MEDICAL, T::TYPE_FIRST_AID, T::TYPE_LUCKY, T::TYPE_TECHNOLOGY,
+                   T::TYPE_WILLPOWER}) {
         if (GetExistSkillPoint(type) < s.GetPoint(type)) return false;
     }
     return true;
@@ -115,11 +121,16 @@ bool SkillGameData::IsSortDispSkill(int32_t id) const {
     if (s.id != id || !GetSortDataSkillType(s.type)) return false;
     const bool learnt = IsExistSkill(id);
     switch (m_SortData.joukyou) {
-        case SORT_JOUKYOU::ALL: return true;
-        case SORT_JOUKYOU::ZUMI: return learnt;
-        case SORT_JOUKYOU::MADA: return !learnt;
-        case SORT_JOUKYOU::KANOU: return !learnt && IsPossibleGetSkill(id);
-        case SORT_JOUKYOU::HUKA: return !learnt && !IsPossibleGetSkill(id);
+        case SORT_JOUKYOU::ALL:
+            return true;
+        case SORT_JOUKYOU::ZUMI:
+            return learnt;
+        case SORT_JOUKYOU::MADA:
+            return !learnt;
+        case SORT_JOUKYOU::KANOU:
+            return !learnt && IsPossibleGetSkill(id);
+        case SORT_JOUKYOU::HUKA:
+            return !learnt && !IsPossibleGetSkill(id);
     }
     return false;
 }
@@ -137,11 +148,14 @@ int32_t SkillGameData::GetOkiniiriNo(int32_t index) const {
     return m_OkiniiriNo[static_cast<size_t>(index)];
 }
 
-void SkillGameData::DeleteOkiniiri(int32_t no) { std::erase(m_OkiniiriNo, no); }
+void SkillGameData::DeleteOkiniiri(int32_t no) {
+    std::erase(m_OkiniiriNo, no);
+}
 
 void SkillGameData::AddMySkillToCarryList(std::vector<int32_t>& carryList) const {
     for (int32_t id : m_NowParamSkill) {
-        if (std::find(carryList.begin(), carryList.end(), id) == carryList.end()) carryList.push_back(id);
+        if (std::find(carryList.begin(), carryList.end(), id) == carryList.end())
+            carryList.push_back(id);
     }
 }
 
@@ -170,8 +184,10 @@ void SkillGameData::Load(const std::string& slot_name) {
     SaveValue::LoadInto(store, "m_existPoint" + slot_name, m_existPoint, SAVE_FILE);
     SaveValue::LoadInto(store, "m_OkiniiriNo" + slot_name, m_OkiniiriNo, SAVE_FILE);
     const std::string sortKey = "m_SortData" + slot_name;
-    if (const nlohmann::json* j = store.Read(SAVE_FILE, sortKey); j != nullptr && !DecodeSortData(*j, m_SortData)) {
-        store.ReportBadValue(SAVE_FILE, sortKey, "not a skill filter record; keeping the current one");
+    if (const nlohmann::json* j = store.Read(SAVE_FILE, sortKey);
+        j != nullptr && !DecodeSortData(*j, m_SortData)) {
+        store.ReportBadValue(SAVE_FILE, sortKey,
+                             "not a skill filter record; keeping the current one");
     }
     RepairLoadedData();
 }

@@ -14,16 +14,16 @@
 
 class SkillGameData : public Component {
     SHINDO7_COMPONENT(SkillGameData)
-public:
+  public:
     using SKILL_TYPE = SkillDefine::SKILL_TYPE;
 
     // The skill screen's status filter.
     enum class SORT_JOUKYOU : int32_t {
-        ALL = 0,   // every skill
-        ZUMI = 1,  // learnt
-        MADA = 2,  // not learnt
-        KANOU = 3, // learnable now
-        HUKA = 4,  // not learnable: too few points
+        ALL = 0,    // every skill
+        ZUMI = 1,   // learnt
+        MADA = 2,   // not learnt
+        KANOU = 3,  // learnable now
+        HUKA = 4,   // not learnable: too few points
     };
     static constexpr size_t SKILL_TYPE_NUM = static_cast<size_t>(SKILL_TYPE::NUM);
 
@@ -103,7 +103,7 @@ public:
         v("m_SortData_isSkillType", m_SortData.isSkillType);
     }
 
-private:
+  private:
     // A damaged save must not leave fewer than five point counts, negative points or a
     // favourite marked twice.
     void RepairLoadedData();

@@ -41,7 +41,7 @@ struct SkillData {
 };
 
 class SkillMasterData {
-public:
+  public:
     std::vector<SkillData> mSKillData;  // in display order, which is id order: record i has id i
 
     // The rules give ids 0..29 their effects.
@@ -49,10 +49,11 @@ public:
     // Far above any cost a run can earn, far below an overflow.
     static constexpr int32_t SKILL_POINT_LIMIT = 99999;
 
-    static bool ParseSkillTable(const std::string& file, const std::string& text, std::vector<SkillData>& out,
-                                std::vector<std::string>& errors);
+    static bool ParseSkillTable(const std::string& file, const std::string& text,
+                                std::vector<SkillData>& out, std::vector<std::string>& errors);
     // Reads "<dataDir>/skills.json".
-    static bool LoadFromDir(const std::string& dataDir, SkillMasterData& out, std::vector<std::string>& errors);
+    static bool LoadFromDir(const std::string& dataDir, SkillMasterData& out,
+                            std::vector<std::string>& errors);
 
     // The table read at start-up; every SkillGameData created afterwards starts with it.
     static const SkillMasterData& GetInstalled();

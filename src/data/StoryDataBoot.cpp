@@ -56,7 +56,8 @@ void CheckNotebookCoworkers(const WordMasterData& notebook, const PeopleMasterDa
     for (size_t i = 0; i < people.peopleMasterData.size(); ++i) {
         const PeopleDataEntry& p = people.peopleMasterData[i];
         const size_t at = first + i;
-        const std::string where = "jinbutu[" + std::to_string(at) + "] (id " + std::to_string(at) + ")";
+        const std::string where =
+            "jinbutu[" + std::to_string(at) + "] (id " + std::to_string(at) + ")";
         if (at >= persons.size()) {
             StoryTableReader::Fail(personsFile, where,
                                    "missing: co-worker " + std::to_string(p.id) + " (" + p.name +
@@ -64,21 +65,22 @@ void CheckNotebookCoworkers(const WordMasterData& notebook, const PeopleMasterDa
         }
         if (persons[at].name != p.name) {
             StoryTableReader::Fail(personsFile, where,
-                                   "name \"" + persons[at].name + "\" differs from co-worker " + std::to_string(p.id) +
-                                       " \"" + p.name + "\"");
+                                   "name \"" + persons[at].name + "\" differs from co-worker " +
+                                       std::to_string(p.id) + " \"" + p.name + "\"");
         }
         // The plate's explanation is the co-worker's own, with the errand added.
         if (persons[at].setumei != p.setumei + kSyainJinbutuSuffix) {
             StoryTableReader::Fail(personsFile, where,
-                                   "setumei must be co-worker " + std::to_string(p.id) + "'s setumei followed by \"" +
-                                       kSyainJinbutuSuffix + "\"");
+                                   "setumei must be co-worker " + std::to_string(p.id) +
+                                       "'s setumei followed by \"" + kSyainJinbutuSuffix + "\"");
         }
     }
     const size_t expected = first + people.peopleMasterData.size();
     if (persons.size() > expected) {
-        StoryTableReader::Fail(personsFile,
-                               "jinbutu[" + std::to_string(expected) + "] (id " + std::to_string(expected) + ")",
-                               "no co-worker " + std::to_string(expected - first) + " stands behind this person");
+        StoryTableReader::Fail(
+            personsFile,
+            "jinbutu[" + std::to_string(expected) + "] (id " + std::to_string(expected) + ")",
+            "no co-worker " + std::to_string(expected - first) + " stands behind this person");
     }
 }
 
@@ -92,17 +94,20 @@ bool LoadStoryMasterTables(const std::string& assetsDir, std::vector<std::string
     const std::string itemFile = dir + "consu_items.json";
 
     std::optional<std::set<int32_t>> itemIds;
-    if (std::filesystem::exists(itemFile)) Collect(errors, [&] { itemIds = ReadConsuItemIds(itemFile); });
+    if (std::filesystem::exists(itemFile))
+        Collect(errors, [&] { itemIds = ReadConsuItemIds(itemFile); });
 
     std::optional<WordMasterData> notebook;
     std::optional<PeopleMasterData> people;
     std::optional<ParamInputMasterData> quiz;
     Collect(errors, [&] { notebook = WordMasterData::LoadFromFiles(wordFile, personFile); });
     Collect(errors, [&] {
-        people = PeopleMasterData::LoadFromFile(peopleFile, itemIds ? &*itemIds : nullptr, &kNotForSale);
+        people =
+            PeopleMasterData::LoadFromFile(peopleFile, itemIds ? &*itemIds : nullptr, &kNotForSale);
     });
     Collect(errors, [&] { quiz = ParamInputMasterData::LoadFromFile(quizFile); });
-    if (notebook && people) Collect(errors, [&] { CheckNotebookCoworkers(*notebook, *people, personFile); });
+    if (notebook && people)
+        Collect(errors, [&] { CheckNotebookCoworkers(*notebook, *people, personFile); });
 
     if (errors.size() != before) return false;
     WordMasterData::Install(std::make_shared<const WordMasterData>(std::move(*notebook)));
@@ -122,11 +127,19 @@ T& Need(T* p, const char* what) {
     if (p == nullptr) throw DebugCallError(std::string("there is no ") + what);
     return *p;
 }
-ScenarioData& Scenario() { return Need(Util::GetScenarioData(), "ScenarioData"); }
-TetyouData& Tetyou() { return Need(Util::GetTetyouData(), "TetyouData"); }
-PeopleData& People() { return Need(Util::GetPeopleData(), "PeopleData"); }
+ScenarioData& Scenario() {
+    return Need(Util::GetScenarioData(), "ScenarioData");
+}
+TetyouData& Tetyou() {
+    return Need(Util::GetTetyouData(), "TetyouData");
+}
+PeopleData& People() {
+    return Need(Util::GetPeopleData(), "PeopleData");
+}
 
-nlohmann::json ToJson(const std::vector<int32_t>& v) { return nlohmann::json(v); }
+nlohmann::json ToJson(const std::vector<int32_t>& v) {
+    return nlohmann::json(v);
+}
 
 // A call on ScenarioData taking one character and answering a label.
 template <class F>
@@ -149,7 +162,8 @@ void OnScenario(const char* name, F f) {
 }  // namespace
 
 void RegisterStoryDataDebugCalls() {
-    DebugRecords::RegisterVisitable<ScenarioData>("ScenarioData", [] { return Util::GetScenarioData(); });
+    DebugRecords::RegisterVisitable<ScenarioData>("ScenarioData",
+                                                  [] { return Util::GetScenarioData(); });
     DebugRecords::RegisterVisitable<TetyouData>("TetyouData", [] { return Util::GetTetyouData(); });
     DebugRecords::RegisterVisitable<PeopleData>("PeopleData", [] { return Util::GetPeopleData(); });
 
@@ -175,26 +189,32 @@ void RegisterStoryDataDebugCalls() {
     });
 
     // Scenario progress.
-    OnScenarioChara("ScenarioData.GetScenarioLabel", [](ScenarioData& s, CHARA_KIND c) { return s.GetScenarioLabel(c); });
+    OnScenarioChara("ScenarioData.GetScenarioLabel",
+                    [](ScenarioData& s, CHARA_KIND c) { return s.GetScenarioLabel(c); });
     OnScenarioChara("ScenarioData.GetTaihuuScenarioLavel",
                     [](ScenarioData& s, CHARA_KIND c) { return s.GetTaihuuScenarioLavel(c); });
     OnScenarioChara("ScenarioData.GetKajiScenarioLavel",
                     [](ScenarioData& s, CHARA_KIND c) { return s.GetKajiScenarioLavel(c); });
     OnScenarioChara("ScenarioData.GetDeathScenarioLabel",
                     [](ScenarioData& s, CHARA_KIND c) { return s.GetDeathScenarioLabel(c); });
-    OnScenarioChara("ScenarioData.IsOverIndexCharaMainScenario",
-                    [](ScenarioData& s, CHARA_KIND c) { return s.IsOverIndexCharaMainScenario(c); });
+    OnScenarioChara("ScenarioData.IsOverIndexCharaMainScenario", [](ScenarioData& s, CHARA_KIND c) {
+        return s.IsOverIndexCharaMainScenario(c);
+    });
     OnScenarioChara("ScenarioData.IsOverIndexCharaSubScenario",
                     [](ScenarioData& s, CHARA_KIND c) { return s.IsOverIndexCharaSubScenario(c); });
-    OnScenario("ScenarioData.GetShikanoItaiAfterLabel", [](ScenarioData& s) { return s.GetShikanoItaiAfterLabel(); });
+    OnScenario("ScenarioData.GetShikanoItaiAfterLabel",
+               [](ScenarioData& s) { return s.GetShikanoItaiAfterLabel(); });
     OnScenario("ScenarioData.GetShikanoDeathYobikakeNovelLabel",
                [](ScenarioData& s) { return s.GetShikanoDeathYobikakeNovelLabel(); });
     OnScenario("ScenarioData.GetBatteryZeroPlayerCommentLabel",
                [](ScenarioData& s) { return s.GetBatteryZeroPlayerCommentLabel(); });
     OnScenario("ScenarioData.IsUtsuScenario", [](ScenarioData& s) { return s.IsUtsuScenario(); });
-    OnScenario("ScenarioData.IsTaihuuSisterCall", [](ScenarioData& s) { return s.IsTaihuuSisterCall(); });
-    OnScenario("ScenarioData.IsKajiBandouCall", [](ScenarioData& s) { return s.IsKajiBandouCall(); });
-    OnScenario("ScenarioData.IsShikanoDeathKaiwaAll", [](ScenarioData& s) { return s.IsShikanoDeathKaiwaAll(); });
+    OnScenario("ScenarioData.IsTaihuuSisterCall",
+               [](ScenarioData& s) { return s.IsTaihuuSisterCall(); });
+    OnScenario("ScenarioData.IsKajiBandouCall",
+               [](ScenarioData& s) { return s.IsKajiBandouCall(); });
+    OnScenario("ScenarioData.IsShikanoDeathKaiwaAll",
+               [](ScenarioData& s) { return s.IsShikanoDeathKaiwaAll(); });
     OnScenario("ScenarioData.Init", [](ScenarioData& s) -> Json {
         s.Init();
         return std::nullopt;
@@ -250,7 +270,8 @@ void RegisterStoryDataDebugCalls() {
         const int32_t id = a.Int();
         a.Done();
         const JinbutuEntry& e = Tetyou().GetJinbutuMasterData(id);
-        return nlohmann::json{{"id", e.id}, {"iconNo", e.iconNo}, {"name", e.name}, {"setumei", e.setumei}};
+        return nlohmann::json{
+            {"id", e.id}, {"iconNo", e.iconNo}, {"name", e.name}, {"setumei", e.setumei}};
     });
     DebugCalls::Register("TetyouData.GetWordMasterData", [](DebugArgs& a) -> Json {
         const int32_t id = a.Int();
@@ -296,9 +317,12 @@ void RegisterStoryDataDebugCalls() {
         const int32_t id = a.Int();
         a.Done();
         const PeopleDataEntry& e = People().GetPeopleMasterData(id);
-        return nlohmann::json{{"id", e.id},         {"name", e.name},
-                              {"setumei", e.setumei}, {"comment", e.comment},
-                              {"yesComment", e.yesComment}, {"noComment", e.noComment},
+        return nlohmann::json{{"id", e.id},
+                              {"name", e.name},
+                              {"setumei", e.setumei},
+                              {"comment", e.comment},
+                              {"yesComment", e.yesComment},
+                              {"noComment", e.noComment},
                               {"gender", e.gender}};
     });
 

@@ -23,16 +23,19 @@ const nlohmann::json& StoryTableReader::List(const nlohmann::json& doc, const st
     if (!it->is_array()) throw StoryTableError(file + ": \"" + key + "\" must be a list");
     if (it->empty()) throw StoryTableError(file + ": \"" + key + "\" is empty");
     for (auto f = doc.begin(); f != doc.end(); ++f) {
-        if (f.key() != key) throw StoryTableError(file + ": unknown top-level field \"" + f.key() + "\"");
+        if (f.key() != key)
+            throw StoryTableError(file + ": unknown top-level field \"" + f.key() + "\"");
     }
     return *it;
 }
 
-void StoryTableReader::Fail(const std::string& file, const std::string& where, const std::string& message) {
+void StoryTableReader::Fail(const std::string& file, const std::string& where,
+                            const std::string& message) {
     throw StoryTableError(file + ": " + where + ": " + message);
 }
 
-StoryRecordReader::StoryRecordReader(const nlohmann::json& record, std::string file, std::string list, size_t index)
+StoryRecordReader::StoryRecordReader(const nlohmann::json& record, std::string file,
+                                     std::string list, size_t index)
     : record_(record), file_(std::move(file)), list_(std::move(list)), index_(index) {
     if (!record_.is_object()) Fail("a record must be an object");
 }
@@ -43,7 +46,9 @@ std::string StoryRecordReader::Where() const {
     return w;
 }
 
-void StoryRecordReader::Fail(const std::string& message) const { StoryTableReader::Fail(file_, Where(), message); }
+void StoryRecordReader::Fail(const std::string& message) const {
+    StoryTableReader::Fail(file_, Where(), message);
+}
 
 const nlohmann::json& StoryRecordReader::Take(const char* key) {
     auto it = record_.find(key);
@@ -63,8 +68,8 @@ int32_t StoryRecordReader::Int(const char* key) {
 int32_t StoryRecordReader::IntInRange(const char* key, int32_t lo, int32_t hi) {
     const int32_t v = Int(key);
     if (v < lo || v > hi) {
-        Fail(std::string("field \"") + key + "\" is " + std::to_string(v) + ", outside " + std::to_string(lo) +
-             ".." + std::to_string(hi));
+        Fail(std::string("field \"") + key + "\" is " + std::to_string(v) + ", outside " +
+             std::to_string(lo) + ".." + std::to_string(hi));
     }
     return v;
 }

@@ -12,24 +12,27 @@
 #include "platform/debug/EnumNames.h"
 
 class StoryTableError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class StoryTableReader {
-public:
+  public:
     // The parsed file; throws when it is missing or not JSON.
     static nlohmann::json ReadFile(const std::string& path);
     // The array under `key` of the file's top-level object.
-    static const nlohmann::json& List(const nlohmann::json& doc, const std::string& file, const std::string& key);
-    [[noreturn]] static void Fail(const std::string& file, const std::string& where, const std::string& message);
+    static const nlohmann::json& List(const nlohmann::json& doc, const std::string& file,
+                                      const std::string& key);
+    [[noreturn]] static void Fail(const std::string& file, const std::string& where,
+                                  const std::string& message);
 };
 
 // One record of a table. Each field is read once; Finish() rejects fields nobody read, so a
 // misspelt field name is caught instead of silently leaving a default.
 class StoryRecordReader {
-public:
-    StoryRecordReader(const nlohmann::json& record, std::string file, std::string list, size_t index);
+  public:
+    StoryRecordReader(const nlohmann::json& record, std::string file, std::string list,
+                      size_t index);
 
     int32_t Int(const char* key);
     int32_t IntInRange(const char* key, int32_t lo, int32_t hi);
@@ -50,7 +53,7 @@ public:
     std::string Where() const;
     [[noreturn]] void Fail(const std::string& message) const;
 
-private:
+  private:
     const nlohmann::json& record_;
     std::string file_, list_;
     size_t index_;

@@ -5,7 +5,9 @@
 #include "data/StoryTableReader.h"
 
 namespace {
-bool Contains(const std::vector<int32_t>& v, int32_t id) { return std::find(v.begin(), v.end(), id) != v.end(); }
+bool Contains(const std::vector<int32_t>& v, int32_t id) {
+    return std::find(v.begin(), v.end(), id) != v.end();
+}
 
 std::shared_ptr<const WordMasterData>& InstalledSlot() {
     static std::shared_ptr<const WordMasterData> installed;
@@ -19,7 +21,8 @@ bool IsStoryWordId(int32_t id) {
 
 // ---- master lists
 
-WordMasterData WordMasterData::LoadFromFiles(const std::string& wordFile, const std::string& jinbutuFile) {
+WordMasterData WordMasterData::LoadFromFiles(const std::string& wordFile,
+                                             const std::string& jinbutuFile) {
     WordMasterData data;
 
     const nlohmann::json words = StoryTableReader::ReadFile(wordFile);
@@ -42,10 +45,12 @@ WordMasterData WordMasterData::LoadFromFiles(const std::string& wordFile, const 
     for (int32_t id = 0; id <= WORD_ID_LAST; ++id) missing.push_back(id);
     missing.push_back(WORD_ID_TITLE);
     std::erase_if(missing, [&](int32_t id) {
-        return std::any_of(data.word.begin(), data.word.end(), [&](const WordEntry& e) { return e.id == id; });
+        return std::any_of(data.word.begin(), data.word.end(),
+                           [&](const WordEntry& e) { return e.id == id; });
     });
     if (!missing.empty()) {
-        throw StoryTableError(wordFile + ": word id " + std::to_string(missing.front()) + " is missing");
+        throw StoryTableError(wordFile + ": word id " + std::to_string(missing.front()) +
+                              " is missing");
     }
 
     const nlohmann::json persons = StoryTableReader::ReadFile(jinbutuFile);
@@ -57,7 +62,8 @@ WordMasterData WordMasterData::LoadFromFiles(const std::string& wordFile, const 
         r.SetId(e.id);
         // Persons are looked up by id and co-workers are 8 + their index, so ids run 0, 1, 2, ...
         if (e.id != static_cast<int32_t>(i)) {
-            r.Fail(e.id < static_cast<int32_t>(i) ? "duplicate or out-of-order id" : "ids must equal the position");
+            r.Fail(e.id < static_cast<int32_t>(i) ? "duplicate or out-of-order id"
+                                                  : "ids must equal the position");
         }
         e.iconNo = r.IntInRange("iconNo", 0, 999);
         e.name = r.Text("name");
@@ -72,9 +78,13 @@ WordMasterData WordMasterData::LoadFromFiles(const std::string& wordFile, const 
     return data;
 }
 
-void WordMasterData::Install(std::shared_ptr<const WordMasterData> data) { InstalledSlot() = std::move(data); }
+void WordMasterData::Install(std::shared_ptr<const WordMasterData> data) {
+    InstalledSlot() = std::move(data);
+}
 
-const std::shared_ptr<const WordMasterData>& WordMasterData::Installed() { return InstalledSlot(); }
+const std::shared_ptr<const WordMasterData>& WordMasterData::Installed() {
+    return InstalledSlot();
+}
 
 // ---- the run's notebook
 
@@ -104,9 +114,13 @@ TetyouData::ANPI_KIND TetyouData::GetJinbutuAnpiKind(int32_t id) const {
     return ANPI_KIND::HUMEI;
 }
 
-bool TetyouData::IsExistJinbutu(int32_t id) const { return Contains(m_jinbutuGetData, id); }
+bool TetyouData::IsExistJinbutu(int32_t id) const {
+    return Contains(m_jinbutuGetData, id);
+}
 
-bool TetyouData::IsNewGetJinbutu(int32_t id) const { return Contains(m_newJinbutuGetIndex, id); }
+bool TetyouData::IsNewGetJinbutu(int32_t id) const {
+    return Contains(m_newJinbutuGetIndex, id);
+}
 
 bool TetyouData::IsExistNewJinbutsu() const {
     // Only a person the notebook lists can be looked at, and looking is what clears the mark;
@@ -116,11 +130,17 @@ bool TetyouData::IsExistNewJinbutsu() const {
                        [this](int32_t id) { return IsExistJinbutu(id); });
 }
 
-void TetyouData::RemoveNewGetJinbutuId(int32_t id) { std::erase(m_newJinbutuGetIndex, id); }
+void TetyouData::RemoveNewGetJinbutuId(int32_t id) {
+    std::erase(m_newJinbutuGetIndex, id);
+}
 
-void TetyouData::RemoveGetJinbutu(int32_t id) { std::erase(m_jinbutuGetData, id); }
+void TetyouData::RemoveGetJinbutu(int32_t id) {
+    std::erase(m_jinbutuGetData, id);
+}
 
-void TetyouData::RemoveAllGetJinbutu() { m_jinbutuGetData.clear(); }
+void TetyouData::RemoveAllGetJinbutu() {
+    m_jinbutuGetData.clear();
+}
 
 const WordMasterData& TetyouData::Master() const {
     static const WordMasterData empty;
@@ -129,9 +149,13 @@ const WordMasterData& TetyouData::Master() const {
     return installed ? *installed : empty;
 }
 
-const std::vector<WordEntry>& TetyouData::GetWordMasterData() const { return Master().word; }
+const std::vector<WordEntry>& TetyouData::GetWordMasterData() const {
+    return Master().word;
+}
 
-const std::vector<JinbutuEntry>& TetyouData::GetJinbutuMasterData() const { return Master().jinbutu; }
+const std::vector<JinbutuEntry>& TetyouData::GetJinbutuMasterData() const {
+    return Master().jinbutu;
+}
 
 const WordEntry& TetyouData::GetWordMasterData(int32_t id) const {
     static const WordEntry none;

@@ -40,7 +40,8 @@ struct WordMasterData {
     static constexpr int32_t JINBUTU_SYAIN_ID_START = 8;
 
     // Reads and checks both files; throws StoryTableError naming the file and record at fault.
-    static WordMasterData LoadFromFiles(const std::string& wordFile, const std::string& jinbutuFile);
+    static WordMasterData LoadFromFiles(const std::string& wordFile,
+                                        const std::string& jinbutuFile);
 
     // The tables the game runs with, installed once at start-up.
     static void Install(std::shared_ptr<const WordMasterData> data);
@@ -49,18 +50,18 @@ struct WordMasterData {
 
 class TetyouData : public Component {
     SHINDO7_COMPONENT(TetyouData)
-public:
-  using ANPI_KIND = ScreenDef::ANPI_KIND;
+  public:
+    using ANPI_KIND = ScreenDef::ANPI_KIND;
 
-  struct JINBUTU_ANPI_DATA {
-      int32_t id = 0;
-      ANPI_KIND kind = ANPI_KIND::HUMEI;
-      bool operator==(const JINBUTU_ANPI_DATA&) const = default;
-      template <class V>
-      void VisitFields(V& v) {
-          v("id", id);
-          v("kind", kind);
-      }
+    struct JINBUTU_ANPI_DATA {
+        int32_t id = 0;
+        ANPI_KIND kind = ANPI_KIND::HUMEI;
+        bool operator==(const JINBUTU_ANPI_DATA&) const = default;
+        template <class V>
+        void VisitFields(V& v) {
+            v("id", id);
+            v("kind", kind);
+        }
     };
 
     static constexpr const char* SAVE_FILE = "savedata4.es3";
@@ -102,7 +103,7 @@ public:
         v("m_jinbutuAnpiData", m_jinbutuAnpiData);
     }
 
-private:
+  private:
     const WordMasterData& Master() const;
 };
 
@@ -115,9 +116,11 @@ struct Codec<TetyouData::JINBUTU_ANPI_DATA> {
                               {"kind", Codec<TetyouData::ANPI_KIND>::Encode(v.kind)}};
     }
     static bool Decode(const nlohmann::json& j, TetyouData::JINBUTU_ANPI_DATA& out) {
-        if (!j.is_object() || j.size() != 2 || !j.contains("id") || !j.contains("kind")) return false;
+        if (!j.is_object() || j.size() != 2 || !j.contains("id") || !j.contains("kind"))
+            return false;
         TetyouData::JINBUTU_ANPI_DATA v;
-        if (!Codec<int32_t>::Decode(j.at("id"), v.id) || !Codec<TetyouData::ANPI_KIND>::Decode(j.at("kind"), v.kind)) {
+        if (!Codec<int32_t>::Decode(j.at("id"), v.id) ||
+            !Codec<TetyouData::ANPI_KIND>::Decode(j.at("kind"), v.kind)) {
             return false;
         }
         out = v;

@@ -7,7 +7,7 @@
 
 class TmpData : public Component {
     SHINDO7_COMPONENT(TmpData)
-public:
+  public:
     std::string m_strDyalNumber;
     float m_TopSafeArea = 0;
     float m_BottomSafeArea = 0;

@@ -17,7 +17,7 @@ enum class CHARA_KIND : int32_t {
 };
 
 class CharaDef {
-public:
+  public:
     using CHARA_KIND = CharaDefine::CHARA_KIND;
     // Display names; surname and given name are separated by an ideographic space.
     static constexpr const char* SHIKANO_YUKO_NAME = "鹿野　結子";

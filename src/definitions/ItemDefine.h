@@ -2,7 +2,7 @@
 #include <cstdint>
 
 class ItemDefine {
-public:
+  public:
     // One consumable the player holds.
     struct CONSU_ITEM_NOW_PARAM {
         int32_t uniqueNo = 0;   // unique per held unit, from a running counter

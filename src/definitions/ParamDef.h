@@ -16,7 +16,7 @@ enum class NOVEL_TYPE : int32_t;
 namespace ParamDefine {
 
 class ParamDef {
-public:
+  public:
     enum class PLAYER_PARAM : int32_t {
         COGNITION = 0,
         LIFE = 1,
@@ -45,9 +45,22 @@ public:
     static constexpr float ITEM_ZEITAKU_RATIO_2 = 0.7f;
     static constexpr int32_t ITEM_ZEITAKU_SPILIT_RECOVER_NUM = 1;
 
-    enum class PLAYER_CONDITION : int32_t { NONE = 0, COLD = 1, INJURY = 2, DEPRESSION = 3, NUM = 4 };
+    enum class PLAYER_CONDITION : int32_t {
+        NONE = 0,
+        COLD = 1,
+        INJURY = 2,
+        DEPRESSION = 3,
+        NUM = 4
+    };
 
-    enum class ROOM_CONDITION : int32_t { NONE = 0, COLD = 1, DUST = 2, FIRE = 3, FLOOD = 4, NUM = 5 };
+    enum class ROOM_CONDITION : int32_t {
+        NONE = 0,
+        COLD = 1,
+        DUST = 2,
+        FIRE = 3,
+        FLOOD = 4,
+        NUM = 5
+    };
 
     enum class TIME_KIND : int32_t { MORNING = 0, NOON = 1, NIGHT = 2 };
 
@@ -100,7 +113,7 @@ SHINDO7_ENUM_NAMES(ParamDef::TIME_KIND, "MORNING", "NOON", "NIGHT");
 SHINDO7_ENUM_NAMES(ParamDef::HINT_TEXT_KIND, "NONE", "QWAKE_START", "DENWA_119_CALL",
                    "DENWA_119_CALL_KONKI", "HINT_171", "ELEVATOR_SERCH", "HAND_RAIL_WAIT",
                    "HAND_RAIL_GET", "DOOR_WAIT", "DOOR_OPEN", "GAREKI_FIND", "GAREKI_TEKKYO_WAIT",
-                   "RESQUE_WAIT", "FLOOD", "KAJI", "NO_PEOPLE", "DENPA_WAIT", "ZETUBOU", "LAST_WAIT",
-                   "SHIKANO_3_ITAI", "SISTER_3_ITAI_AFTER", "MOTHER_DEATH_SISTER_MORE",
+                   "RESQUE_WAIT", "FLOOD", "KAJI", "NO_PEOPLE", "DENPA_WAIT", "ZETUBOU",
+                   "LAST_WAIT", "SHIKANO_3_ITAI", "SISTER_3_ITAI_AFTER", "MOTHER_DEATH_SISTER_MORE",
                    "SISTER_AMANO_SYOKAI_CALL");
 SHINDO7_ENUM_NAMES(ParamDef::GAME_LEVEL, "EASY", "NORMAL", "HARD", "SURVIVAL", "NUM");

@@ -5,7 +5,7 @@
 #include "platform/debug/EnumNames.h"
 
 class SkillDefine {
-public:
+  public:
     enum class SKILL_TYPE : int32_t {
         TYPE_MEDICAL = 0,
         TYPE_FIRST_AID = 1,

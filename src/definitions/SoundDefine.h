@@ -1,7 +1,7 @@
 #pragma once
 // Names under which the sound manager finds music, effects and voices.
 class SoundDefine {
-public:
+  public:
     static constexpr const char* TITLE = "title";
     static constexpr const char* ELEVATOR_MOVE = "elevator_move";
     static constexpr const char* KINKYUU_JISIN = "kinkyuu_jisin";

@@ -20,7 +20,7 @@
 class GameData;
 
 class WordStrings {
-public:
+  public:
     using PLAYER_PARAM = ParamDef::PLAYER_PARAM;
     using PLAYER_CONDITION = ParamDef::PLAYER_CONDITION;
     using ROOM_CONDITION = ParamDef::ROOM_CONDITION;
@@ -32,7 +32,13 @@ public:
     using ACTION_LIST_KIND = ScreenDef::ACTION_LIST_KIND;
 
     // Colours the labels render from "<color=#rrggbb>" … "</color>".
-    enum class FONT_COLOR_TAG : int32_t { NONE = 0, RED = 1, BLUE = 2, LIGHT_BLUE = 3, LIGHT_RED = 4 };
+    enum class FONT_COLOR_TAG : int32_t {
+        NONE = 0,
+        RED = 1,
+        BLUE = 2,
+        LIGHT_BLUE = 3,
+        LIGHT_RED = 4
+    };
 
     // ---- names and states
     static std::string GetRoomConditionStr(ROOM_CONDITION condition);
@@ -195,7 +201,8 @@ public:
     static std::string GetTitleMenuSelectSyokai();
     static std::string GetReviewYudoTitleText();
     static std::string GetReviewYudoText();
-    static void GetGameLevelText(std::span<std::string> titles, std::span<std::string> setumeis);  // 4, 4
+    static void GetGameLevelText(std::span<std::string> titles,
+                                 std::span<std::string> setumeis);  // 4, 4
     static std::string GetNextText();
     static void GetNovelSettingTexts(std::span<std::string> text);  // 4
     static std::string GetXcameraSettingText(bool isReverse);

@@ -16,8 +16,10 @@ Arrow3dManager* Arrow3dManager::Get() {
 }
 
 void Arrow3dManager::Awake() {
-    static constexpr const char* kAreas[] = {"ElevatorPanel", "ElevatorDoor", "HandRail", "Shikano", "WoodPanel"};
-    for (size_t i = 0; i < m_arrowObjs.size(); ++i) m_arrowObjs[i] = GetObject().RequireChild(kAreas[i])->GetRef();
+    static constexpr const char* kAreas[] = {"ElevatorPanel", "ElevatorDoor", "HandRail", "Shikano",
+                                             "WoodPanel"};
+    for (size_t i = 0; i < m_arrowObjs.size(); ++i)
+        m_arrowObjs[i] = GetObject().RequireChild(kAreas[i])->GetRef();
     m_TouchType = ARROW_TYPE::NONE;
 }
 

@@ -15,7 +15,7 @@ class Object;
 
 class Arrow3dManager : public Component {
     SHINDO7_COMPONENT(Arrow3dManager)
-public:
+  public:
     using ARROW_TYPE = Arrow3dProc::ARROW_TYPE;
     static constexpr const char* OBJECT_NAME = "Arrow3dManager";
     // Screen pixels a finger may wander and still tap.
@@ -39,10 +39,10 @@ public:
         v("m_TouchType", m_TouchType);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     std::map<int32_t, Vec2> m_touchBegan;
 };

@@ -11,7 +11,8 @@
 void Arrow3dProc::LoadLayout(LayoutReader& r) {
     int type = 0;
     r.Read("arrowType", type);
-    if (type <= static_cast<int>(ARROW_TYPE::NONE) || type >= static_cast<int>(ARROW_TYPE::TYPE_NUM)) {
+    if (type <= static_cast<int>(ARROW_TYPE::NONE) ||
+        type >= static_cast<int>(ARROW_TYPE::TYPE_NUM)) {
         r.Fail("field \"arrowType\" must be 1 to 5");
     }
     m_type = static_cast<ARROW_TYPE>(type);
@@ -27,10 +28,13 @@ void Arrow3dProc::Awake() {
     GetObject().SetActive(false);
 }
 
-float Arrow3dProc::GetScale() const { return GetObject().GetTransform().localScale.x; }
+float Arrow3dProc::GetScale() const {
+    return GetObject().GetTransform().localScale.x;
+}
 
 void Arrow3dProc::ApplyScale() {
-    GetObject().GetTransform().localScale = {m_defult_scale.x * m_fScaleRate, m_defult_scale.y * m_fScaleRate,
+    GetObject().GetTransform().localScale = {m_defult_scale.x * m_fScaleRate,
+                                             m_defult_scale.y * m_fScaleRate,
                                              m_defult_scale.z * m_fScaleRate};
 }
 
@@ -61,7 +65,8 @@ void Arrow3dProc::Update() {
                 GetObject().SetActive(false);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

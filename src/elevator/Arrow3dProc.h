@@ -12,7 +12,7 @@ class Arrow3dManager;
 
 class Arrow3dProc : public Component {
     SHINDO7_COMPONENT(Arrow3dProc)
-public:
+  public:
     enum class ARROW_TYPE : int32_t {
         NONE = 0,
         ELEVATOR_PANEL = 1,
@@ -43,16 +43,16 @@ public:
         v("m_status", m_status);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     float m_fScaleRate = 0;  // 0 hidden .. 1 at the scene's scale
     void ApplyScale();
 };
 
-SHINDO7_ENUM_NAMES(Arrow3dProc::ARROW_TYPE, "NONE", "ELEVATOR_PANEL", "ELEVATOR_DOOR", "HAND_RAIL", "SHIKANO",
-                   "WOOD_PANEL", "TYPE_NUM");
+SHINDO7_ENUM_NAMES(Arrow3dProc::ARROW_TYPE, "NONE", "ELEVATOR_PANEL", "ELEVATOR_DOOR", "HAND_RAIL",
+                   "SHIKANO", "WOOD_PANEL", "TYPE_NUM");
 SHINDO7_ENUM_NAMES(Arrow3dProc::STATUS, "DISIBLE", "IDLE", "SHOW", "HIDE");

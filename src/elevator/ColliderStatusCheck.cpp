@@ -9,7 +9,8 @@ void ColliderStatusCheck::Awake() {
     m_arrow = GetObject().RequireChildComponent<Arrow3dProc>("Arrow");
     m_collider = GetObject().GetComponent<BoxCollider>();
     if (m_collider == nullptr || !m_collider->m_isTrigger) {
-        throw LayoutError(GetObject().GetSourceFile(), GetObject().GetPath(), "a ColliderStatusCheck needs a trigger BoxCollider");
+        throw LayoutError(GetObject().GetSourceFile(), GetObject().GetPath(),
+                          "a ColliderStatusCheck needs a trigger BoxCollider");
     }
     Init();
 }

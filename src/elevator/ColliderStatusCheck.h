@@ -11,7 +11,7 @@ class BoxCollider;
 
 class ColliderStatusCheck : public Component {
     SHINDO7_COMPONENT(ColliderStatusCheck)
-public:
+  public:
     static constexpr const char* PLAYER_TAG = "PlayerYajirusiCollider";
     static constexpr int32_t HIT_OUT_FRAME = 4;
 
@@ -29,12 +29,12 @@ public:
         v("m_hitCounter", m_hitCounter);
     }
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override { Init(); }
     void OnDisable() override { Init(); }
     void Update() override;
 
-private:
+  private:
     BoxCollider* m_collider = nullptr;
 };

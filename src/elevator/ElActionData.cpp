@@ -26,7 +26,9 @@ using SETTING = ScenarioData::SCENARIO_SETTING;
 using TS = ElTaihuuUtil::TAIHUU_STATUS;
 using NT = NovelDefine::NOVEL_TYPE;
 
-std::string Lavel(NT type, int32_t number) { return NovelDef::GetNovelLavel(type, number); }
+std::string Lavel(NT type, int32_t number) {
+    return NovelDef::GetNovelLavel(type, number);
+}
 
 void SetScenarioSetting(SETTING s) {
     if (ScenarioData* sc = Util::GetScenarioData()) sc->SetScenarioSetting(s);
@@ -279,8 +281,8 @@ ElActionData::ACTION_SPECIAL_KIND ElActionData::CheckEvent() {
         SetScenarioSetting(SETTING::SHIKANO_DEATH);
         return S::MOTHER_DEATH_CALL;
     }
-    if (f(F::SHIKANO_DEATH) && IsShikanoDeathKaiwaAll() && !f(F::BATTERY_DOWM_EVENT) && g.IsCognitionClear() &&
-        g.GetPlayerParam(P::BATTERY) >= 3) {
+    if (f(F::SHIKANO_DEATH) && IsShikanoDeathKaiwaAll() && !f(F::BATTERY_DOWM_EVENT) &&
+        g.IsCognitionClear() && g.GetPlayerParam(P::BATTERY) >= 3) {
         // Every story beat is done: the battery is forced down and the clock jumps ahead.
         set(F::BATTERY_DOWM_EVENT);
         SetAction(A::BATTERY_DOWN_EVENT);
@@ -349,18 +351,21 @@ ElActionData::DENWA_RESULT_DATA ElActionData::CheckDenwaCall(const std::string& 
         set(F::CALL_SUCCESE_171);
     }
     // 3. Bandou, through 119 or by name.
-    if (g.IsActionEnable(K::DENWA_BANDOU) && (text == "119" || text == CharaDef::BANDO_TUYOSHI_NAME) &&
+    if (g.IsActionEnable(K::DENWA_BANDOU) &&
+        (text == "119" || text == CharaDef::BANDO_TUYOSHI_NAME) &&
         Util::GetKakurituResult(g.GetActionKakuritu(K::DENWA_BANDOU))) {
         if (isSetting) {
             succeed(ScenarioLavel(C::BANDO_TUYOSHI));
-        } else if (f(F::SHIKANO_KAIWA_SYOKAI) && !f(F::BANDOU_KAIWA_SHIKANO_AFTER) && !f(F::SHIKANO_DEATH)) {
+        } else if (f(F::SHIKANO_KAIWA_SYOKAI) && !f(F::BANDOU_KAIWA_SHIKANO_AFTER) &&
+                   !f(F::SHIKANO_DEATH)) {
             succeed(Lavel(NT::OPENING, StoryScene::Opening::BANDOU_SHIKANO_AFTER));
             set(F::BANDOU_KAIWA_SHIKANO_AFTER);
-        } else if (f(F::SYOKAI_KAKOGAWA_KAIWA) && !f(F::BANDOU_KAIWA_KAKOGAWA_AFTER) && !f(F::KAKOGAWA_RIDATU)) {
+        } else if (f(F::SYOKAI_KAKOGAWA_KAIWA) && !f(F::BANDOU_KAIWA_KAKOGAWA_AFTER) &&
+                   !f(F::KAKOGAWA_RIDATU)) {
             succeed(Lavel(NT::OPENING, StoryScene::Opening::BANDOU_KAKOGAWA_AFTER));
             set(F::BANDOU_KAIWA_KAKOGAWA_AFTER);
-        } else if (f(F::SHIKANO_KAIWA_3) && f(F::BANDOU_KAIWA_SHIKANO_AFTER) && !f(F::BANDOU_KAIWA_SHIKANO03_AFTER) &&
-                   !f(F::SHIKANO_DEATH)) {
+        } else if (f(F::SHIKANO_KAIWA_3) && f(F::BANDOU_KAIWA_SHIKANO_AFTER) &&
+                   !f(F::BANDOU_KAIWA_SHIKANO03_AFTER) && !f(F::SHIKANO_DEATH)) {
             succeed(Lavel(NT::OPENING, StoryScene::Opening::BANDOU_SHIKANO_3_AFTER));
             set(F::BANDOU_KAIWA_SHIKANO03_AFTER);
         } else {
@@ -369,7 +374,8 @@ ElActionData::DENWA_RESULT_DATA ElActionData::CheckDenwaCall(const std::string& 
     }
     // 4. Shikano, talked to at the door.
     if (text == CharaDef::SHIKANO_YUKO_NAME) {
-        if (!Util::GetKakurituResult(g.GetActionKakuritu(K::KAIWA_SHIKANO)) || f(F::SHIKANO_DEATH)) {
+        if (!Util::GetKakurituResult(g.GetActionKakuritu(K::KAIWA_SHIKANO)) ||
+            f(F::SHIKANO_DEATH)) {
             ScenarioData* scw = Util::GetScenarioData();
             if (f(F::SHIKANO_DEATH)) {
                 r = {false, scw != nullptr ? scw->GetShikanoDeathYobikakeNovelLabel()
@@ -382,7 +388,8 @@ ElActionData::DENWA_RESULT_DATA ElActionData::CheckDenwaCall(const std::string& 
         } else if (!f(F::SHIKANO_KAIWA_2)) {
             succeed(Lavel(NT::OPENING, StoryScene::Opening::SHIKANO_KAIWA_2));
             set(F::SHIKANO_KAIWA_2);
-        } else if (f(F::QWAKE_AFTER_SHIKANO_FINISH) && f(F::SYOKAI_SISTER_CALL) && !f(F::SHIKANO_KAIWA_3)) {
+        } else if (f(F::QWAKE_AFTER_SHIKANO_FINISH) && f(F::SYOKAI_SISTER_CALL) &&
+                   !f(F::SHIKANO_KAIWA_3)) {
             succeed(Lavel(NT::OPENING, StoryScene::Opening::SHIKANO_KAIWA_3));
             set(F::SHIKANO_KAIWA_3);
         } else if (f(F::SISTER_KAIWA_SHIKANO03_AFTER) && !f(F::SHIKANO_KAIWA_SISTER_AFTER)) {
@@ -393,7 +400,8 @@ ElActionData::DENWA_RESULT_DATA ElActionData::CheckDenwaCall(const std::string& 
         }
     }
     // 5. The sister.
-    if (text == CharaDef::SISTER_NAME && Util::GetKakurituResult(g.GetActionKakuritu(K::DENWA_IMOUTO))) {
+    if (text == CharaDef::SISTER_NAME &&
+        Util::GetKakurituResult(g.GetActionKakuritu(K::DENWA_IMOUTO))) {
         if (isSetting) {
             succeed(ScenarioLavel(C::SISTER));
         } else if (!f(F::SYOKAI_SISTER_CALL)) {

@@ -22,7 +22,7 @@ class GameData;
 
 class ElActionData : public Component {
     SHINDO7_COMPONENT(ElActionData)
-public:
+  public:
     // What CheckEvent tells the driver about the turn it is setting up.
     enum class ACTION_SPECIAL_KIND : int32_t {
         NONE = 0,
@@ -60,14 +60,14 @@ public:
     // A dialled number or name, or a talk with Shikano or Kakogawa by their display names.
     DENWA_RESULT_DATA CheckDenwaCall(const std::string& text);
 
-private:
+  private:
     void SetAction(ACTION_KIND kind);
     void SetWaterSurface(bool isShow);
     // Both music channels fade out over the given frames.
     static void FadeOutBgm(int32_t frames);
 };
 
-SHINDO7_ENUM_NAMES(ElActionData::ACTION_SPECIAL_KIND, "NONE", "SHIKANO_SYOKAI_NOVEL", "SHIKANO_TE_TUNAGU_NOVEL",
-                   "KAKOGAWA_SYOKAI_NOVEL", "TYAKUSIN_EVENT", "TAIHUU_00_NOVEL", "TAIHUU_COME",
-                   "TAIHUU_FLOOD_START", "TAIHUU_END", "KAJI_START", "MOTHER_DEATH_CALL", "KAKOGAWA_ZATUDAN",
-                   "QWAKE", "COLD");
+SHINDO7_ENUM_NAMES(ElActionData::ACTION_SPECIAL_KIND, "NONE", "SHIKANO_SYOKAI_NOVEL",
+                   "SHIKANO_TE_TUNAGU_NOVEL", "KAKOGAWA_SYOKAI_NOVEL", "TYAKUSIN_EVENT",
+                   "TAIHUU_00_NOVEL", "TAIHUU_COME", "TAIHUU_FLOOD_START", "TAIHUU_END",
+                   "KAJI_START", "MOTHER_DEATH_CALL", "KAKOGAWA_ZATUDAN", "QWAKE", "COLD");

@@ -40,13 +40,24 @@ void PlaySe(const char* name) {
 void ElActionManager::StartAction(ACTION_KIND kind) {
     GameData* g = Game();
     switch (kind) {
-        case K::NONE: break;
+        case K::NONE:
+            break;
         // ---- player actions
-        case K::SAKEBU_BTN: StartSakebu(); break;
-        case K::ELEVATOR_PANEL: StartElevatorPanel(); break;
-        case K::ELEVATOR_DOOR: StartElevatorDoor(); break;
-        case K::HAND_RAIL: StartHandRail(); break;
-        case K::TENJOU_PANEL: StartTenjouPanel(); break;
+        case K::SAKEBU_BTN:
+            StartSakebu();
+            break;
+        case K::ELEVATOR_PANEL:
+            StartElevatorPanel();
+            break;
+        case K::ELEVATOR_DOOR:
+            StartElevatorDoor();
+            break;
+        case K::HAND_RAIL:
+            StartHandRail();
+            break;
+        case K::TENJOU_PANEL:
+            StartTenjouPanel();
+            break;
         case K::REST:
         case K::ITEM_USE:
             if (m_cabin.SetInputStatus) m_cabin.SetInputStatus(H::INPUT_STATUS::DISABLE);
@@ -54,18 +65,30 @@ void ElActionManager::StartAction(ACTION_KIND kind) {
             m_nSubStep = 0;
             m_step = STEP::REST_WAIT;
             break;
-        case K::DENWA_CALL: StartDenwaCall(); break;
-        case K::SELECT_SHIKANO: StartSelectShikano(); break;
-        case K::SELECT_KAKOGAWA: StartSelectKakogawa(); break;
+        case K::DENWA_CALL:
+            StartDenwaCall();
+            break;
+        case K::SELECT_SHIKANO:
+            StartSelectShikano();
+            break;
+        case K::SELECT_KAKOGAWA:
+            StartSelectKakogawa();
+            break;
 
         // ---- scripted kinds
         case K::QWAKE_SYOKAI02:
             CreatePrefab("elevator/ELevatorSyokaiDisp2");
             m_step = STEP::EVENT_WAIT;
             break;
-        case K::SAKEBU_TUTORIAL: StartTutorial(F::TUTORIAL_SAKEBU); break;
-        case K::SUMAHO_OPEN_TUTORIAL: StartTutorial(F::TUTORIAL_SUMAHO_BTN); break;
-        case K::SUMAHO_GAMEN_TUTORIAL: StartTutorial(F::TUTORIAL_SUMAHO_GAMEN); break;
+        case K::SAKEBU_TUTORIAL:
+            StartTutorial(F::TUTORIAL_SAKEBU);
+            break;
+        case K::SUMAHO_OPEN_TUTORIAL:
+            StartTutorial(F::TUTORIAL_SUMAHO_BTN);
+            break;
+        case K::SUMAHO_GAMEN_TUTORIAL:
+            StartTutorial(F::TUTORIAL_SUMAHO_GAMEN);
+            break;
         case K::DENWA_119_SYOKAI_AFTER:
             StartScene(NT::ETC, StoryScene::Etc::DENWA_119_SYOKAI_AFTER);
             m_step = STEP::ZN_NOVEL_WAIT;
@@ -98,7 +121,8 @@ void ElActionManager::StartAction(ACTION_KIND kind) {
             m_step = STEP::EVENT_WAIT;
             break;
         case K::TENJOU_FINISH_SHIKANO_TE_TUNATGU:
-            if (ZnNovelMain* n = Novel()) n->ExcMessageSet(0, WordStrings::GetAddPlayerParamText(P::SPIRIT, 3));
+            if (ZnNovelMain* n = Novel())
+                n->ExcMessageSet(0, WordStrings::GetAddPlayerParamText(P::SPIRIT, 3));
             StartScene(NT::OPENING, StoryScene::Opening::TENJOU_FINISH_SHIKANO_TE);
             if (g) g->AddPlayerParam(P::SPIRIT, 3);
             MarkEndToInit();
@@ -117,7 +141,9 @@ void ElActionManager::StartAction(ACTION_KIND kind) {
             StartScene(NT::OPENING, StoryScene::Opening::TAIHUU_00);
             MarkEndMove(false);
             break;
-        case K::TAIHUU_BANDOU_CALL: StartTyakusin(TYAKUSIN_KIND::TAIHUU_BANDOU); break;
+        case K::TAIHUU_BANDOU_CALL:
+            StartTyakusin(TYAKUSIN_KIND::TAIHUU_BANDOU);
+            break;
         case K::TAIHUU_COME_NOVEL:
             StartScene(NT::OPENING, StoryScene::Opening::TAIHUU_COME);
             MarkEndMove(false);
@@ -135,13 +161,19 @@ void ElActionManager::StartAction(ACTION_KIND kind) {
             StartScene(NT::OPENING, StoryScene::Opening::KAJI_START);
             MarkEndMove(true);
             break;
-        case K::MOTHER_DEATH_CALL: StartTyakusin(TYAKUSIN_KIND::MOTHER_DEATH); break;
+        case K::MOTHER_DEATH_CALL:
+            StartTyakusin(TYAKUSIN_KIND::MOTHER_DEATH);
+            break;
         case K::KAKOGAWA_ZATUDAN_START:
             StartScene(NT::ETC, StoryScene::Etc::KAKOGAWA_ZATUDAN_START);
             MarkEndMove(true);
             break;
-        case K::AMANO_ZATUDAN_CALL: StartTyakusin(TYAKUSIN_KIND::AMANO_ZATUDAN); break;
-        case K::QWAKE: StartQwake(); break;
+        case K::AMANO_ZATUDAN_CALL:
+            StartTyakusin(TYAKUSIN_KIND::AMANO_ZATUDAN);
+            break;
+        case K::QWAKE:
+            StartQwake();
+            break;
         case K::QWAKE_RESULT:
             if (m_cabin.JisinShake) m_cabin.JisinShake(false);
             if (!IsFlag(F::QWAKE_TUTORIAL)) {
@@ -383,7 +415,8 @@ void ElActionManager::StartSelectShikano() {
 
 void ElActionManager::StartSelectKakogawa() {
     ScenarioData* sd = Util::GetScenarioData();
-    if (IsFlag(F::KAJI_START) && !IsFlag(F::KAJI_SPRINKRER_ON) && sd != nullptr && sd->IsKajiKaiwaEndAmano()) {
+    if (IsFlag(F::KAJI_START) && !IsFlag(F::KAJI_SPRINKRER_ON) && sd != nullptr &&
+        sd->IsKajiKaiwaEndAmano()) {
         if (sd->IsKajiKakogawaSaki()) {
             if (ZnNovelMain* n = Novel()) n->ParamSet("KAJI_KAKOGAWA_FLAG", 1);
         }

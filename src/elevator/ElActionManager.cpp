@@ -33,7 +33,9 @@ using AT = ElActionResultProc::ACTION_TYPE;
 using LK = ActionListPlate::ACTION_LIST_KIND;
 using H = ElMainProcHooks;
 
-SoundManager* Sound() { return SoundManager::Get(); }
+SoundManager* Sound() {
+    return SoundManager::Get();
+}
 
 void PlaySe(const char* name) {
     if (SoundManager* s = Sound()) s->PlaySE(name);
@@ -115,9 +117,15 @@ Object* ElActionManager::CreatePrefab(const std::string& path) {
 
 // ---- helpers
 
-ZnNovelMain* ElActionManager::Novel() const { return ZnNovelMain::Get(); }
-GameData* ElActionManager::Game() const { return Util::GetGameData(); }
-SumahoCanvasProc* ElActionManager::Sumaho() const { return SumahoCanvasProc::Get(); }
+ZnNovelMain* ElActionManager::Novel() const {
+    return ZnNovelMain::Get();
+}
+GameData* ElActionManager::Game() const {
+    return Util::GetGameData();
+}
+SumahoCanvasProc* ElActionManager::Sumaho() const {
+    return SumahoCanvasProc::Get();
+}
 
 bool ElActionManager::IsFlag(F flag) const {
     const GameData* g = Game();
@@ -160,7 +168,8 @@ void ElActionManager::MarkEndToInit() {
 }
 
 void ElActionManager::TakeResult(ElActionResultProc* result) {
-    m_actionResultProc = result ? result->GetRefAs<ElActionResultProc>() : Ref<ElActionResultProc>{};
+    m_actionResultProc =
+        result ? result->GetRefAs<ElActionResultProc>() : Ref<ElActionResultProc>{};
     m_step = STEP::RESULT_DISP_WAIT;
 }
 
@@ -207,10 +216,13 @@ void ElActionManager::Update2() {
         case S::NONE:
             if (IsExistAction()) StartAction(GetAction());
             break;
-        case S::SAKEBU_POPUP_WAIT: StepSakebuPopUp(); break;
+        case S::SAKEBU_POPUP_WAIT:
+            StepSakebuPopUp();
+            break;
         case S::SAKEBU_NOVEL_WAIT:
             if (IsNovelOver()) {
-                ElActionResultProc* r = ElActionResultProc::CreateResultProc({AT::SAKEBU, C::NONE, 0});
+                ElActionResultProc* r =
+                    ElActionResultProc::CreateResultProc({AT::SAKEBU, C::NONE, 0});
                 if (!IsFlag(F::SAKEBU_SYOKAI)) {
                     SetFlag(F::SAKEBU_SYOKAI);
                     if (r) r->SetEvent(ElActionResultProc::EVENT_LAVEL::SYOKAI_SAKEBU);
@@ -218,9 +230,15 @@ void ElActionManager::Update2() {
                 TakeResult(r);
             }
             break;
-        case S::REST_WAIT: StepRest(); break;
-        case S::RESULT_DISP_WAIT: StepResultDisp(); break;
-        case S::ZN_NOVEL_WAIT: StepZnNovelWait(); break;
+        case S::REST_WAIT:
+            StepRest();
+            break;
+        case S::RESULT_DISP_WAIT:
+            StepResultDisp();
+            break;
+        case S::ZN_NOVEL_WAIT:
+            StepZnNovelWait();
+            break;
         case S::TUTORIAL_WAIT: {
             TutorialDispProc* t = m_tutorial.Get();
             if (t == nullptr || t->IsDone()) {
@@ -230,13 +248,27 @@ void ElActionManager::Update2() {
             }
             break;
         }
-        case S::EVENT_WAIT: StepEventWait(); break;
-        case S::DENWA_CALL_SE_WAIT: StepDenwaCallSe(); break;
-        case S::DENWA_NOVEL_WAIT: StepDenwaNovel(); break;
-        case S::SOLO_ACTION_NOVEL_WAIT: StepSoloActionNovel(); break;
-        case S::SOLO_ACTION_WAIT: StepSoloAction(); break;
-        case S::SAGYOU_ACTION_WAIT: StepSagyou(); break;
-        case S::KAIWA_ACTION_WAIT: StepKaiwa(); break;
+        case S::EVENT_WAIT:
+            StepEventWait();
+            break;
+        case S::DENWA_CALL_SE_WAIT:
+            StepDenwaCallSe();
+            break;
+        case S::DENWA_NOVEL_WAIT:
+            StepDenwaNovel();
+            break;
+        case S::SOLO_ACTION_NOVEL_WAIT:
+            StepSoloActionNovel();
+            break;
+        case S::SOLO_ACTION_WAIT:
+            StepSoloAction();
+            break;
+        case S::SAGYOU_ACTION_WAIT:
+            StepSagyou();
+            break;
+        case S::KAIWA_ACTION_WAIT:
+            StepKaiwa();
+            break;
         case S::TYAKUSIN_START_WAIT:
             ++m_waitCounter;
             if (m_waitCounter > TYAKUSIN_START_WAIT_FRAME) {
@@ -249,13 +281,17 @@ void ElActionManager::Update2() {
                 m_step = STEP::TYAKUSIN_OUTOU_WAIT;
             }
             break;
-        case S::TYAKUSIN_OUTOU_WAIT: StepTyakusinOutou(); break;
+        case S::TYAKUSIN_OUTOU_WAIT:
+            StepTyakusinOutou();
+            break;
         case S::QWAKE_RESULT:
-            if (IsNovelOver()) TakeResult(ElActionResultProc::CreateResultProc({AT::QWAKE, C::NONE, 0}));
+            if (IsNovelOver())
+                TakeResult(ElActionResultProc::CreateResultProc({AT::QWAKE, C::NONE, 0}));
             break;
         case S::BATTERY_ZERO_WAIT:
             if (IsNovelOver()) {
-                TakeResult(ElActionResultProc::CreateResultProc({AT::BATTERY_ZERO_NONE, C::NONE, 0}));
+                TakeResult(
+                    ElActionResultProc::CreateResultProc({AT::BATTERY_ZERO_NONE, C::NONE, 0}));
             }
             break;
         case S::RESCUE_COME_NOVEL:
@@ -322,7 +358,8 @@ void ElActionManager::StepRest() {
             if (m_itemUseData.m_uniqueId < 0) {
                 TakeResult(ElActionResultProc::CreateResultProc({AT::REST, C::NONE, 0}));
             } else {
-                TakeResult(ElActionResultProc::CreateResultProc({AT::ITEM_USE, C::NONE, 0}, m_itemUseData));
+                TakeResult(ElActionResultProc::CreateResultProc({AT::ITEM_USE, C::NONE, 0},
+                                                                m_itemUseData));
             }
             break;
     }
@@ -424,12 +461,13 @@ void ElActionManager::StepDenwaNovel() {
     }
     ElActionResultProc* r = ElActionResultProc::CreateResultProc(data, NovelSelect(Novel()));
     const GameData* g = Game();
-    if (m_DenwaCallNumberText == "119" && g != nullptr && g->IsSumahoDenpaOn() && !m_denwaResultData.isSuccese &&
-        !IsFlag(F::DENPA_IN_SYOKAI_119)) {
+    if (m_DenwaCallNumberText == "119" && g != nullptr && g->IsSumahoDenpaOn() &&
+        !m_denwaResultData.isSuccese && !IsFlag(F::DENPA_IN_SYOKAI_119)) {
         SetFlag(F::DENPA_IN_SYOKAI_119);
         if (r) r->SetEvent(ElActionResultProc::EVENT_LAVEL::DENPA_IN_FIRST_119);
     }
-    if (data.type == AT::DENWA_171 && r) r->SetEvent(ElActionResultProc::EVENT_LAVEL::DENWA_171_AFTER);
+    if (data.type == AT::DENWA_171 && r)
+        r->SetEvent(ElActionResultProc::EVENT_LAVEL::DENWA_171_AFTER);
     m_SetSumahoCanvasDisble = true;
     TakeResult(r);
 }
@@ -437,11 +475,12 @@ void ElActionManager::StepDenwaNovel() {
 void ElActionManager::StepSoloActionNovel() {
     if (!IsNovelOver()) return;
     if (!m_isActionSelectFromSumaho) {
-        Object* o = Util::CreateWidgetObject(CommonActionSoloWindow::RESOURCE, CommonActionSoloWindow::OBJECT_NAME,
-                                             false);
+        Object* o = Util::CreateWidgetObject(CommonActionSoloWindow::RESOURCE,
+                                             CommonActionSoloWindow::OBJECT_NAME, false);
         CommonActionSoloWindow* w = o ? o->GetComponent<CommonActionSoloWindow>() : nullptr;
         if (w) w->SetUp(m_soloActionKind);
-        m_actionSoloWindow = w ? w->GetRefAs<CommonActionSoloWindow>() : Ref<CommonActionSoloWindow>{};
+        m_actionSoloWindow =
+            w ? w->GetRefAs<CommonActionSoloWindow>() : Ref<CommonActionSoloWindow>{};
     }
     m_step = STEP::SOLO_ACTION_WAIT;
 }
@@ -507,7 +546,9 @@ void ElActionManager::StepSagyou() {
             if (m_waitCounter > ACTION_AFTER_WAIT) m_nSubStep = 3;
             break;
         default: {
-            const int32_t num = m_soloActionKind == LK::ACTION_GAREKI ? 2 : m_soloActionKind == LK::ACTION_DOOR ? 1 : 0;
+            const int32_t num = m_soloActionKind == LK::ACTION_GAREKI ? 2
+                                : m_soloActionKind == LK::ACTION_DOOR ? 1
+                                                                      : 0;
             m_soloActionKind = LK::NONE;
             m_nSubStep = 0;
             m_waitCounter = 0;
@@ -545,7 +586,8 @@ void ElActionManager::StepKaiwa() {
             m_nSubStep = 2;
             break;
         case 2: {
-            const std::string name = WordStrings::GetCharaName(kakogawa ? C::KAKOGAWA_NOBUO : C::SHIKANO_YUKO);
+            const std::string name =
+                WordStrings::GetCharaName(kakogawa ? C::KAKOGAWA_NOBUO : C::SHIKANO_YUKO);
             ElActionData* d = m_actionData.Get();
             m_denwaResultData = d ? d->CheckDenwaCall(name) : DENWA_RESULT_DATA{};
             if (m_denwaResultData.novelLavel != NOVEL_NONE_LAVEL) {

@@ -30,7 +30,7 @@ class ZnNovelMain;
 
 class ElActionManager : public Component {
     SHINDO7_COMPONENT(ElActionManager)
-public:
+  public:
     // Everything that can sit in the dispatcher's one pending slot.
     enum class ACTION_KIND : int32_t {
         NONE = 0,
@@ -129,7 +129,12 @@ public:
         SHIKANO_ITAI_NOVEL_WAIT = 25,
     };
     // The incoming call being shown.
-    enum class TYAKUSIN_KIND : int32_t { NONE = 0, TAIHUU_BANDOU = 1, MOTHER_DEATH = 2, AMANO_ZATUDAN = 3 };
+    enum class TYAKUSIN_KIND : int32_t {
+        NONE = 0,
+        TAIHUU_BANDOU = 1,
+        MOTHER_DEATH = 2,
+        AMANO_ZATUDAN = 3
+    };
     using ACTION_LIST_KIND = ActionListPlate::ACTION_LIST_KIND;
 
     // A dial tone that never reports its end is given up after this many frames.
@@ -225,10 +230,10 @@ public:
         v("m_isYumeNoNaka", m_isYumeNoNaka);
     }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     // ---- starts of each kind (the action flows)
     void StartAction(ACTION_KIND kind);
     void StartSakebu();
@@ -277,23 +282,28 @@ private:
     void ChangeScene(ScreenDef::SCENE scene);
 };
 
-SHINDO7_ENUM_NAMES(ElActionManager::STEP, "NONE", "SAKEBU_POPUP_WAIT", "SAKEBU_NOVEL_WAIT", "REST_WAIT",
-                   "RESULT_DISP_WAIT", "RESULT_DISP_FINISH", "ZN_NOVEL_WAIT", "TUTORIAL_WAIT", "EVENT_WAIT",
-                   "DENWA_CALL_SE_WAIT", "DENWA_NOVEL_WAIT", "SOLO_ACTION_NOVEL_WAIT", "SOLO_ACTION_WAIT",
-                   "SAGYOU_ACTION", "SAGYOU_ACTION_WAIT", "INIT_WAIT", "KAIWA_ACTION_WAIT", "CAN_MOVE",
-                   "TYAKUSIN_START_WAIT", "TYAKUSIN_OUTOU_WAIT", "QWAKE_RESULT", "BATTERY_ZERO_WAIT",
-                   "RESCUE_COME_NOVEL", "SCENE_CHANGE_WAIT", "GAME_OVER_NOVEL", "SHIKANO_ITAI_NOVEL_WAIT");
-SHINDO7_ENUM_NAMES(ElActionManager::TYAKUSIN_KIND, "NONE", "TAIHUU_BANDOU", "MOTHER_DEATH", "AMANO_ZATUDAN");
+SHINDO7_ENUM_NAMES(ElActionManager::STEP, "NONE", "SAKEBU_POPUP_WAIT", "SAKEBU_NOVEL_WAIT",
+                   "REST_WAIT", "RESULT_DISP_WAIT", "RESULT_DISP_FINISH", "ZN_NOVEL_WAIT",
+                   "TUTORIAL_WAIT", "EVENT_WAIT", "DENWA_CALL_SE_WAIT", "DENWA_NOVEL_WAIT",
+                   "SOLO_ACTION_NOVEL_WAIT", "SOLO_ACTION_WAIT", "SAGYOU_ACTION",
+                   "SAGYOU_ACTION_WAIT", "INIT_WAIT", "KAIWA_ACTION_WAIT", "CAN_MOVE",
+                   "TYAKUSIN_START_WAIT", "TYAKUSIN_OUTOU_WAIT", "QWAKE_RESULT",
+                   "BATTERY_ZERO_WAIT", "RESCUE_COME_NOVEL", "SCENE_CHANGE_WAIT", "GAME_OVER_NOVEL",
+                   "SHIKANO_ITAI_NOVEL_WAIT");
+SHINDO7_ENUM_NAMES(ElActionManager::TYAKUSIN_KIND, "NONE", "TAIHUU_BANDOU", "MOTHER_DEATH",
+                   "AMANO_ZATUDAN");
 
-SHINDO7_ENUM_NAMES(ElActionManager::ACTION_KIND, "NONE", "QWAKE_SYOKAI02", "SAKEBU_BTN", "ELEVATOR_PANEL",
-                   "ELEVATOR_DOOR", "REST", "ITEM_USE", "SAKEBU_TUTORIAL", "SUMAHO_OPEN_TUTORIAL",
-                   "SUMAHO_GAMEN_TUTORIAL", "DENWA_CALL", "DENWA_119_SYOKAI_AFTER", "EISEI_DENWA_ADAPTER",
-                   "DENPA_IN_119_CALL_AFTER", "CALL_119_SUCCESE_AFTER", "ENABLE_SISTER_AND_AMANO_TUTORIAL",
-                   "HAND_RAIL", "GET_TESURI_AFTER_NOVEL", "DOOR_KOJIAKE_SHIKANO_SYOKAI", "SELECT_SHIKANO",
-                   "SELECT_KAKOGAWA", "TENJOU_PANEL", "TENJOU_FINISH_SHIKANO_TE_TUNATGU", "KEHAI_DISP",
-                   "KAKOGAWA_SYOKAI_KAIWA", "TAIHUU_00_NOVEL", "TAIHUU_BANDOU_CALL", "TAIHUU_COME_NOVEL",
-                   "TAIHUU_FLOOD_START", "TAIHUU_END", "KAJI_START", "MOTHER_DEATH_CALL",
-                   "KAKOGAWA_ZATUDAN_START", "AMANO_ZATUDAN_CALL", "QWAKE", "QWAKE_RESULT",
-                   "KAKOGAWA_RIDATU_KAIWA", "SHIKANO_DEATH_KAIWA", "BATTERY_ZERO", "ACTION_NONE_END",
-                   "KYUUJO_COME", "YUME_NO_NAKA_NOVEL", "ROOM_COLD_TUTORIAL", "GAME_OVER",
-                   "SUMAHO_SHORTCUT_TUTORIAL", "BATTERY_DOWN_EVENT", "QWAKE_AFTER_SHIKANO_KAIWA");
+SHINDO7_ENUM_NAMES(ElActionManager::ACTION_KIND, "NONE", "QWAKE_SYOKAI02", "SAKEBU_BTN",
+                   "ELEVATOR_PANEL", "ELEVATOR_DOOR", "REST", "ITEM_USE", "SAKEBU_TUTORIAL",
+                   "SUMAHO_OPEN_TUTORIAL", "SUMAHO_GAMEN_TUTORIAL", "DENWA_CALL",
+                   "DENWA_119_SYOKAI_AFTER", "EISEI_DENWA_ADAPTER", "DENPA_IN_119_CALL_AFTER",
+                   "CALL_119_SUCCESE_AFTER", "ENABLE_SISTER_AND_AMANO_TUTORIAL", "HAND_RAIL",
+                   "GET_TESURI_AFTER_NOVEL", "DOOR_KOJIAKE_SHIKANO_SYOKAI", "SELECT_SHIKANO",
+                   "SELECT_KAKOGAWA", "TENJOU_PANEL", "TENJOU_FINISH_SHIKANO_TE_TUNATGU",
+                   "KEHAI_DISP", "KAKOGAWA_SYOKAI_KAIWA", "TAIHUU_00_NOVEL", "TAIHUU_BANDOU_CALL",
+                   "TAIHUU_COME_NOVEL", "TAIHUU_FLOOD_START", "TAIHUU_END", "KAJI_START",
+                   "MOTHER_DEATH_CALL", "KAKOGAWA_ZATUDAN_START", "AMANO_ZATUDAN_CALL", "QWAKE",
+                   "QWAKE_RESULT", "KAKOGAWA_RIDATU_KAIWA", "SHIKANO_DEATH_KAIWA", "BATTERY_ZERO",
+                   "ACTION_NONE_END", "KYUUJO_COME", "YUME_NO_NAKA_NOVEL", "ROOM_COLD_TUTORIAL",
+                   "GAME_OVER", "SUMAHO_SHORTCUT_TUTORIAL", "BATTERY_DOWN_EVENT",
+                   "QWAKE_AFTER_SHIKANO_KAIWA");

@@ -15,10 +15,14 @@
 namespace {
 int32_t EventNovelNumber(ElActionResultProc::EVENT_LAVEL l) {
     switch (l) {
-        case ElActionResultProc::EVENT_LAVEL::SYOKAI_SAKEBU: return 10;
-        case ElActionResultProc::EVENT_LAVEL::DENPA_IN_FIRST_119: return 12;
-        case ElActionResultProc::EVENT_LAVEL::DENWA_171_AFTER: return 15;
-        case ElActionResultProc::EVENT_LAVEL::NONE: break;
+        case ElActionResultProc::EVENT_LAVEL::SYOKAI_SAKEBU:
+            return 10;
+        case ElActionResultProc::EVENT_LAVEL::DENPA_IN_FIRST_119:
+            return 12;
+        case ElActionResultProc::EVENT_LAVEL::DENWA_171_AFTER:
+            return 15;
+        case ElActionResultProc::EVENT_LAVEL::NONE:
+            break;
     }
     return 0;
 }
@@ -27,7 +31,8 @@ int32_t EventNovelNumber(ElActionResultProc::EVENT_LAVEL l) {
 void ElActionResultDisp::Awake() {
     m_proc = GetObject().GetComponent<ElActionResultProc>();
     if (m_proc == nullptr) {
-        throw LayoutError(GetObject().GetSourceFile(), GetObject().GetPath(), "ElActionResultDisp needs an ElActionResultProc");
+        throw LayoutError(GetObject().GetSourceFile(), GetObject().GetPath(),
+                          "ElActionResultDisp needs an ElActionResultProc");
     }
     m_step = STEP::BLACK_MASK_SHOW;
     m_waitCounter = 0;
@@ -38,7 +43,8 @@ void ElActionResultDisp::Start() {
     // call) never covers the screen.
     if (CommonBlackMask* m = Util::CreateBlackMask(BLACK_MASK_FADE, 0)) {
         // Under the report and the scene, over the cabin and the phone.
-        if (Canvas* c = m->GetObject().GetComponent<Canvas>()) c->m_sortOrder = BLACK_MASK_SORT_ORDER;
+        if (Canvas* c = m->GetObject().GetComponent<Canvas>())
+            c->m_sortOrder = BLACK_MASK_SORT_ORDER;
         m->DispStart();
         m_blackmask = m->GetRefAs<CommonBlackMask>();
     }
@@ -51,13 +57,19 @@ void ElActionResultDisp::OnDestroy() {
     if (Object* p = m_playerParam.Get()) p->Destroy();
 }
 
-void ElActionResultDisp::DestroyObj() { GetObject().Destroy(); }
+void ElActionResultDisp::DestroyObj() {
+    GetObject().Destroy();
+}
 
-ElResultDispCanvas* ElActionResultDisp::GetResultCanvas() const { return m_resultCanvas.Get(); }
+ElResultDispCanvas* ElActionResultDisp::GetResultCanvas() const {
+    return m_resultCanvas.Get();
+}
 
 void ElActionResultDisp::BlackMaskHideStart() {
     if (CommonBlackMask* m = m_blackmask.Get()) {
-        if (m->m_step != CommonBlackMask::STEP::STEP_DISP_HIDE && m->m_step != CommonBlackMask::STEP::STEP_DONE) m->HideStart();
+        if (m->m_step != CommonBlackMask::STEP::STEP_DISP_HIDE &&
+            m->m_step != CommonBlackMask::STEP::STEP_DONE)
+            m->HideStart();
     }
     m_step = STEP::BLACK_MASK_HIDE;
 }
@@ -104,7 +116,8 @@ void ElActionResultDisp::Update() {
             if (lavel != ElActionResultProc::EVENT_LAVEL::NONE) {
                 if (ZnNovelMain* n = ZnNovelMain::Get()) {
                     n->SetSortOrder(NOVEL_SORT_ORDER);
-                    n->StartNovel(ParamDef::NOVEL_READ_DATA{CharaDefine::CHARA_KIND::NONE, NovelDefine::NOVEL_TYPE::OPENING,
+                    n->StartNovel(ParamDef::NOVEL_READ_DATA{CharaDefine::CHARA_KIND::NONE,
+                                                            NovelDefine::NOVEL_TYPE::OPENING,
                                                             EventNovelNumber(lavel)});
                 }
                 m_proc->m_eventLavel = ElActionResultProc::EVENT_LAVEL::NONE;
@@ -122,7 +135,8 @@ void ElActionResultDisp::Update() {
         case STEP::WAIT: {
             if (++m_waitCounter <= REPORT_WAIT) return;
             const std::string text = m_proc->ResultDataAnalyze();
-            Object* o = Util::CreateWidgetObject(ElResultDispCanvas::RESOURCE, ElResultDispCanvas::OBJECT_NAME, true);
+            Object* o = Util::CreateWidgetObject(ElResultDispCanvas::RESOURCE,
+                                                 ElResultDispCanvas::OBJECT_NAME, true);
             ElResultDispCanvas* c = o ? o->GetComponent<ElResultDispCanvas>() : nullptr;
             if (c != nullptr) {
                 c->SetText(text);
@@ -155,12 +169,14 @@ void ElActionResultDisp::Update() {
         case STEP::PARAM_HIDE_WAIT:
             m_step = STEP::RESULT_FINISH;
             break;
-        case STEP::RESULT_FINISH: break;
+        case STEP::RESULT_FINISH:
+            break;
         case STEP::BLACK_MASK_HIDE: {
             const CommonBlackMask* m = m_blackmask.Get();
             if (m == nullptr || m->IsHideFinish()) m_step = STEP::DONE;
             break;
         }
-        case STEP::DONE: break;
+        case STEP::DONE:
+            break;
     }
 }

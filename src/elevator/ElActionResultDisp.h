@@ -20,7 +20,7 @@ class Object;
 
 class ElActionResultDisp : public Component {
     SHINDO7_COMPONENT(ElActionResultDisp)
-public:
+  public:
     enum class STEP : int32_t {
         BLACK_MASK_SHOW = 0,
         NOVEL_WAIT = 1,
@@ -58,16 +58,17 @@ public:
         v("m_waitCounter", m_waitCounter);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     void ShowPanelOrGoOn();
     void ShowTotalsOnPanel();
 };
 
-SHINDO7_ENUM_NAMES(ElActionResultDisp::STEP, "BLACK_MASK_SHOW", "NOVEL_WAIT", "WAIT", "RESULT_SHOW", "CLOSE_BTN_WAIT",
-                   "PARAM_HIDE_WAIT", "STEP_6", "RESULT_FINISH", "BLACK_MASK_HIDE", "DONE");
+SHINDO7_ENUM_NAMES(ElActionResultDisp::STEP, "BLACK_MASK_SHOW", "NOVEL_WAIT", "WAIT", "RESULT_SHOW",
+                   "CLOSE_BTN_WAIT", "PARAM_HIDE_WAIT", "STEP_6", "RESULT_FINISH",
+                   "BLACK_MASK_HIDE", "DONE");

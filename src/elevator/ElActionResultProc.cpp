@@ -31,7 +31,9 @@ using SA = NovelDef::NOVEL_SELECT_ANSWER;
 using Tag = WordStrings::FONT_COLOR_TAG;
 using SE = NovelDef::REPORT_SE_LAVEL;
 
-constexpr size_t N(auto e) { return static_cast<size_t>(e); }
+constexpr size_t N(auto e) {
+    return static_cast<size_t>(e);
+}
 
 bool HasSkill(int32_t id) {
     const SkillGameData* s = Util::GetSkillData();
@@ -49,11 +51,17 @@ float GetRandomReal(float min, float max) {
     return w != nullptr ? w->GetRandom().RangeFloat(min, max) : min;
 }
 
-bool IsParam(P p) { return N(p) < N(P::NUM); }
-bool IsCondition(PC c) { return N(c) < N(PC::NUM); }
+bool IsParam(P p) {
+    return N(p) < N(P::NUM);
+}
+bool IsCondition(PC c) {
+    return N(c) < N(PC::NUM);
+}
 
 // The five story characters, the only ones with trust, skill tables and bonuses.
-bool IsStoryChara(C c) { return N(c) >= N(C::SHIKANO_YUKO) && N(c) <= N(C::KAKOGAWA_NOBUO); }
+bool IsStoryChara(C c) {
+    return N(c) >= N(C::SHIKANO_YUKO) && N(c) <= N(C::KAKOGAWA_NOBUO);
+}
 
 // Skill-point types of a good talk: one large gain, then two small ones.
 struct KaiwaSkillRow {
@@ -61,11 +69,14 @@ struct KaiwaSkillRow {
 };
 KaiwaSkillRow KaiwaSkills(C c) {
     switch (c) {
-        case C::SHIKANO_YUKO: return {ST::TYPE_WILLPOWER, ST::TYPE_LUCKY, ST::TYPE_MEDICAL, ST::TYPE_WILLPOWER};
-        case C::SISTER: return {ST::TYPE_MEDICAL, ST::TYPE_FIRST_AID, ST::TYPE_WILLPOWER, ST::TYPE_MEDICAL};
+        case C::SHIKANO_YUKO:
+            return {ST::TYPE_WILLPOWER, ST::TYPE_LUCKY, ST::TYPE_MEDICAL, ST::TYPE_WILLPOWER};
+        case C::SISTER:
+            return {ST::TYPE_MEDICAL, ST::TYPE_FIRST_AID, ST::TYPE_WILLPOWER, ST::TYPE_MEDICAL};
         case C::BANDO_TUYOSHI:
             return {ST::TYPE_FIRST_AID, ST::TYPE_MEDICAL, ST::TYPE_TECHNOLOGY, ST::TYPE_FIRST_AID};
-        case C::AMANO_SHINNICHI: return {ST::TYPE_LUCKY, ST::TYPE_TECHNOLOGY, ST::TYPE_WILLPOWER, ST::TYPE_LUCKY};
+        case C::AMANO_SHINNICHI:
+            return {ST::TYPE_LUCKY, ST::TYPE_TECHNOLOGY, ST::TYPE_WILLPOWER, ST::TYPE_LUCKY};
         default:
             return {ST::TYPE_TECHNOLOGY, ST::TYPE_FIRST_AID, ST::TYPE_LUCKY, ST::TYPE_TECHNOLOGY};
     }
@@ -79,7 +90,8 @@ ElActionResultProc* ElActionResultProc::Create() {
     if (w == nullptr) return nullptr;
     Object* parent = Util::GetGameMainObj();
     Object* o = nullptr;
-    if (w->GetResources().Exists(std::string(RESOURCE) + ".json")) o = w->Instantiate(RESOURCE, parent);
+    if (w->GetResources().Exists(std::string(RESOURCE) + ".json"))
+        o = w->Instantiate(RESOURCE, parent);
     ElActionResultProc* p = o != nullptr ? o->GetComponent<ElActionResultProc>() : nullptr;
     if (o != nullptr && p == nullptr) {
         w->ReportError(std::string(RESOURCE) + ".json: has no ElActionResultProc component");
@@ -101,11 +113,13 @@ ElActionResultProc* ElActionResultProc::CreateResultProc(const ACTION_DATA& data
     return CreateResultProc(data, NOVEL_SELECT_DATA{});
 }
 
-ElActionResultProc* ElActionResultProc::CreateResultProc(const ACTION_DATA& data, const ITEM_USE_DATA& itemData) {
+ElActionResultProc* ElActionResultProc::CreateResultProc(const ACTION_DATA& data,
+                                                         const ITEM_USE_DATA& itemData) {
     return CreateResultProc(data, itemData, NOVEL_SELECT_DATA{});
 }
 
-ElActionResultProc* ElActionResultProc::CreateResultProc(const ACTION_DATA& data, const NOVEL_SELECT_DATA& select) {
+ElActionResultProc* ElActionResultProc::CreateResultProc(const ACTION_DATA& data,
+                                                         const NOVEL_SELECT_DATA& select) {
     ElActionResultProc* p = Create();
     if (p == nullptr) return nullptr;
     p->m_novelSelect = select;
@@ -113,7 +127,8 @@ ElActionResultProc* ElActionResultProc::CreateResultProc(const ACTION_DATA& data
     return p;
 }
 
-ElActionResultProc* ElActionResultProc::CreateResultProc(const ACTION_DATA& data, const ITEM_USE_DATA& itemData,
+ElActionResultProc* ElActionResultProc::CreateResultProc(const ACTION_DATA& data,
+                                                         const ITEM_USE_DATA& itemData,
                                                          const NOVEL_SELECT_DATA& select) {
     ElActionResultProc* p = Create();
     if (p == nullptr) return nullptr;
@@ -140,31 +155,48 @@ void ElActionResultProc::SetUp(const ACTION_DATA& data) {
     if (g == nullptr) return;
 
     switch (data.type) {
-        case AT::SAKEBU: AddSakebuResultData(*g); break;
-        case AT::REST: AddRestResultData(*g); break;
-        case AT::ITEM_USE: AddResultItemData(*g); break;
+        case AT::SAKEBU:
+            AddSakebuResultData(*g);
+            break;
+        case AT::REST:
+            AddRestResultData(*g);
+            break;
+        case AT::ITEM_USE:
+            AddResultItemData(*g);
+            break;
         case AT::DENWA_NO_SUCCESE:
             AddText(WordStrings::GetDenwaNoSucceseText());
             g->AddBatteryDownCount(BATTERY_DOWN_NUM);
             break;
-        case AT::DENWA_SUCCESE: AddKaiwaResultData(*g); break;
+        case AT::DENWA_SUCCESE:
+            AddKaiwaResultData(*g);
+            break;
         case AT::DENWA_171:
             AddText(WordStrings::GetDenwa171SucceseText());
             AddParam(P::SPIRIT, Get171spilitUpNum());
             g->AddBatteryDownCount(BATTERY_DOWN_NUM);
             break;
-        case AT::SAGYOU: AddSagyouResultData(*g); break;
-        case AT::KAIWA_NO_SUCCESE: AddText(WordStrings::GetKaiwaNoSucceseText(data.m_charaKind)); break;
-        case AT::QWAKE: AddQwakeResultData(*g); break;
-        case AT::BATTERY_ZERO_NONE: AddText(WordStrings::GetBatteryZeroResultText()); break;
+        case AT::SAGYOU:
+            AddSagyouResultData(*g);
+            break;
+        case AT::KAIWA_NO_SUCCESE:
+            AddText(WordStrings::GetKaiwaNoSucceseText(data.m_charaKind));
+            break;
+        case AT::QWAKE:
+            AddQwakeResultData(*g);
+            break;
+        case AT::BATTERY_ZERO_NONE:
+            AddText(WordStrings::GetBatteryZeroResultText());
+            break;
     }
     SetUpTimeDamege();
     SetRoomConditionDamage();
     SetItemRemainData();
 }
 
-void ElActionResultProc::AddResultData(const std::string& str, PLAYER_PARAM param, PLAYER_CONDITION condition,
-                                       int32_t num, SKILL_TYPE skillType, CHARA_KIND charaKind, bool isSagyou) {
+void ElActionResultProc::AddResultData(const std::string& str, PLAYER_PARAM param,
+                                       PLAYER_CONDITION condition, int32_t num,
+                                       SKILL_TYPE skillType, CHARA_KIND charaKind, bool isSagyou) {
     RESULT_DATA d;
     d.text = str;
     d.playerParam = param;
@@ -196,7 +228,9 @@ void ElActionResultProc::AddSkillPoint(SKILL_TYPE type, int32_t num) {
 void ElActionResultProc::AddShinraido(CHARA_KIND chara, int32_t num) {
     AddResultData("", P::NUM, PC::NUM, num, ST::NUM, chara, false);
 }
-void ElActionResultProc::AddSagyou(int32_t num) { AddResultData("", P::NUM, PC::NUM, num, ST::NUM, C::NUM, true); }
+void ElActionResultProc::AddSagyou(int32_t num) {
+    AddResultData("", P::NUM, PC::NUM, num, ST::NUM, C::NUM, true);
+}
 
 bool ElActionResultProc::AddParamCheck(RESULT_DATA& data, bool& isRecheck) {
     isRecheck = false;
@@ -275,7 +309,8 @@ bool ElActionResultProc::AddParamCheck(RESULT_DATA& data, bool& isRecheck) {
         case P::BATTERY:
             if (HasSkill(SID::POWER_SAVING) && Util::GetKakurituResult(2)) return false;
             break;
-        default: break;
+        default:
+            break;
     }
     if (data.addNum >= 0) return false;
 
@@ -291,7 +326,8 @@ bool ElActionResultProc::AddParamCheck(RESULT_DATA& data, bool& isRecheck) {
     }
     switch (param) {
         case P::LIFE:
-        case P::BATTERY: return false;
+        case P::BATTERY:
+            return false;
         case P::CLEAN:
             if (!g->IsEventFlag(F::CALL_SYOKAI_119_SUCCESE)) return false;
             AddText(WordStrings::GetCleanZeroToSpilitText());
@@ -348,7 +384,8 @@ void ElActionResultProc::AddKaiwaResultData(GameData& g) {
     const SK select = m_novelSelect.kind;
     bool isHelped = true;
     int32_t ratio = 1;
-    if (select == SK::KAKOGAWA_KEITAI_KASU || select == SK::SHIKANO_NOMIMONO || select == SK::SHIKANO_KEITAI_KASU) {
+    if (select == SK::KAKOGAWA_KEITAI_KASU || select == SK::SHIKANO_NOMIMONO ||
+        select == SK::SHIKANO_KEITAI_KASU) {
         isHelped = m_novelSelect.answer != SA::SELECT_02;
         ratio = isHelped ? 2 : 1;
     }
@@ -371,16 +408,19 @@ void ElActionResultProc::AddKaiwaResultData(GameData& g) {
         AddText(WordStrings::GetUtsuResultText());
     }
     AddParam(P::COGNITION, GetCognitionUpNum(c));
-    AddText(isDenwa ? WordStrings::GetDenwaSpilitRecoverText() : WordStrings::GetKaiwaSpilitRecoverText());
+    AddText(isDenwa ? WordStrings::GetDenwaSpilitRecoverText()
+                    : WordStrings::GetKaiwaSpilitRecoverText());
     AddParam(P::SPIRIT, GetKaiwaSpilitUpNum(isDenwa));
 
     if (sc != nullptr && sc->IsTaihuuSisterCall()) AddText(WordStrings::GetTaihuuSisterCallText());
     if (sc != nullptr && sc->IsKajiBandouCall()) AddText(WordStrings::GetKajiBandouCallText());
 
-    if (N(select) >= 1 && N(select) <= 19) AddSelectResultData(select, m_novelSelect.answer == SA::SELECT_01);
+    if (N(select) >= 1 && N(select) <= 19)
+        AddSelectResultData(select, m_novelSelect.answer == SA::SELECT_01);
 
     // The trust bonus is judged on the raw gain, before the skill bonus and the cut at 100.
-    if (isHelped && !isUtsu && isStory && g.GetShinraido(c) + up * ratio >= 100 && !g.IsCharaShinraidoBonusGot(c)) {
+    if (isHelped && !isUtsu && isStory && g.GetShinraido(c) + up * ratio >= 100 &&
+        !g.IsCharaShinraidoBonusGot(c)) {
         g.SetCharaShinraidoBonusGot(c, true);
         AddText(WordStrings::GetResultShinraidoMaxText(c));
         AddSkillPoint(KaiwaSkills(c).bonus, 3 * GetSkillPointUpNum(LV::LV_02));
@@ -409,71 +449,103 @@ void ElActionResultProc::AddSelectResultData(NOVEL_SELECT_KIND kind, bool isAnsw
             AddText(WordStrings::GetResultTextAmanoLuckyPoint());
             AddSkillPoint(ST::TYPE_LUCKY, GetSkillPointUpNum(LV::LV_02));
             return;
-        default: break;
+        default:
+            break;
     }
     AddText(WordStrings::GetResultTextSelectHanyou());
     switch (kind) {
         case SK::BANDOU_TAITYOU_00:
-            if (isAnswer01) AddParam(P::ENERGY, GetRecoverJinbutuEnergy());
-            else AddSkillPoint(ST::TYPE_FIRST_AID, GetSkillPointUpNum(LV::LV_02));
+            if (isAnswer01)
+                AddParam(P::ENERGY, GetRecoverJinbutuEnergy());
+            else
+                AddSkillPoint(ST::TYPE_FIRST_AID, GetSkillPointUpNum(LV::LV_02));
             break;
         case SK::SISTER_TAITYOU_00:
-            if (isAnswer01) AddParam(P::HUNGER, GetRecoverJinbutuHunger());
-            else AddParam(P::WATER, GetRecoverJinbutuHunger());
+            if (isAnswer01)
+                AddParam(P::HUNGER, GetRecoverJinbutuHunger());
+            else
+                AddParam(P::WATER, GetRecoverJinbutuHunger());
             break;
         case SK::SISTER_TAITYOU_01:
-            if (isAnswer01) AddParam(P::ENERGY, GetRecoverJinbutuEnergy());
-            else AddParam(P::SPIRIT, GetRecoverJinbutuSmallNum());
+            if (isAnswer01)
+                AddParam(P::ENERGY, GetRecoverJinbutuEnergy());
+            else
+                AddParam(P::SPIRIT, GetRecoverJinbutuSmallNum());
             break;
         case SK::SISTER_TAITYOU_02:
-            if (isAnswer01) AddParam(P::SPIRIT, GetRecoverJinbutuSmallNum());
-            else AddSkillPoint(ST::TYPE_MEDICAL, GetSkillPointUpNum(LV::LV_02));
+            if (isAnswer01)
+                AddParam(P::SPIRIT, GetRecoverJinbutuSmallNum());
+            else
+                AddSkillPoint(ST::TYPE_MEDICAL, GetSkillPointUpNum(LV::LV_02));
             break;
         case SK::AMANO_TAITYOU_00:
-            if (isAnswer01) AddParam(P::SPIRIT, GetRecoverJinbutuSmallNum());
-            else AddSkillPoint(ST::TYPE_LUCKY, GetSkillPointUpNum(LV::LV_02));
+            if (isAnswer01)
+                AddParam(P::SPIRIT, GetRecoverJinbutuSmallNum());
+            else
+                AddSkillPoint(ST::TYPE_LUCKY, GetSkillPointUpNum(LV::LV_02));
             break;
         case SK::AMANO_TAITYOU_01:
-            if (isAnswer01) AddParam(P::HUNGER, GetRecoverJinbutuHunger());
-            else AddSkillPoint(ST::TYPE_LUCKY, GetSkillPointUpNum(LV::LV_02));
+            if (isAnswer01)
+                AddParam(P::HUNGER, GetRecoverJinbutuHunger());
+            else
+                AddSkillPoint(ST::TYPE_LUCKY, GetSkillPointUpNum(LV::LV_02));
             break;
         case SK::SHIKANO_TAITYOU_00:
-            if (isAnswer01) AddParam(P::SPIRIT, GetRecoverJinbutuSmallNum());
-            else AddParam(P::ENERGY, GetRecoverJinbutuEnergy());
+            if (isAnswer01)
+                AddParam(P::SPIRIT, GetRecoverJinbutuSmallNum());
+            else
+                AddParam(P::ENERGY, GetRecoverJinbutuEnergy());
             break;
         case SK::SHIKANO_TAITYOU_01:
-            if (isAnswer01) AddParam(P::SPIRIT, GetRecoverJinbutuSmallNum());
-            else AddSkillPoint(ST::TYPE_WILLPOWER, GetSkillPointUpNum(LV::LV_02));
+            if (isAnswer01)
+                AddParam(P::SPIRIT, GetRecoverJinbutuSmallNum());
+            else
+                AddSkillPoint(ST::TYPE_WILLPOWER, GetSkillPointUpNum(LV::LV_02));
             break;
         case SK::KAKOGAWA_TAITYOU_00:
-            if (isAnswer01) AddSkillPoint(ST::TYPE_TECHNOLOGY, GetSkillPointUpNum(LV::LV_02));
-            else AddParam(P::SPIRIT, GetRecoverJinbutuSmallNum());
+            if (isAnswer01)
+                AddSkillPoint(ST::TYPE_TECHNOLOGY, GetSkillPointUpNum(LV::LV_02));
+            else
+                AddParam(P::SPIRIT, GetRecoverJinbutuSmallNum());
             break;
         case SK::KAKOGAWA_TAITYOU_01:
-            if (isAnswer01) AddParam(P::ENERGY, GetRecoverJinbutuEnergy());
-            else AddSkillPoint(ST::TYPE_TECHNOLOGY, GetSkillPointUpNum(LV::LV_02));
+            if (isAnswer01)
+                AddParam(P::ENERGY, GetRecoverJinbutuEnergy());
+            else
+                AddSkillPoint(ST::TYPE_TECHNOLOGY, GetSkillPointUpNum(LV::LV_02));
             break;
         case SK::KAKOGAWA_TAITYOU_02:
-            if (isAnswer01) AddParam(P::BATTERY, 2);
-            else AddParam(P::WATER, GetRecoverJinbutuHunger());
+            if (isAnswer01)
+                AddParam(P::BATTERY, 2);
+            else
+                AddParam(P::WATER, GetRecoverJinbutuHunger());
             break;
         case SK::SISTER_TAITYOU_03:
-            if (isAnswer01) AddParam(P::SPIRIT, GetRecoverJinbutuSmallNum());
-            else AddParam(P::WATER, GetRecoverJinbutuHunger());
+            if (isAnswer01)
+                AddParam(P::SPIRIT, GetRecoverJinbutuSmallNum());
+            else
+                AddParam(P::WATER, GetRecoverJinbutuHunger());
             break;
         case SK::BANDOU_TAITYOU_01:
-            if (isAnswer01) AddParam(P::SPIRIT, GetRecoverJinbutuSmallNum());
-            else AddParam(P::ENERGY, GetRecoverJinbutuEnergy());
+            if (isAnswer01)
+                AddParam(P::SPIRIT, GetRecoverJinbutuSmallNum());
+            else
+                AddParam(P::ENERGY, GetRecoverJinbutuEnergy());
             break;
         case SK::AMANO_TAITYOU_02:
-            if (isAnswer01) AddParam(P::SPIRIT, GetRecoverJinbutuSmallNum());
-            else AddParam(P::CLEAN, GetRecoverJinbutuSmallNum());
+            if (isAnswer01)
+                AddParam(P::SPIRIT, GetRecoverJinbutuSmallNum());
+            else
+                AddParam(P::CLEAN, GetRecoverJinbutuSmallNum());
             break;
         case SK::KAKOGAWA_TAITYOU_03:
-            if (isAnswer01) AddParam(P::CLEAN, GetRecoverJinbutuSmallNum());
-            else AddSkillPoint(ST::TYPE_TECHNOLOGY, GetSkillPointUpNum(LV::LV_02));
+            if (isAnswer01)
+                AddParam(P::CLEAN, GetRecoverJinbutuSmallNum());
+            else
+                AddSkillPoint(ST::TYPE_TECHNOLOGY, GetSkillPointUpNum(LV::LV_02));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -482,7 +554,8 @@ void ElActionResultProc::AddResultItemData(GameData& g) {
     if (items == nullptr) return;
     // Only an entry that is really held can be used: a stale number must not use up (or
     // report) some other item.
-    const ItemDefine::CONSU_ITEM_NOW_PARAM* found = items->FindItemNowParamData(m_itemData.m_uniqueId);
+    const ItemDefine::CONSU_ITEM_NOW_PARAM* found =
+        items->FindItemNowParamData(m_itemData.m_uniqueId);
     if (found == nullptr) return;
     const ItemDefine::CONSU_ITEM_NOW_PARAM e = *found;
     const ConsuItemTable* tp = items->GetConsuItemData(e.itemId);
@@ -555,9 +628,14 @@ void ElActionResultProc::AddSagyouResultData(GameData& g) {
                     g.SetEventFlag(F::GET_TESURI, true);
                     ShowHandRailNotice();
                     break;
-                case K::ACTION_DOOR: g.SetEventFlag(F::SUCCESE_DOOR_KOJIAKE, true); break;
-                case K::ACTION_GAREKI: g.SetEventFlag(F::SUCCESE_TENJOU_SAGYOU, true); break;
-                default: break;
+                case K::ACTION_DOOR:
+                    g.SetEventFlag(F::SUCCESE_DOOR_KOJIAKE, true);
+                    break;
+                case K::ACTION_GAREKI:
+                    g.SetEventFlag(F::SUCCESE_TENJOU_SAGYOU, true);
+                    break;
+                default:
+                    break;
             }
         }
     } else if (!(HasSkill(SID::SAFE_WORK) && Util::GetKakurituResult(10))) {
@@ -580,7 +658,8 @@ void ElActionResultProc::ShowHandRailNotice() {
     // The notice grants the hand rail (special item 4) and announces it.
     PushSliderProc::Create(PushSliderProc::KIND::HAND_RAIL);
     // Without its layout the notice cannot be made; the hand rail must still be in hand.
-    if (ItemData* items = Util::GetItemData()) items->SetBuyFixedItemNowParamData(HAND_RAIL_ITEM_ID);
+    if (ItemData* items = Util::GetItemData())
+        items->SetBuyFixedItemNowParamData(HAND_RAIL_ITEM_ID);
 }
 
 // ---- turn damage, room damage, countdowns
@@ -592,7 +671,8 @@ void ElActionResultProc::SetUpTimeDamege() {
     AddText(WordStrings::GetTimeDamegeText());
     if (!IsExistDataToKind(P::HUNGER)) AddParam(P::HUNGER, GetHungerDownNum());
     if (!IsExistDataToKind(P::WATER)) AddParam(P::WATER, GetWaterDownNum());
-    if (!IsExistDataToKind(P::ENERGY) && m_actionData.type != AT::REST) AddParam(P::ENERGY, GetEnergyDownNum());
+    if (!IsExistDataToKind(P::ENERGY) && m_actionData.type != AT::REST)
+        AddParam(P::ENERGY, GetEnergyDownNum());
     if (!IsExistDataToKind(P::SPIRIT)) AddParam(P::SPIRIT, GetSplitDownNum());
     if (!IsExistDataToKind(P::CLEAN)) AddParam(P::CLEAN, GetCleanDownNum());
     if (g.IsBatteryDown()) AddParam(P::BATTERY, GetJikanBatteryDownNum());
@@ -611,7 +691,9 @@ void ElActionResultProc::AddConditionTimeDamage(GameData& g, PLAYER_CONDITION co
                 AddParam(P::HUNGER, GetConditionDownNum());
                 AddParam(P::WATER, GetConditionDownNum());
                 break;
-            case PC::INJURY: AddParam(P::ENERGY, GetInjuryEnergyDownNum()); break;
+            case PC::INJURY:
+                AddParam(P::ENERGY, GetInjuryEnergyDownNum());
+                break;
             default:
                 AddParam(P::SPIRIT, GetConditionDownNum());
                 AddParam(P::WATER, -1);
@@ -644,9 +726,10 @@ void ElActionResultProc::SetRoomConditionDamage() {
             const int32_t maxEnergy = g.GetPlayerMaxParam(P::ENERGY);
             // A maximum of 0 (a broken save) reads as no stamina left, not as a division by 0.
             const int32_t ratio =
-                maxEnergy > 0 ? static_cast<int32_t>(static_cast<float>(g.GetPlayerParam(P::ENERGY)) * 100.0f /
-                                                     static_cast<float>(maxEnergy))
-                              : 0;
+                maxEnergy > 0
+                    ? static_cast<int32_t>(static_cast<float>(g.GetPlayerParam(P::ENERGY)) *
+                                           100.0f / static_cast<float>(maxEnergy))
+                    : 0;
             if (ratio < 30 && Util::GetKakurituResult(HasSkill(SID::COLD_GUARD) ? 25 : 50))
                 AddCondition(PC::COLD, -1);
             break;
@@ -668,7 +751,8 @@ void ElActionResultProc::SetRoomConditionDamage() {
             AddParam(P::SPIRIT, -Util::GetRandom(0, 1));
             if (!g.IsTaihuuNagagutu()) AddParam(P::CLEAN, -Util::GetRandom(0, 1));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -679,7 +763,8 @@ void ElActionResultProc::SetItemRemainData() {
         const int32_t remain = g->GetGeridomeRemain() - 1;
         g->SetGeridomeRemainNum(remain);
         // The turn the medicine was taken says nothing more.
-        if (remain != GERIDOME_MAX_REMAIN) AddText(WordStrings::GetGeridomeRemainResultText(remain));
+        if (remain != GERIDOME_MAX_REMAIN)
+            AddText(WordStrings::GetGeridomeRemainResultText(remain));
     }
     if (g->GetNoUtsuCount() > 0) g->SetNoUtsuCount(g->GetNoUtsuCount() - 1);
 }
@@ -727,11 +812,14 @@ std::string ElActionResultProc::ResultDataAnalyze() {
         SE level = SE::NONE;
         if (!d.text.empty()) {
             line = d.text;
-            if (d.addNum > 100) level = SE::UP_01;
-            else if (d.addNum < -100) level = SE::DOWN_01;
+            if (d.addNum > 100)
+                level = SE::UP_01;
+            else if (d.addNum < -100)
+                level = SE::DOWN_01;
         } else {
             if (IsParam(d.playerParam)) {
-                if (d.playerParam == P::LIFE && IsParam(d.oldParam)) line = WordStrings::GetParamSetumeiLifeDown(d.oldParam);
+                if (d.playerParam == P::LIFE && IsParam(d.oldParam))
+                    line = WordStrings::GetParamSetumeiLifeDown(d.oldParam);
                 line += WordStrings::GetAddPlayerParamText(d.playerParam, d.addNum);
             } else if (IsCondition(d.playerCondition)) {
                 line = WordStrings::GetAddPlayerConditionText(d.playerCondition, d.addNum);
@@ -745,9 +833,15 @@ std::string ElActionResultProc::ResultDataAnalyze() {
             level = d.addNum < 1 ? SE::DOWN_01 : SE::UP_01;
         }
         switch (level) {
-            case SE::UP_01: report += WordStrings::GetFontColorText(Tag::BLUE) + line + close + "\n"; break;
-            case SE::DOWN_01: report += WordStrings::GetFontColorText(Tag::RED) + line + close + "\n"; break;
-            default: report += line + "\n"; break;
+            case SE::UP_01:
+                report += WordStrings::GetFontColorText(Tag::BLUE) + line + close + "\n";
+                break;
+            case SE::DOWN_01:
+                report += WordStrings::GetFontColorText(Tag::RED) + line + close + "\n";
+                break;
+            default:
+                report += line + "\n";
+                break;
         }
     }
     m_resultText = report;
@@ -756,7 +850,9 @@ std::string ElActionResultProc::ResultDataAnalyze() {
 
 // ---- amounts
 
-int32_t ElActionResultProc::GetSakebuEnergyDownNum() { return -Util::GetRandom(1, 2); }
+int32_t ElActionResultProc::GetSakebuEnergyDownNum() {
+    return -Util::GetRandom(1, 2);
+}
 int32_t ElActionResultProc::GetSakebuCongnitionUpNum() {
     return Util::GetRandom(4, 5) + (HasSkill(SID::LOUD_VOICE) ? 1 : 0);
 }
@@ -768,27 +864,55 @@ int32_t ElActionResultProc::GetRestEnergyUpNum() {
     return std::min(max, static_cast<int32_t>(static_cast<float>(max) * r));
 }
 
-int32_t ElActionResultProc::GetShinraidoUpNum() { return Util::GetRandom(5, 19); }
+int32_t ElActionResultProc::GetShinraidoUpNum() {
+    return Util::GetRandom(5, 19);
+}
 int32_t ElActionResultProc::GetSagyouUpNum() {
     return Util::GetRandom(10, 29) + (HasSkill(SID::WORK_KNACK) ? 10 : 0);
 }
-int32_t ElActionResultProc::GetSagyouEnergyDownNum() { return -Util::GetRandom(2, 3); }
-int32_t ElActionResultProc::GetRecoverJinbutuHunger() { return Util::GetRandom(3, 4); }
-int32_t ElActionResultProc::GetRecoverJinbutuEnergy() { return Util::GetRandom(4, 5); }
+int32_t ElActionResultProc::GetSagyouEnergyDownNum() {
+    return -Util::GetRandom(2, 3);
+}
+int32_t ElActionResultProc::GetRecoverJinbutuHunger() {
+    return Util::GetRandom(3, 4);
+}
+int32_t ElActionResultProc::GetRecoverJinbutuEnergy() {
+    return Util::GetRandom(4, 5);
+}
 // The small gains of a good answer: a random 4-5 divided by 3, so always 1.
-int32_t ElActionResultProc::GetRecoverJinbutuSmallNum() { return Util::GetRandom(4, 5) / 3; }
+int32_t ElActionResultProc::GetRecoverJinbutuSmallNum() {
+    return Util::GetRandom(4, 5) / 3;
+}
 int32_t ElActionResultProc::GetKaiwaSpilitUpNum(bool isDenwa) {
     return isDenwa ? Util::GetRandom(5, 6) : Util::GetRandom(3, 4);
 }
-int32_t ElActionResultProc::GetCognitionUpNum(CHARA_KIND chara) const { return IsDenwaChara(chara) ? 1 : 0; }
-int32_t ElActionResultProc::GetHungerDownNum() { return -Util::GetRandom(0, 2); }
-int32_t ElActionResultProc::GetWaterDownNum() { return -Util::GetRandom(0, 2); }
-int32_t ElActionResultProc::GetEnergyDownNum() { return -Util::GetRandom(0, 2); }
-int32_t ElActionResultProc::GetSplitDownNum() { return Util::GetKakurituResult(30) ? 0 : -1; }
-int32_t ElActionResultProc::GetCleanDownNum() { return Util::GetKakurituResult(70) ? 0 : -Util::GetRandom(0, 2); }
-int32_t ElActionResultProc::GetJikanBatteryDownNum() { return Util::GetKakurituResult(90) ? -1 : -2; }
-int32_t ElActionResultProc::GetConditionDownNum() { return -Util::GetRandom(1, 2); }
-int32_t ElActionResultProc::GetInjuryEnergyDownNum() { return -Util::GetRandom(3, 4); }
+int32_t ElActionResultProc::GetCognitionUpNum(CHARA_KIND chara) const {
+    return IsDenwaChara(chara) ? 1 : 0;
+}
+int32_t ElActionResultProc::GetHungerDownNum() {
+    return -Util::GetRandom(0, 2);
+}
+int32_t ElActionResultProc::GetWaterDownNum() {
+    return -Util::GetRandom(0, 2);
+}
+int32_t ElActionResultProc::GetEnergyDownNum() {
+    return -Util::GetRandom(0, 2);
+}
+int32_t ElActionResultProc::GetSplitDownNum() {
+    return Util::GetKakurituResult(30) ? 0 : -1;
+}
+int32_t ElActionResultProc::GetCleanDownNum() {
+    return Util::GetKakurituResult(70) ? 0 : -Util::GetRandom(0, 2);
+}
+int32_t ElActionResultProc::GetJikanBatteryDownNum() {
+    return Util::GetKakurituResult(90) ? -1 : -2;
+}
+int32_t ElActionResultProc::GetConditionDownNum() {
+    return -Util::GetRandom(1, 2);
+}
+int32_t ElActionResultProc::GetInjuryEnergyDownNum() {
+    return -Util::GetRandom(3, 4);
+}
 
 int32_t ElActionResultProc::GetDustLifeDownNum() {
     return HasConsuItem(MASK_ITEM_ID) && Util::GetKakurituResult(30) ? 0 : -1;
@@ -811,15 +935,19 @@ int32_t ElActionResultProc::GetItemKoukaNum(int32_t min, int32_t max, int32_t us
     // The down slots come with their bounds negated, so the larger loss is the lower bound.
     const int32_t r = Util::GetRandom(std::min(min, max), std::max(min, max));
     if (useNum < 2) return r;
-    // Single precision, as the lavish ratio is defined: 10 x 3 x 0.7 gives 21, 5 x 3 x 0.7 gives 10.
-    return static_cast<int32_t>(static_cast<float>(r) * static_cast<float>(useNum) * ParamDef::ITEM_ZEITAKU_RATIO);
+    // Single precision, as the lavish ratio is defined: 10 x 3 x 0.7 gives 21, 5 x 3 x 0.7
+    // gives 10.
+    return static_cast<int32_t>(static_cast<float>(r) * static_cast<float>(useNum) *
+                                ParamDef::ITEM_ZEITAKU_RATIO);
 }
 
 int32_t ElActionResultProc::GetSkillPointUpNum(SKILL_POINT_GET_LV lv) {
     switch (lv) {
         case LV::LV_00:
-        case LV::LV_01: return Util::GetRandom(7, 10);
-        case LV::LV_02: return Util::GetRandom(25, 30);
+        case LV::LV_01:
+            return Util::GetRandom(7, 10);
+        case LV::LV_02:
+            return Util::GetRandom(25, 30);
     }
     return 1;
 }
@@ -830,9 +958,13 @@ bool ElActionResultProc::IsDenwaChara(CHARA_KIND chara) {
 
 ElActionResultProc::ACTION_LIST_KIND ElActionResultProc::ConvSagyouNumToKind(int32_t num) {
     switch (num) {
-        case 0: return K::ACTION_TOTTE;
-        case 1: return K::ACTION_DOOR;
-        case 2: return K::ACTION_GAREKI;
-        default: return K::NONE;
+        case 0:
+            return K::ACTION_TOTTE;
+        case 1:
+            return K::ACTION_DOOR;
+        case 2:
+            return K::ACTION_GAREKI;
+        default:
+            return K::NONE;
     }
 }

@@ -30,7 +30,7 @@ class GameData;
 
 class ElActionResultProc : public Component {
     SHINDO7_COMPONENT(ElActionResultProc)
-public:
+  public:
     using PLAYER_PARAM = ParamDef::PLAYER_PARAM;
     using PLAYER_CONDITION = ParamDef::PLAYER_CONDITION;
     using ROOM_CONDITION = ParamDef::ROOM_CONDITION;
@@ -55,7 +55,12 @@ public:
         BATTERY_ZERO_NONE = 9,
     };
     // A story scene that plays before the report.
-    enum class EVENT_LAVEL : int32_t { NONE = 0, SYOKAI_SAKEBU = 1, DENPA_IN_FIRST_119 = 2, DENWA_171_AFTER = 3 };
+    enum class EVENT_LAVEL : int32_t {
+        NONE = 0,
+        SYOKAI_SAKEBU = 1,
+        DENPA_IN_FIRST_119 = 2,
+        DENWA_171_AFTER = 3
+    };
     // The two sizes of a skill-point gain: LV_00 and LV_01 are small, LV_02 large.
     enum class SKILL_POINT_GET_LV : int32_t { LV_00 = 0, LV_01 = 1, LV_02 = 2 };
 
@@ -123,9 +128,12 @@ public:
     // Creates the outcome object under the scene's top object and computes its lines.
     // The talk and call outcomes read the scene's question and answer from `select`.
     static ElActionResultProc* CreateResultProc(const ACTION_DATA& data);
-    static ElActionResultProc* CreateResultProc(const ACTION_DATA& data, const NOVEL_SELECT_DATA& select);
-    static ElActionResultProc* CreateResultProc(const ACTION_DATA& data, const ITEM_USE_DATA& itemData);
-    static ElActionResultProc* CreateResultProc(const ACTION_DATA& data, const ITEM_USE_DATA& itemData,
+    static ElActionResultProc* CreateResultProc(const ACTION_DATA& data,
+                                                const NOVEL_SELECT_DATA& select);
+    static ElActionResultProc* CreateResultProc(const ACTION_DATA& data,
+                                                const ITEM_USE_DATA& itemData);
+    static ElActionResultProc* CreateResultProc(const ACTION_DATA& data,
+                                                const ITEM_USE_DATA& itemData,
                                                 const NOVEL_SELECT_DATA& select);
     // The bare object: from its layout when there is one, built by code otherwise.
     static ElActionResultProc* Create();
@@ -136,8 +144,8 @@ public:
     void SetEvent(EVENT_LAVEL lavel) { m_eventLavel = lavel; }
 
     // Builds one line (the "none" values for what does not apply) and admits it.
-    void AddResultData(const std::string& str, PLAYER_PARAM param, PLAYER_CONDITION condition, int32_t num,
-                       SKILL_TYPE skillType, CHARA_KIND charaKind, bool isSagyou);
+    void AddResultData(const std::string& str, PLAYER_PARAM param, PLAYER_CONDITION condition,
+                       int32_t num, SKILL_TYPE skillType, CHARA_KIND charaKind, bool isSagyou);
     // The admission check. May rewrite data; sets isRecheck when it has redirected the line to
     // another parameter (and then answers false), so the same loss is checked again there.
     bool AddParamCheck(RESULT_DATA& data, bool& isRecheck);
@@ -189,7 +197,7 @@ public:
     // The work of SAGYOU's num: the hand rail, the door or the ceiling panel (NONE otherwise).
     static ACTION_LIST_KIND ConvSagyouNumToKind(int32_t num);
 
-private:
+  private:
     void AddText(const std::string& str, int32_t colorNum = 0);
     void AddParam(PLAYER_PARAM param, int32_t num);
     void AddCondition(PLAYER_CONDITION condition, int32_t num);
@@ -209,8 +217,9 @@ private:
     static void ShowHandRailNotice();
 };
 
-SHINDO7_ENUM_NAMES(ElActionResultProc::ACTION_TYPE, "SAKEBU", "REST", "ITEM_USE", "DENWA_NO_SUCCESE",
-                   "DENWA_SUCCESE", "DENWA_171", "SAGYOU", "KAIWA_NO_SUCCESE", "QWAKE", "BATTERY_ZERO_NONE");
+SHINDO7_ENUM_NAMES(ElActionResultProc::ACTION_TYPE, "SAKEBU", "REST", "ITEM_USE",
+                   "DENWA_NO_SUCCESE", "DENWA_SUCCESE", "DENWA_171", "SAGYOU", "KAIWA_NO_SUCCESE",
+                   "QWAKE", "BATTERY_ZERO_NONE");
 SHINDO7_ENUM_NAMES(ElActionResultProc::EVENT_LAVEL, "NONE", "SYOKAI_SAKEBU", "DENPA_IN_FIRST_119",
                    "DENWA_171_AFTER");
 SHINDO7_ENUM_NAMES(ElActionResultProc::SKILL_POINT_GET_LV, "LV_00", "LV_01", "LV_02");

@@ -17,7 +17,9 @@ void ElBatteryZeroDisp::Awake() {
     Se("mobile-phone-pickup1");
 }
 
-bool ElBatteryZeroDisp::IsIconShown() const { return m_icon != nullptr && m_icon->IsActiveSelf(); }
+bool ElBatteryZeroDisp::IsIconShown() const {
+    return m_icon != nullptr && m_icon->IsActiveSelf();
+}
 
 void ElBatteryZeroDisp::Update() {
     if (m_isFinish) return;

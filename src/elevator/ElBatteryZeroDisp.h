@@ -9,7 +9,7 @@ class Object;
 
 class ElBatteryZeroDisp : public Component {
     SHINDO7_COMPONENT(ElBatteryZeroDisp)
-public:
+  public:
     static constexpr const char* RESOURCE = "prefab/elevator/BatteryZeroDispCanvas";
     static constexpr int32_t BLINK_FRAME = 60;
 
@@ -20,7 +20,7 @@ public:
     void SetFinish();
     bool IsIconShown() const;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 };

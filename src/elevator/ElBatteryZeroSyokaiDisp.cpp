@@ -7,7 +7,9 @@
 #include "util/Util.h"
 
 void ElBatteryZeroSyokaiDisp::Start() {
-    if (Object* o = Util::CreateWidgetObject(ElBatteryZeroDisp::RESOURCE, "BatteryZeroDispCanvas", true)) m_disp = o->GetRef();
+    if (Object* o =
+            Util::CreateWidgetObject(ElBatteryZeroDisp::RESOURCE, "BatteryZeroDispCanvas", true))
+        m_disp = o->GetRef();
     StartOpening(StoryScene::Opening::BATTERY_ZERO);
 }
 
@@ -46,6 +48,7 @@ void ElBatteryZeroSyokaiDisp::Update() {
             m_isDone = true;
             NextStep(4);
             break;
-        default: break;
+        default:
+            break;
     }
 }

@@ -8,14 +8,14 @@ class ElBatteryZeroDisp;
 
 class ElBatteryZeroSyokaiDisp : public ElEventParent {
     SHINDO7_COMPONENT(ElBatteryZeroSyokaiDisp)
-public:
+  public:
     Ref<Object> m_disp;
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     ElBatteryZeroDisp* Disp() const;
 };

@@ -38,7 +38,9 @@ void ElBatteryZeroUi::Init() {
     m_waitCounter = 0;
 }
 
-void ElBatteryZeroUi::Enable(bool b) { GetObject().SetActive(b); }
+void ElBatteryZeroUi::Enable(bool b) {
+    GetObject().SetActive(b);
+}
 
 void ElBatteryZeroUi::Update() {
     if (m_waitCounter > 0) --m_waitCounter;

@@ -13,7 +13,7 @@ class Object;
 
 class ElBatteryZeroUi : public Component {
     SHINDO7_COMPONENT(ElBatteryZeroUi)
-public:
+  public:
     static constexpr const char* RESOURCE = "prefab/elevator/BatteryZeroUi";
 
     int32_t m_step = 0;  // 0 idle, 1 the system menu is open, 2 the turn has been ended
@@ -41,10 +41,10 @@ public:
         v("m_waitCounter", m_waitCounter);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     bool IsTouchable() const { return m_step == 0 && m_waitCounter == 0; }
 };

@@ -10,7 +10,9 @@ void ElDustDispCanvas::Awake() {
     *m_x = m_startX;
 }
 
-float ElDustDispCanvas::GetX() const { return m_startX + static_cast<float>(m_nPosition) * MOVE_NUM; }
+float ElDustDispCanvas::GetX() const {
+    return m_startX + static_cast<float>(m_nPosition) * MOVE_NUM;
+}
 
 void ElDustDispCanvas::Update() {
     if (++m_frameCounter % 4 != 0) return;

@@ -8,7 +8,9 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 
-void ElEventParent::Awake() { SetUp(); }
+void ElEventParent::Awake() {
+    SetUp();
+}
 
 void ElEventParent::SetUp() {
     if (Object* o = GetWorld().Find(MAIN_OBJ_NAME)) m_mainProc = o->GetRef();
@@ -17,15 +19,24 @@ void ElEventParent::SetUp() {
     m_counter = 0;
 }
 
-void ElEventParent::DestroyObj() { GetObject().Destroy(); }
+void ElEventParent::DestroyObj() {
+    GetObject().Destroy();
+}
 
-ElevatorManager* ElEventParent::Elevator() const { return ElevatorManager::Get(); }
-Player3DInput* ElEventParent::Input3d() const { return Player3DInput::Get(); }
-ZnNovelMain* ElEventParent::Novel() const { return ZnNovelMain::Get(); }
+ElevatorManager* ElEventParent::Elevator() const {
+    return ElevatorManager::Get();
+}
+Player3DInput* ElEventParent::Input3d() const {
+    return Player3DInput::Get();
+}
+ZnNovelMain* ElEventParent::Novel() const {
+    return ZnNovelMain::Get();
+}
 
 void ElEventParent::StartOpening(int32_t number) {
     if (ZnNovelMain* n = Novel()) {
-        n->StartNovel(ParamDef::NOVEL_READ_DATA{CharaDefine::CHARA_KIND::NONE, NovelDefine::NOVEL_TYPE::OPENING, number});
+        n->StartNovel(ParamDef::NOVEL_READ_DATA{CharaDefine::CHARA_KIND::NONE,
+                                                NovelDefine::NOVEL_TYPE::OPENING, number});
     }
 }
 

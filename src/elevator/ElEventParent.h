@@ -14,7 +14,7 @@ class Player3DInput;
 class ZnNovelMain;
 
 class ElEventParent : public Component {
-public:
+  public:
     static constexpr const char* MAIN_OBJ_NAME = "GameMainObj";
 
     bool m_isDone = false;
@@ -31,7 +31,7 @@ public:
     bool IsDone() const { return m_isDone; }
     void DestroyObj();
 
-protected:
+  protected:
     void Awake() override;
     ElevatorManager* Elevator() const;
     Player3DInput* Input3d() const;

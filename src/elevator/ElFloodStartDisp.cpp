@@ -34,6 +34,7 @@ void ElFloodStartDisp::Update() {
             m_isDone = true;
             NextStep(5);
             break;
-        default: break;
+        default:
+            break;
     }
 }

@@ -5,7 +5,7 @@
 
 class ElFloodStartDisp : public ElEventParent {
     SHINDO7_COMPONENT(ElFloodStartDisp)
-protected:
+  protected:
     void Start() override;
     void Update() override;
 };

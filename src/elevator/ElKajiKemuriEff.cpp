@@ -77,6 +77,7 @@ void ElKajiKemuriEff::Update() {
                 m_step = 0;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }

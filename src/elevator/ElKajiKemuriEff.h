@@ -10,7 +10,7 @@ class Image;
 
 class ElKajiKemuriEff : public Component {
     SHINDO7_COMPONENT(ElKajiKemuriEff)
-public:
+  public:
     static constexpr const char* RESOURCE = "prefab/elevator/KajiCanvas";
     static constexpr float SCALE_MIN = 4.0f;
     static constexpr float SCALE_STEP = 0.005f;
@@ -39,10 +39,10 @@ public:
         v("m_scaleCounter", m_scaleCounter);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void Apply();
 };

@@ -7,7 +7,8 @@ using F = GameData::EVENT_FLAG;
 
 void ElKajiUtil::AddKajiComeNum() {
     GameData* g = Util::GetGameData();
-    if (g == nullptr || !g->IsEventFlag(F::KAKOGAWA_ZATUDAN_END) || g->IsEventFlag(F::KAJI_START)) return;
+    if (g == nullptr || !g->IsEventFlag(F::KAKOGAWA_ZATUDAN_END) || g->IsEventFlag(F::KAJI_START))
+        return;
     if (!Util::GetKakurituResult(70)) return;
     GameData::KAJI_DATA d = g->GetKajiData();
     ++d.m_KajiComeCount;

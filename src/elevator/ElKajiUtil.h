@@ -3,7 +3,7 @@
 #include <cstdint>
 
 class ElKajiUtil {
-public:
+  public:
     static constexpr int32_t KAJI_COME_NUM = 10;
 
     // Once a turn, after Kakogawa's small talk and until the fire starts: +1 on a check at 70.

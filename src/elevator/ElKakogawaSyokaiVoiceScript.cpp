@@ -4,7 +4,8 @@
 #include "util/Util.h"
 
 namespace {
-constexpr const char* kVoices[] = {"kakogawa/scene01/voice_kakogawa_1_07", "kakogawa/scene01/voice_kakogawa_1_08",
+constexpr const char* kVoices[] = {"kakogawa/scene01/voice_kakogawa_1_07",
+                                   "kakogawa/scene01/voice_kakogawa_1_08",
                                    "kakogawa/scene01/voice_kakogawa_1_09"};
 }
 

@@ -7,7 +7,7 @@
 
 class ElKakogawaSyokaiVoiceScript : public Component {
     SHINDO7_COMPONENT(ElKakogawaSyokaiVoiceScript)
-public:
+  public:
     static constexpr const char* RESOURCE = "prefab/elevator/KakogawaSyokaiVoiceObj";
     static constexpr int32_t START_COUNT = 300;
     static constexpr int32_t VOICE_INTERVAL = 480;
@@ -16,7 +16,7 @@ public:
     int32_t m_counter = START_COUNT;
     int32_t m_voiceIndex = 0;
 
-protected:
+  protected:
     void Update() override;
     void OnDestroy() override;
 };

@@ -70,9 +70,13 @@ ElMainProc* ElMainProc::Get() {
     return top ? top->GetComponent<ElMainProc>() : nullptr;
 }
 
-ElActionManager* ElMainProc::Manager() const { return m_actionManager.Get(); }
+ElActionManager* ElMainProc::Manager() const {
+    return m_actionManager.Get();
+}
 
-SumahoCanvasProc* ElMainProc::GetSumahoUi() const { return SumahoCanvasProc::Get(); }
+SumahoCanvasProc* ElMainProc::GetSumahoUi() const {
+    return SumahoCanvasProc::Get();
+}
 
 ElMainProcHooks& ElMainProc::Cabin() {
     ElActionManager* m = Manager();
@@ -178,7 +182,8 @@ void ElMainProc::WireNovel(ZnNovelMain& novel) {
 
 void ElMainProc::Update() {
     switch (m_step) {
-        case STEP::NONE: break;
+        case STEP::NONE:
+            break;
         case STEP::INIT:
             Init();
             m_step = STEP::SCENE_MANAGER_WAIT;
@@ -188,18 +193,26 @@ void ElMainProc::Update() {
             // a scene started directly (and every later turn) has no loader to wait for.
             if (Util::IsSceneChangeEnd()) m_step = STEP::DAYS_TITLE_DISP;
             break;
-        case STEP::DAYS_TITLE_DISP: StepDaysTitle(); break;
+        case STEP::DAYS_TITLE_DISP:
+            StepDaysTitle();
+            break;
         case STEP::BGM_START:
             StepPlayBgm();
             m_step = STEP::BLACK_MASK_WAIT;
             break;
-        case STEP::BLACK_MASK_WAIT: StepBlackMaskWait(); break;
+        case STEP::BLACK_MASK_WAIT:
+            StepBlackMaskWait();
+            break;
         case STEP::UI_DISP:
             if (!m_isDisibleUi) UiDisp();
             m_step = STEP::IDLE;
             break;
-        case STEP::IDLE: StepIdle(); break;
-        case STEP::POPUP_WAIT: StepPopUp(); break;
+        case STEP::IDLE:
+            StepIdle();
+            break;
+        case STEP::POPUP_WAIT:
+            StepPopUp();
+            break;
         case STEP::SYOKAI_DISP: {
             ++m_nSyokaiDispFrame;
             Object* s = m_SyokaiDisp.Get();
@@ -232,7 +245,8 @@ void ElMainProc::StepDaysTitle() {
     }
     CommonDaysTitleCanvas* card = m_daysTitleCanvas.Get();
     if (card == nullptr) {
-        Object* o = Util::CreateWidgetObject(CommonDaysTitleCanvas::RESOURCE, CommonDaysTitleCanvas::OBJECT_NAME, true);
+        Object* o = Util::CreateWidgetObject(CommonDaysTitleCanvas::RESOURCE,
+                                             CommonDaysTitleCanvas::OBJECT_NAME, true);
         card = o ? o->GetComponent<CommonDaysTitleCanvas>() : nullptr;
         if (card == nullptr) {
             // A broken card (already reported) must not stop the day: it begins without it.
@@ -244,7 +258,8 @@ void ElMainProc::StepDaysTitle() {
         m_daysTitleCanvas = card->GetRefAs<CommonDaysTitleCanvas>();
         const R room = g->GetRoomCondition();
         // After Shikano's death her music plays on through the card, unless fire or water is in.
-        if (!(room != R::FIRE && room != R::FLOOD && g->IsEventFlag(F::SHIKANO_DEATH))) FadeOutBothBgm(BGM_FADE_FRAME);
+        if (!(room != R::FIRE && room != R::FLOOD && g->IsEventFlag(F::SHIKANO_DEATH)))
+            FadeOutBothBgm(BGM_FADE_FRAME);
         return;
     }
     // The card's own black takes over from the turn's cover, so the day text shows above it.
@@ -354,7 +369,8 @@ void ElMainProc::Init() {
     }
     if (g != nullptr && isSave) SaveTurnStart(*g);
 
-    if (ElActionData* d = m_actionData.Get()) ApplySpecialKind(static_cast<int32_t>(d->CheckEvent()));
+    if (ElActionData* d = m_actionData.Get())
+        ApplySpecialKind(static_cast<int32_t>(d->CheckEvent()));
     if (SumahoCanvasProc* s = GetSumahoUi()) s->StatusBarUpdate();
     m_isCheckSumahoShortCut = false;
     Util::UpdateHintText();
@@ -393,10 +409,12 @@ bool ElMainProc::InitAfterQwake(GameData& g) {
     const bool shikanoMet = g.IsEventFlag(F::SHIKANO_KAIWA_SYOKAI);
     if (h.SetCabinQwake) h.SetCabinQwake(true);
     if (h.ElevatorLight) h.ElevatorLight(false);
-    if (h.SetDoor) h.SetDoor(shikanoMet ? H::DOOR_STATE::SLIGHTLY_OPEN : H::DOOR_STATE::CLOSE, true);
+    if (h.SetDoor)
+        h.SetDoor(shikanoMet ? H::DOOR_STATE::SLIGHTLY_OPEN : H::DOOR_STATE::CLOSE, true);
     if (h.FloorDisp) h.FloorDisp(ElMainProcHooks::FLOOR_AFTER_QWAKE);
     if (h.SetHandRail) {
-        h.SetHandRail(g.IsEventFlag(F::GET_TESURI) ? H::HAND_RAIL_STATE::HIDE : H::HAND_RAIL_STATE::AFTER_QWAKE);
+        h.SetHandRail(g.IsEventFlag(F::GET_TESURI) ? H::HAND_RAIL_STATE::HIDE
+                                                   : H::HAND_RAIL_STATE::AFTER_QWAKE);
     }
     if (h.WoodPanelDisp) h.WoodPanelDisp(!g.IsEventFlag(F::SUCCESE_TENJOU_SAGYOU));
     if (h.ResetInput) h.ResetInput();
@@ -488,13 +506,16 @@ void ElMainProc::SaveTurnStart(GameData& g) {
     SaveManager::FullSave();
 }
 
-void ElMainProc::HideUi() { m_isDisibleUi = true; }
+void ElMainProc::HideUi() {
+    m_isDisibleUi = true;
+}
 
 void ElMainProc::ApplySpecialKind(int32_t kindValue) {
     const SK kind = static_cast<SK>(kindValue);
     H& h = Cabin();
     switch (kind) {
-        case SK::NONE: break;
+        case SK::NONE:
+            break;
         case SK::SHIKANO_SYOKAI_NOVEL:
         case SK::SHIKANO_TE_TUNAGU_NOVEL:
             if (h.MovePlayer) {
@@ -516,14 +537,18 @@ void ElMainProc::ApplySpecialKind(int32_t kindValue) {
         case SK::TAIHUU_00_NOVEL:
         case SK::TAIHUU_COME:
         case SK::TAIHUU_FLOOD_START:
-        case SK::KAKOGAWA_ZATUDAN: HideUi(); break;
+        case SK::KAKOGAWA_ZATUDAN:
+            HideUi();
+            break;
         case SK::TAIHUU_END:
         case SK::KAJI_START:
         case SK::MOTHER_DEATH_CALL:
             HideUi();
             m_isPlayMainBgm = false;
             break;
-        case SK::QWAKE: h.ArrowBtnOff(); break;
+        case SK::QWAKE:
+            h.ArrowBtnOff();
+            break;
         case SK::COLD: {
             ShowOverlay(m_SamuiCanvas, SAMUI_CANVAS_RESOURCE, true);
             GameData* g = Util::GetGameData();
@@ -618,7 +643,8 @@ void ElMainProc::StepIdleDispatcher(A touch) {
                 SetUpNextTurn();
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         return;
     }
@@ -636,11 +662,20 @@ void ElMainProc::StepIdleDispatcher(A touch) {
             }
             m->SetAction(K::ELEVATOR_PANEL);
             return;
-        case A::ELEVATOR_DOOR: m->SetAction(K::ELEVATOR_DOOR); return;
-        case A::HAND_RAIL: m->SetAction(K::HAND_RAIL); return;
-        case A::SHIKANO: m->SetAction(K::SELECT_SHIKANO); return;
-        case A::WOOD_PANEL: m->SetAction(K::TENJOU_PANEL); return;
-        default: break;
+        case A::ELEVATOR_DOOR:
+            m->SetAction(K::ELEVATOR_DOOR);
+            return;
+        case A::HAND_RAIL:
+            m->SetAction(K::HAND_RAIL);
+            return;
+        case A::SHIKANO:
+            m->SetAction(K::SELECT_SHIKANO);
+            return;
+        case A::WOOD_PANEL:
+            m->SetAction(K::TENJOU_PANEL);
+            return;
+        default:
+            break;
     }
     if (m_isArrowBtnStack) {
         PullStackArrowBtnEnable();
@@ -716,8 +751,12 @@ void ElMainProc::SetUpNextTurn() {
                     g->SetNowTime(T::MORNING);
                     if (!g->IsEventFlag(F::BATTERY_ZERO)) m_isDaysTitleShow = true;
                     break;
-                case T::MORNING: g->SetNowTime(T::NOON); break;
-                case T::NOON: g->SetNowTime(T::NIGHT); break;
+                case T::MORNING:
+                    g->SetNowTime(T::NOON);
+                    break;
+                case T::NOON:
+                    g->SetNowTime(T::NIGHT);
+                    break;
             }
             g->SetNowTurn(1);
         }

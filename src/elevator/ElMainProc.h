@@ -28,7 +28,7 @@ class World;
 
 class ElMainProc : public Component {
     SHINDO7_COMPONENT(ElMainProc)
-public:
+  public:
     enum class STEP : int32_t {
         NONE = 0,
         INIT = 1,
@@ -131,13 +131,13 @@ public:
         v("m_NextStep", m_NextStep);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void Update() override;
 
-private:
+  private:
     void Init();
     void InitYumeNoNaka(GameData& g);
     // Answers whether the turn start is saved (the first turn after the quake is not).
@@ -166,8 +166,9 @@ private:
     ElActionManager* Manager() const;
 };
 
-SHINDO7_ENUM_NAMES(ElMainProc::STEP, "NONE", "INIT", "SCENE_MANAGER_WAIT", "BGM_START", "BLACK_MASK_WAIT", "UI_DISP",
-                   "IDLE", "POPUP_WAIT", "SYOKAI_DISP", "DAYS_TITLE_DISP", "COMMON_WAIT");
+SHINDO7_ENUM_NAMES(ElMainProc::STEP, "NONE", "INIT", "SCENE_MANAGER_WAIT", "BGM_START",
+                   "BLACK_MASK_WAIT", "UI_DISP", "IDLE", "POPUP_WAIT", "SYOKAI_DISP",
+                   "DAYS_TITLE_DISP", "COMMON_WAIT");
 SHINDO7_ENUM_NAMES(ElMainProc::POPUP_KIND, "NONE", "DOOR_CLOSE");
 
 // The runner's debug calls for the elevator scene and its `idle` condition.

@@ -30,13 +30,16 @@ template <class F>
 void WithInput(F f) {
     if (PI* p = PI::Get()) f(*p);
 }
-Arrow3dProc::ARROW_TYPE ToArrow(H::ARROW_TYPE t) { return static_cast<Arrow3dProc::ARROW_TYPE>(static_cast<int32_t>(t)); }
+Arrow3dProc::ARROW_TYPE ToArrow(H::ARROW_TYPE t) {
+    return static_cast<Arrow3dProc::ARROW_TYPE>(static_cast<int32_t>(t));
+}
 }  // namespace
 
 void InstallElevatorCabinLink(H& h) {
     h.SetCabinQwake = [](bool after) {
         WithView([&](EM& e) {
-            e.DispTypeChange(after ? EM::ELEVATOR_DISP_TYPE::AFTER_EARTH_QUAKE : EM::ELEVATOR_DISP_TYPE::BEFORE_EARTH_QUAKE);
+            e.DispTypeChange(after ? EM::ELEVATOR_DISP_TYPE::AFTER_EARTH_QUAKE
+                                   : EM::ELEVATOR_DISP_TYPE::BEFORE_EARTH_QUAKE);
         });
     };
     h.ElevatorLight = [](bool on) { WithView([&](EM& e) { e.LightOnOff(on); }); };
@@ -50,14 +53,17 @@ void InstallElevatorCabinLink(H& h) {
     h.FloorDisp = [](int32_t n) { WithView([&](EM& e) { e.ChangeLEDpanelDisp(n); }); };
     h.SetHandRail = [](H::HAND_RAIL_STATE s) {
         WithView([&](EM& e) {
-            e.DispChangeHandRail(s == H::HAND_RAIL_STATE::HIDE           ? EM::HAND_RAIL_DISP_TYPE::NONE
-                                 : s == H::HAND_RAIL_STATE::BEFORE_QWAKE ? EM::HAND_RAIL_DISP_TYPE::BEFORE_EARTH_QUAKE
-                                                                         : EM::HAND_RAIL_DISP_TYPE::AFTER_EARTH_QUAKE);
+            e.DispChangeHandRail(s == H::HAND_RAIL_STATE::HIDE ? EM::HAND_RAIL_DISP_TYPE::NONE
+                                 : s == H::HAND_RAIL_STATE::BEFORE_QWAKE
+                                     ? EM::HAND_RAIL_DISP_TYPE::BEFORE_EARTH_QUAKE
+                                     : EM::HAND_RAIL_DISP_TYPE::AFTER_EARTH_QUAKE);
         });
     };
     h.WoodPanelDisp = [](bool b) { WithView([&](EM& e) { e.EnableWoodPanel(b); }); };
     h.WaterSurface = [](bool b) { WithView([&](EM& e) { e.EnableSuimenObj(b); }); };
-    h.CameraChange = [](int32_t c) { WithView([&](EM& e) { e.CameraChange(static_cast<EM::CAMERA_KIND>(c)); }); };
+    h.CameraChange = [](int32_t c) {
+        WithView([&](EM& e) { e.CameraChange(static_cast<EM::CAMERA_KIND>(c)); });
+    };
 
     h.ResetInput = [] { WithInput([](PI& p) { p.Init(); }); };
     h.SetInputStatus = [](H::INPUT_STATUS s) {
@@ -69,9 +75,10 @@ void InstallElevatorCabinLink(H& h) {
     };
     h.SetBodyAnime = [](H::BODY_ANIME a) {
         WithInput([&](PI& p) {
-            p.Chara3DAnimeChange(a == H::BODY_ANIME::SAGYOU_DOOR     ? PI::CHARA_3D_ANIME_STATUS::SAGYOU_DOOR
-                                 : a == H::BODY_ANIME::SAGYOU_TESURI ? PI::CHARA_3D_ANIME_STATUS::SAGYOU_TESURI
-                                                                     : PI::CHARA_3D_ANIME_STATUS::NONE);
+            p.Chara3DAnimeChange(
+                a == H::BODY_ANIME::SAGYOU_DOOR     ? PI::CHARA_3D_ANIME_STATUS::SAGYOU_DOOR
+                : a == H::BODY_ANIME::SAGYOU_TESURI ? PI::CHARA_3D_ANIME_STATUS::SAGYOU_TESURI
+                                                    : PI::CHARA_3D_ANIME_STATUS::NONE);
         });
     };
     h.PlayerLight = [](bool on) { WithInput([&](PI& p) { p.PlayerLightOnOff(on); }); };
@@ -80,10 +87,18 @@ void InstallElevatorCabinLink(H& h) {
     h.MovePlayer = [](H::PLAYER_POSITION pos) {
         WithInput([&](PI& p) {
             switch (pos) {
-                case H::PLAYER_POSITION::SHIKANO_SYOKAI: p.SetDoorKojiakeShikanoSyokaiPosition(); break;
-                case H::PLAYER_POSITION::TENJOU_PANEL: p.SetTenjouPanelPosition(); break;
-                case H::PLAYER_POSITION::KAKOGAWA_KAIWA: p.SetKakogawaKaiwaPosition(); break;
-                case H::PLAYER_POSITION::SHIKANO_KAIWA: p.SetShikanoKaiwaPosition(); break;
+                case H::PLAYER_POSITION::SHIKANO_SYOKAI:
+                    p.SetDoorKojiakeShikanoSyokaiPosition();
+                    break;
+                case H::PLAYER_POSITION::TENJOU_PANEL:
+                    p.SetTenjouPanelPosition();
+                    break;
+                case H::PLAYER_POSITION::KAKOGAWA_KAIWA:
+                    p.SetKakogawaKaiwaPosition();
+                    break;
+                case H::PLAYER_POSITION::SHIKANO_KAIWA:
+                    p.SetShikanoKaiwaPosition();
+                    break;
             }
         });
     };

@@ -25,13 +25,15 @@ using P = ParamDef::PLAYER_PARAM;
 
 ElMainProc& NeedMain() {
     ElMainProc* m = ElMainProc::Get();
-    if (m == nullptr) throw DebugCallError("no elevator scene is running (no ElMainProc on GameObjTop)");
+    if (m == nullptr)
+        throw DebugCallError("no elevator scene is running (no ElMainProc on GameObjTop)");
     return *m;
 }
 
 ElActionManager& NeedManager() {
     ElActionManager* m = ElActionManager::Get();
-    if (m == nullptr) throw DebugCallError("no elevator scene is running (no ElActionManager on GameObjTop)");
+    if (m == nullptr)
+        throw DebugCallError("no elevator scene is running (no ElActionManager on GameObjTop)");
     return *m;
 }
 
@@ -55,13 +57,15 @@ void PrepareDirectStartRunRecord() {
         // lists accepted (each their first list) and the player's own picks, a lunch that keeps
         // plus water. The bag is everything bought, as the office hands it on.
         std::vector<int32_t> bought;
-        if (people != nullptr && people->GetSelectPeopleId().empty() && people->GetMyBuyItemList().empty()) {
+        if (people != nullptr && people->GetSelectPeopleId().empty() &&
+            people->GetMyBuyItemList().empty()) {
             people->m_peopleItemGourpKind.assign(people->GetPeopleMasterDataList().size(),
                                                  PeopleData::ITEM_GROUP_KIND::KIND_A);
             for (int32_t id : {0, 1, 2}) people->AddSelectPeopleId(id);
             PeopleData::MY_ITEM_MAX = PeopleData::GetMyItemMaxByLevel(g->GetGameLevel());
             const int32_t own[] = {2, 1, 14, 20, 26};
-            for (int32_t i = 0; i < PeopleData::MY_ITEM_MAX && i < static_cast<int32_t>(std::size(own)); ++i) {
+            for (int32_t i = 0;
+                 i < PeopleData::MY_ITEM_MAX && i < static_cast<int32_t>(std::size(own)); ++i) {
                 people->AddMyBuyItemList(own[i]);
             }
             people->SetFinishSelectShainFlag(true);
@@ -76,10 +80,12 @@ void PrepareDirectStartRunRecord() {
 
 // Puts the driver, the dispatcher, the schedule and the phone on a top object that lacks them.
 void EquipElevatorTop(World& world, Object& top) {
-    if (top.GetComponent<RectTransform>() == nullptr) top.AddComponent<RectTransform>()->SetStretch();
+    if (top.GetComponent<RectTransform>() == nullptr)
+        top.AddComponent<RectTransform>()->SetStretch();
     if (top.GetComponent<ElActionData>() == nullptr) top.AddComponent<ElActionData>();
     if (top.GetComponent<ElActionManager>() == nullptr) top.AddComponent<ElActionManager>();
-    if (top.GetComponentInChildren<SumahoCanvasProc>() == nullptr) world.Instantiate(SumahoCanvasProc::RESOURCE, &top);
+    if (top.GetComponentInChildren<SumahoCanvasProc>() == nullptr)
+        world.Instantiate(SumahoCanvasProc::RESOURCE, &top);
     if (top.GetComponent<ElMainProc>() == nullptr) top.AddComponent<ElMainProc>();
 }
 }  // namespace
@@ -95,7 +101,9 @@ Object* BuildElevatorSceneTop(World& world) {
 bool EquipElevatorLayoutTop(World& world) {
     Object* top = world.FindWithTag("GameObjTop");
     if (top == nullptr) {
-        world.ReportError("scenes/ZN_Novel.json: the cabin has no object tagged \"GameObjTop\" for the turn loop");
+        world.ReportError(
+            "scenes/ZN_Novel.json: the cabin has no object tagged \"GameObjTop\" for the turn "
+            "loop");
         return false;
     }
     PrepareDirectStartRunRecord();
@@ -167,6 +175,8 @@ void RegisterElevatorDebugCalls() {
     });
 
     DebugRecords::RegisterVisitable<ElMainProc>("ElMainProc", [] { return ElMainProc::Get(); });
-    DebugRecords::RegisterVisitable<ElActionManager>("ElActionManager", [] { return ElActionManager::Get(); });
-    DebugRecords::RegisterVisitable<SumahoCanvasProc>("SumahoCanvasProc", [] { return SumahoCanvasProc::Get(); });
+    DebugRecords::RegisterVisitable<ElActionManager>("ElActionManager",
+                                                     [] { return ElActionManager::Get(); });
+    DebugRecords::RegisterVisitable<SumahoCanvasProc>("SumahoCanvasProc",
+                                                      [] { return SumahoCanvasProc::Get(); });
 }

@@ -33,5 +33,6 @@ ElMainProcHooks::ARROW_TYPE ElMainProcHooks::TakeTouch() {
 }
 
 void ElMainProcHooks::ArrowBtnOff() {
-    for (int32_t i = 1; i < static_cast<int32_t>(ARROW_TYPE::TYPE_NUM); ++i) SetArrowEnable(static_cast<ARROW_TYPE>(i), false);
+    for (int32_t i = 1; i < static_cast<int32_t>(ARROW_TYPE::TYPE_NUM); ++i)
+        SetArrowEnable(static_cast<ARROW_TYPE>(i), false);
 }

@@ -24,7 +24,9 @@ void ElResultDispCanvas::SetText(const std::string& txt) {
     if (!m_disp->m_RichTextStr.empty()) m_disp->m_RichTextStr[0] = txt;
 }
 
-const std::string& ElResultDispCanvas::GetText() const { return m_text->GetText(); }
+const std::string& ElResultDispCanvas::GetText() const {
+    return m_text->GetText();
+}
 
 void ElResultDispCanvas::Update() {
     switch (m_step) {
@@ -34,7 +36,8 @@ void ElResultDispCanvas::Update() {
         case STEP::HIDE_WAIT:
             if (m_disp->IsFinish()) m_step = STEP::DONE;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -45,4 +48,6 @@ void ElResultDispCanvas::OnTouchCloseBtn() {
     m_step = STEP::HIDE_WAIT;
 }
 
-void ElResultDispCanvas::DestroyObj() { GetObject().Destroy(); }
+void ElResultDispCanvas::DestroyObj() {
+    GetObject().Destroy();
+}

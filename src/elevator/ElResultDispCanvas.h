@@ -14,7 +14,7 @@ class Text;
 
 class ElResultDispCanvas : public Component {
     SHINDO7_COMPONENT(ElResultDispCanvas)
-public:
+  public:
     enum class STEP : int32_t { DISP_WAIT = 0, IDLE = 1, HIDE_WAIT = 2, DONE = 3 };
     static constexpr const char* RESOURCE = "prefab/ResultDispCanvas";
     static constexpr const char* OBJECT_NAME = "ResultDispCanvas";
@@ -36,7 +36,7 @@ public:
         v("m_step", m_step);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 };

@@ -85,8 +85,10 @@ void RegisterRulesDebugCalls() {
             item = d;
         }
         a.Done();
-        const Proc::NOVEL_SELECT_DATA select = std::exchange(PendingSelect(), Proc::NOVEL_SELECT_DATA{});
-        Proc* p = item ? Proc::CreateResultProc(data, *item, select) : Proc::CreateResultProc(data, select);
+        const Proc::NOVEL_SELECT_DATA select =
+            std::exchange(PendingSelect(), Proc::NOVEL_SELECT_DATA{});
+        Proc* p = item ? Proc::CreateResultProc(data, *item, select)
+                       : Proc::CreateResultProc(data, select);
         if (p == nullptr) throw DebugCallError("there is no world to create the outcome in");
         p->SetAddParamDisp();
         const std::string report = p->ResultDataAnalyze();

@@ -64,7 +64,8 @@ void ElShikanoSyokaiDisp::Update() {
             if (IsNovelOver()) NextStep(11);
             break;
         case 11:
-            if (input) input->SetTatiSuwariKyousei(Player3DInput::TATI_SUWARI_STATUS::SUWARI, true, 0.04f);
+            if (input)
+                input->SetTatiSuwariKyousei(Player3DInput::TATI_SUWARI_STATUS::SUWARI, true, 0.04f);
             NextStep(13);
             break;
         case 13:
@@ -87,6 +88,7 @@ void ElShikanoSyokaiDisp::Update() {
         case 19:
             m_isDone = true;
             break;
-        default: break;
+        default:
+            break;
     }
 }

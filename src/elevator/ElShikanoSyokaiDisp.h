@@ -5,13 +5,13 @@
 
 class ElShikanoSyokaiDisp : public ElEventParent {
     SHINDO7_COMPONENT(ElShikanoSyokaiDisp)
-public:
+  public:
     static constexpr int32_t NOVEL_SORT_ORDER = 20;
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     // Turns the camera by (0, y) each frame; true on the last of `frames` frames.
     bool TurnFor(float y, int32_t frames);
 };

@@ -27,6 +27,7 @@ void ElShokaiDisp2::Update() {
             m_isDone = true;
             NextStep(3);
             break;
-        default: break;
+        default:
+            break;
     }
 }

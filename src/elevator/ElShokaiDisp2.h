@@ -5,7 +5,7 @@
 
 class ElShokaiDisp2 : public ElEventParent {
     SHINDO7_COMPONENT(ElShokaiDisp2)
-protected:
+  protected:
     void Start() override;
     void Update() override;
 };

@@ -13,7 +13,8 @@ void ElSuimenAnimetion::Awake() {
 }
 
 void ElSuimenAnimetion::OnEnable() {
-    for (size_t i = 0; i < m_planes.size(); ++i) m_planes[i]->GetTransform().localPosition = m_startPositions[i];
+    for (size_t i = 0; i < m_planes.size(); ++i)
+        m_planes[i]->GetTransform().localPosition = m_startPositions[i];
     m_nFrontIndex = 0;
     m_isSkipFrame = true;
     m_nFrameCounter = 0;

@@ -52,7 +52,8 @@ void ElSyokaiDisp::Update() {
                 if (elevator) elevator->ChangeLEDpanelDisp(m_nKaisuuCnt);
                 return;
             }
-            if (Object* w = Util::CreateWidgetObject(SOKUHOU_RESOURCE, "SumahoJisinSokuhouCanvas", true)) {
+            if (Object* w =
+                    Util::CreateWidgetObject(SOKUHOU_RESOURCE, "SumahoJisinSokuhouCanvas", true)) {
                 m_sokuhouWindow = w->GetRef();
                 if (CommonWindowScaleDisp* d = Window()) d->SetDispStart(false);
             }
@@ -104,7 +105,8 @@ void ElSyokaiDisp::Update() {
                 Next(STEP::DONE);
             }
             break;
-        case STEP::DONE: break;
+        case STEP::DONE:
+            break;
     }
 }
 
@@ -122,7 +124,8 @@ void ElSyokaiDisp::LightFlicker() {
             m_isAfterLook = true;
             if (elevator) {
                 elevator->DispTypeChange(ElevatorManager::ELEVATOR_DISP_TYPE::AFTER_EARTH_QUAKE);
-                elevator->DispChangeHandRail(ElevatorManager::HAND_RAIL_DISP_TYPE::AFTER_EARTH_QUAKE);
+                elevator->DispChangeHandRail(
+                    ElevatorManager::HAND_RAIL_DISP_TYPE::AFTER_EARTH_QUAKE);
             }
         }
     }

@@ -13,7 +13,7 @@ class Object;
 
 class ElSyokaiDisp : public Component {
     SHINDO7_COMPONENT(ElSyokaiDisp)
-public:
+  public:
     enum class STEP : int32_t {
         WAIT_00 = 0,
         WAIT_01 = 1,
@@ -50,15 +50,15 @@ public:
         v("m_nLightCounter", m_nLightCounter);
     }
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     bool WaitOver(int32_t n);
     void Next(STEP s);
     void LightFlicker();
     CommonWindowScaleDisp* Window() const;
 };
 
-SHINDO7_ENUM_NAMES(ElSyokaiDisp::STEP, "WAIT_00", "WAIT_01", "WAIT_02", "KAISUU_DISP_WAIT", "JISIN_SOKUHOU",
-                   "JISIN_SOKUHOU_WAIT", "WAIT_03", "JISIN_WAIT", "DONE");
+SHINDO7_ENUM_NAMES(ElSyokaiDisp::STEP, "WAIT_00", "WAIT_01", "WAIT_02", "KAISUU_DISP_WAIT",
+                   "JISIN_SOKUHOU", "JISIN_SOKUHOU_WAIT", "WAIT_03", "JISIN_WAIT", "DONE");

@@ -51,5 +51,6 @@ void ElTaihuuUtil::SetTaihuuStatus(TAIHUU_STATUS status) {
 
 ElTaihuuUtil::TAIHUU_STATUS ElTaihuuUtil::GetTaihuuStatus() {
     const GameData* g = Util::GetGameData();
-    return g != nullptr ? static_cast<TAIHUU_STATUS>(g->GetTaihuuData().m_TaihuuStatus) : TAIHUU_STATUS::NONE;
+    return g != nullptr ? static_cast<TAIHUU_STATUS>(g->GetTaihuuData().m_TaihuuStatus)
+                        : TAIHUU_STATUS::NONE;
 }

@@ -6,7 +6,7 @@
 #include "platform/debug/EnumNames.h"
 
 class ElTaihuuUtil {
-public:
+  public:
     // Stage of the typhoon, kept in the run record for the save; no rule reads it back.
     enum class TAIHUU_STATUS : int32_t {
         NONE = 0,
@@ -34,5 +34,5 @@ public:
     static TAIHUU_STATUS GetTaihuuStatus();
 };
 
-SHINDO7_ENUM_NAMES(ElTaihuuUtil::TAIHUU_STATUS, "NONE", "SMALL", "SMALL_BANDOU_CALL", "BIG", "BIG_FLOOD",
-                   "BIG_SHIKANO_KAIWA", "CLEAR");
+SHINDO7_ENUM_NAMES(ElTaihuuUtil::TAIHUU_STATUS, "NONE", "SMALL", "SMALL_BANDOU_CALL", "BIG",
+                   "BIG_FLOOD", "BIG_SHIKANO_KAIWA", "CLEAR");

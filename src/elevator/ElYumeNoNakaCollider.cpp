@@ -11,7 +11,9 @@ bool ElYumeNoNakaCollider::IsPlayerIn(const Component& zone) {
     if (c == nullptr) return false;
     for (const auto& [trigger, body] : zone.GetWorld().GetTriggerOverlaps()) {
         const Component* b = body.Get();
-        if (trigger.Get() == c && b != nullptr && b->GetObject().GetTag() == ColliderStatusCheck::PLAYER_TAG) return true;
+        if (trigger.Get() == c && b != nullptr &&
+            b->GetObject().GetTag() == ColliderStatusCheck::PLAYER_TAG)
+            return true;
     }
     return false;
 }

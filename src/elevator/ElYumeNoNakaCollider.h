@@ -7,10 +7,10 @@ class BoxCollider;
 
 class ElYumeNoNakaCollider : public Component {
     SHINDO7_COMPONENT(ElYumeNoNakaCollider)
-public:
+  public:
     // Whether the player's arrow-detection collider overlapped the zone at the last check.
     static bool IsPlayerIn(const Component& zone);
 
-protected:
+  protected:
     void Update() override;
 };

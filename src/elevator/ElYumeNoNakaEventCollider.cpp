@@ -7,7 +7,8 @@
 
 void ElYumeNoNakaEventCollider::LoadLayout(LayoutReader& r) {
     r.Read("event", m_event);
-    if (m_event < 1 || m_event > 3) r.Fail("field \"event\" must be 1 (quake), 2 (voices) or 3 (finish)");
+    if (m_event < 1 || m_event > 3)
+        r.Fail("field \"event\" must be 1 (quake), 2 (voices) or 3 (finish)");
     r.Finish();
 }
 

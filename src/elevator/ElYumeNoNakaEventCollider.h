@@ -7,10 +7,10 @@
 
 class ElYumeNoNakaEventCollider : public Component {
     SHINDO7_COMPONENT(ElYumeNoNakaEventCollider)
-public:
+  public:
     int32_t m_event = 0;
     void LoadLayout(LayoutReader& reader) override;
 
-protected:
+  protected:
     void Update() override;
 };

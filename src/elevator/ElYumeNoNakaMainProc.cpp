@@ -24,7 +24,8 @@ void ElYumeNoNakaMainProc::Start() {
 
 void ElYumeNoNakaMainProc::Update() {
     GameData* g = Util::GetGameData();
-    if (m_isFinish || g == nullptr || g->GetPlayStatus() != GameData::PLAY_STATUS::YUME_NO_NAKA) return;
+    if (m_isFinish || g == nullptr || g->GetPlayStatus() != GameData::PLAY_STATUS::YUME_NO_NAKA)
+        return;
     SoundManager* sound = SoundManager::Get();
     Player3DInput* input = Player3DInput::Get();
     if (m_QwakeTime > 0) {
@@ -76,6 +77,7 @@ void ElYumeNoNakaMainProc::Update() {
             if (sound) sound->PlayBGM("small_qwake");
             m_QwakeTime = QWAKE_TIME;
             break;
-        default: break;
+        default:
+            break;
     }
 }

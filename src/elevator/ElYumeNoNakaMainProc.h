@@ -8,7 +8,7 @@
 
 class ElYumeNoNakaMainProc : public Component {
     SHINDO7_COMPONENT(ElYumeNoNakaMainProc)
-public:
+  public:
     static constexpr const char* OBJECT_NAME = "YumeNoNakaBillObj";
     static constexpr int32_t QWAKE_TIME = 600;
     static constexpr int32_t VOICE_WAIT_MAX = 4000;
@@ -34,7 +34,7 @@ public:
         v("m_nSEtimeCount", m_nSEtimeCount);
     }
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 };

@@ -12,7 +12,8 @@
 namespace {
 std::vector<Ref<Object>> ChildrenOf(Object* parent) {
     std::vector<Ref<Object>> out;
-    for (size_t i = 0; i < parent->GetChildCount(); ++i) out.push_back(parent->GetChild(i)->GetRef());
+    for (size_t i = 0; i < parent->GetChildCount(); ++i)
+        out.push_back(parent->GetChild(i)->GetRef());
     return out;
 }
 
@@ -41,8 +42,10 @@ void ElevatorManager::Awake() {
     m_DoorCollider = o.RequireChild("Door/Collider")->GetRef();
     m_objLED = o.RequireChildComponent<MeshRenderer>("Panel/LED");
     m_LEDshader.clear();
-    for (int32_t i = 1; i <= LED_NUM; ++i) m_LEDshader.push_back("images/elevator/led_" + std::to_string(i));
-    m_HandRailRobj = {o.RequireChild("HandRail/Before")->GetRef(), o.RequireChild("HandRail/After")->GetRef()};
+    for (int32_t i = 1; i <= LED_NUM; ++i)
+        m_LEDshader.push_back("images/elevator/led_" + std::to_string(i));
+    m_HandRailRobj = {o.RequireChild("HandRail/Before")->GetRef(),
+                      o.RequireChild("HandRail/After")->GetRef()};
     m_SuimenObj = o.RequireChild("Suimen")->GetRef();
     m_YumeNoNakaCollider = o.RequireChild("YumeNoNakaCollider")->GetRef();
     m_BillLight = o.RequireChild("Outside/BillLight")->GetRef();
@@ -59,18 +62,22 @@ void ElevatorManager::Awake() {
     // The cameras sit where their shots need them: the player's own camera rides on the
     // player's body, the others on the cabin. The scene names them in CAMERA_KIND order.
     m_CameraObjs.clear();
-    static constexpr const char* kCameraPaths[] = {"PlayerObj/ElevatorCamera", "ElevatorObj/Cameras/RestCamera",
-                                                   "ElevatorObj/Cameras/TesuriCamera", "ElevatorObj/Cameras/DoorCamera",
-                                                   "ElevatorObj/Cameras/SukimaCamera"};
+    static constexpr const char* kCameraPaths[] = {
+        "PlayerObj/ElevatorCamera", "ElevatorObj/Cameras/RestCamera",
+        "ElevatorObj/Cameras/TesuriCamera", "ElevatorObj/Cameras/DoorCamera",
+        "ElevatorObj/Cameras/SukimaCamera"};
     m_CameraObjTransForms.clear();
     for (const char* path : kCameraPaths) {
         Object* cam = GetWorld().Find(path);
-        if (cam == nullptr) throw LayoutError(o.GetSourceFile(), o.GetPath(), std::string("no camera \"") + path + "\"");
+        if (cam == nullptr)
+            throw LayoutError(o.GetSourceFile(), o.GetPath(),
+                              std::string("no camera \"") + path + "\"");
         m_CameraObjs.push_back(cam->GetRef());
         m_CameraObjTransForms.push_back(&cam->GetTransform());
     }
     if (Object* input = GetWorld().Find("Player3DInput")) {
-        if (auto* p = input->GetComponent<Player3DInput>()) m_3dInput = p->GetRefAs<Player3DInput>();
+        if (auto* p = input->GetComponent<Player3DInput>())
+            m_3dInput = p->GetRefAs<Player3DInput>();
     }
 
     m_status = STATUS::NONE;
@@ -94,9 +101,14 @@ void ElevatorManager::Update() {
     switch (m_status) {
         case STATUS::DOOR_OPEN:
         case STATUS::DOOR_CLOSE:
-        case STATUS::DOOR_MIN_OPEN: DoorMove(); break;
-        case STATUS::REST_CAMERA_SHAKE: RestCameraShakeUpdate(); break;
-        case STATUS::NONE: break;
+        case STATUS::DOOR_MIN_OPEN:
+            DoorMove();
+            break;
+        case STATUS::REST_CAMERA_SHAKE:
+            RestCameraShakeUpdate();
+            break;
+        case STATUS::NONE:
+            break;
     }
 }
 
@@ -180,7 +192,8 @@ void ElevatorManager::DoorMove() {
                 ++reached;
             }
             break;
-        default: return;
+        default:
+            return;
     }
     m_innerDoorTransform->localPosition.x = a;
     m_outerDoorTransform->localPosition.x = b;
@@ -194,7 +207,8 @@ void ElevatorManager::RestCameraShakeUpdate() {
         return;
     }
     const float x = t->localRotation.x;
-    if (m_nowCounter > m_nShakeCounter && std::fabs(std::fabs(x) - std::fabs(m_InitVector3.x)) <= SHAKE_END_RANGE) {
+    if (m_nowCounter > m_nShakeCounter &&
+        std::fabs(std::fabs(x) - std::fabs(m_InitVector3.x)) <= SHAKE_END_RANGE) {
         t->localRotation = m_InitVector3;
         m_nShakeCounter = 0;
         m_nowCounter = 0;
@@ -268,9 +282,15 @@ void ElevatorManager::DispChangeHandRail(HAND_RAIL_DISP_TYPE type) {
     }
 }
 
-void ElevatorManager::EnableWoodPanel(bool b) { Show(m_WoodPanel, b); }
-void ElevatorManager::EnableSuimenObj(bool b) { Show(m_SuimenObj, b); }
-void ElevatorManager::EnableYumeNoNakaCollider(bool b) { Show(m_YumeNoNakaCollider, b); }
+void ElevatorManager::EnableWoodPanel(bool b) {
+    Show(m_WoodPanel, b);
+}
+void ElevatorManager::EnableSuimenObj(bool b) {
+    Show(m_SuimenObj, b);
+}
+void ElevatorManager::EnableYumeNoNakaCollider(bool b) {
+    Show(m_YumeNoNakaCollider, b);
+}
 
 void ElevatorManager::CameraChange(CAMERA_KIND kind) {
     CameraOff();
@@ -278,7 +298,9 @@ void ElevatorManager::CameraChange(CAMERA_KIND kind) {
     if (i < m_CameraObjs.size()) Show(m_CameraObjs[i], true);
 }
 
-void ElevatorManager::CameraOff() { ShowAll(m_CameraObjs, false); }
+void ElevatorManager::CameraOff() {
+    ShowAll(m_CameraObjs, false);
+}
 
 void ElevatorManager::RestCameraShake(int32_t time) {
     m_nShakeCounter = time;
@@ -298,5 +320,9 @@ void ElevatorManager::SetYumeNoNakaRoukaDisp() {
     Show(m_DoorCollider, false);
 }
 
-float ElevatorManager::GetInnerDoorX() const { return m_innerDoorTransform ? m_innerDoorTransform->localPosition.x : 0; }
-float ElevatorManager::GetOuterDoorX() const { return m_outerDoorTransform ? m_outerDoorTransform->localPosition.x : 0; }
+float ElevatorManager::GetInnerDoorX() const {
+    return m_innerDoorTransform ? m_innerDoorTransform->localPosition.x : 0;
+}
+float ElevatorManager::GetOuterDoorX() const {
+    return m_outerDoorTransform ? m_outerDoorTransform->localPosition.x : 0;
+}

@@ -23,8 +23,14 @@ struct Transform;
 
 class ElevatorManager : public Component {
     SHINDO7_COMPONENT(ElevatorManager)
-public:
-    enum class STATUS : int32_t { NONE = 0, DOOR_OPEN = 1, DOOR_CLOSE = 2, DOOR_MIN_OPEN = 3, REST_CAMERA_SHAKE = 4 };
+  public:
+    enum class STATUS : int32_t {
+        NONE = 0,
+        DOOR_OPEN = 1,
+        DOOR_CLOSE = 2,
+        DOOR_MIN_OPEN = 3,
+        REST_CAMERA_SHAKE = 4
+    };
     enum class CAMERA_KIND : int32_t {
         PLAYER_CAMERA = 0,
         REST_CAMERA = 1,
@@ -34,7 +40,11 @@ public:
         NUM = 5,
     };
     enum class ELEVATOR_DISP_TYPE : int32_t { BEFORE_EARTH_QUAKE = 0, AFTER_EARTH_QUAKE = 1 };
-    enum class HAND_RAIL_DISP_TYPE : int32_t { BEFORE_EARTH_QUAKE = 0, AFTER_EARTH_QUAKE = 1, NONE = 2 };
+    enum class HAND_RAIL_DISP_TYPE : int32_t {
+        BEFORE_EARTH_QUAKE = 0,
+        AFTER_EARTH_QUAKE = 1,
+        NONE = 2
+    };
 
     static constexpr const char* TAG = "ElevatorObj";
     static constexpr float DOOR_INNER_CLOSE_X = 0.29f;
@@ -78,8 +88,8 @@ public:
     std::vector<Transform*> m_CameraObjTransForms;
     Transform* m_innerDoorTransform = nullptr;
     Transform* m_outerDoorTransform = nullptr;
-    int32_t m_nLedNum = 1;       // what the inner indicator shows
-    int32_t m_nSotoLedNum = 1;   // what the outer indicators show
+    int32_t m_nLedNum = 1;      // what the inner indicator shows
+    int32_t m_nSotoLedNum = 1;  // what the outer indicators show
 
     // The manager of the scene, or nullptr.
     static ElevatorManager* Get();
@@ -114,21 +124,23 @@ public:
         v("m_nSotoLedNum", m_nSotoLedNum);
     }
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
     void Update() override;
 
-private:
+  private:
     void DoorMove();
     void RestCameraShakeUpdate();
     static void ShowAll(const std::vector<Ref<Object>>& objs, bool b);
     static void Show(const Ref<Object>& o, bool b);
 };
 
-SHINDO7_ENUM_NAMES(ElevatorManager::STATUS, "NONE", "DOOR_OPEN", "DOOR_CLOSE", "DOOR_MIN_OPEN", "REST_CAMERA_SHAKE");
+SHINDO7_ENUM_NAMES(ElevatorManager::STATUS, "NONE", "DOOR_OPEN", "DOOR_CLOSE", "DOOR_MIN_OPEN",
+                   "REST_CAMERA_SHAKE");
 SHINDO7_ENUM_NAMES(ElevatorManager::CAMERA_KIND, "PLAYER_CAMERA", "REST_CAMERA", "TESURI_CAMERA",
                    "DOOR_CAMERA", "SUKIMA_NOZOKU_CAMERA", "NUM");
 SHINDO7_ENUM_NAMES(ElevatorManager::ELEVATOR_DISP_TYPE, "BEFORE_EARTH_QUAKE", "AFTER_EARTH_QUAKE");
-SHINDO7_ENUM_NAMES(ElevatorManager::HAND_RAIL_DISP_TYPE, "BEFORE_EARTH_QUAKE", "AFTER_EARTH_QUAKE", "NONE");
+SHINDO7_ENUM_NAMES(ElevatorManager::HAND_RAIL_DISP_TYPE, "BEFORE_EARTH_QUAKE", "AFTER_EARTH_QUAKE",
+                   "NONE");

@@ -28,9 +28,12 @@
 
 void RegisterElevatorViewComponents() {
     // The runner's dumps read the cabin's state by these names.
-    DebugRecords::RegisterVisitable<ElevatorManager>("ElevatorManager", [] { return ElevatorManager::Get(); });
-    DebugRecords::RegisterVisitable<Player3DInput>("Player3DInput", [] { return Player3DInput::Get(); });
-    DebugRecords::RegisterVisitable<Arrow3dManager>("Arrow3dManager", [] { return Arrow3dManager::Get(); });
+    DebugRecords::RegisterVisitable<ElevatorManager>("ElevatorManager",
+                                                     [] { return ElevatorManager::Get(); });
+    DebugRecords::RegisterVisitable<Player3DInput>("Player3DInput",
+                                                   [] { return Player3DInput::Get(); });
+    DebugRecords::RegisterVisitable<Arrow3dManager>("Arrow3dManager",
+                                                    [] { return Arrow3dManager::Get(); });
     ComponentRegistry::Register<ElevatorManager>();
     // The outcome object's layout carries the computation and its presentation together.
     ComponentRegistry::Register<ElActionResultProc>();

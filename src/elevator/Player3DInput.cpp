@@ -22,7 +22,9 @@ using POSE = Player3DInput::TATI_SUWARI_STATUS;
 
 // The game's coordinates mirror the engine's depth axis: positions keep x and y and flip z,
 // turns and pitches flip sign.
-Vec3 GameToEngine(Vec3 p) { return {p.x, p.y, -p.z}; }
+Vec3 GameToEngine(Vec3 p) {
+    return {p.x, p.y, -p.z};
+}
 
 bool IsArrowColliderName(const std::string& name) {
     return name == "ArrowArea" || name == "Arrow" || name == "yajirusiCollider";
@@ -46,7 +48,8 @@ Player3DInput* Player3DInput::Get() {
 void Player3DInput::Awake() {
     Object& self = GetObject();
     Object* player = GetWorld().Find("PlayerObj");
-    if (player == nullptr) throw LayoutError(self.GetSourceFile(), self.GetPath(), "no object \"PlayerObj\"");
+    if (player == nullptr)
+        throw LayoutError(self.GetSourceFile(), self.GetPath(), "no object \"PlayerObj\"");
     m_PlayerObj = player->GetRef();
     m_playerObjTransform = &player->GetTransform();
     m_ElevatorCameraScript = player->RequireChildComponent<Camera>("ElevatorCamera");
@@ -54,7 +57,8 @@ void Player3DInput::Awake() {
     m_ElevatorCameraTrm = &m_ElevatorCameraScript->GetObject().GetTransform();
     m_animator = player->RequireChildComponent<Animator>("Model");
     m_boxCollider = player->GetComponent<BoxCollider>();
-    if (m_boxCollider == nullptr) throw LayoutError(self.GetSourceFile(), player->GetPath(), "no BoxCollider");
+    if (m_boxCollider == nullptr)
+        throw LayoutError(self.GetSourceFile(), player->GetPath(), "no BoxCollider");
     m_HandRail_SagyouDoor = player->RequireChild("HandRailSagyouDoor")->GetRef();
 
     static constexpr const char* kKeys[] = {"Juuji/Up", "Juuji/Down", "Juuji/Left", "Juuji/Right"};
@@ -139,12 +143,14 @@ void Player3DInput::Init() {
     m_walkSeKind = WALK_SE_KIND::SE_01;
     m_nWalkSeCounter = 0;
     CameraRimitReset();
-    m_isWalkSound = m_gameData == nullptr || m_gameData->GetPlayStatus() != GameData::PLAY_STATUS::YUME_NO_NAKA;
+    m_isWalkSound =
+        m_gameData == nullptr || m_gameData->GetPlayStatus() != GameData::PLAY_STATUS::YUME_NO_NAKA;
     ReadReverseSettings();
 }
 
 bool Player3DInput::IsShortCutOn() const {
-    return m_gameData != nullptr && m_gameData->IsEventFlag(GameData::EVENT_FLAG::SUMAHO_SHORTCUT_TUTORIAL);
+    return m_gameData != nullptr &&
+           m_gameData->IsEventFlag(GameData::EVENT_FLAG::SUMAHO_SHORTCUT_TUTORIAL);
 }
 
 void Player3DInput::UpdateInputBtnsVisible() {
@@ -160,13 +166,16 @@ void Player3DInput::ReadReverseSettings() {
 
 void Player3DInput::SetStatus(STATUS status) {
     m_status = status;
-    m_isShowJuuji = !(status == STATUS::SAGYOU || status == STATUS::REST_MODE || status == STATUS::DISABLE);
+    m_isShowJuuji =
+        !(status == STATUS::SAGYOU || status == STATUS::REST_MODE || status == STATUS::DISABLE);
     UpdateInputBtnsVisible();
     m_nSubStep = 0;
     ReadReverseSettings();
 }
 
-void Player3DInput::SetPlayerInputPossible(bool b) { m_status = b ? STATUS::POSSIBLE : STATUS::DISABLE; }
+void Player3DInput::SetPlayerInputPossible(bool b) {
+    m_status = b ? STATUS::POSSIBLE : STATUS::DISABLE;
+}
 
 void Player3DInput::EnableInputBtns(bool b) {
     m_isShowJuuji = b;
@@ -175,13 +184,27 @@ void Player3DInput::EnableInputBtns(bool b) {
 
 // ---- angles
 
-float Player3DInput::GetBodyTurn() const { return -m_playerObjTransform->localRotation.y; }
-void Player3DInput::SetBodyTurn(float deg) { m_playerObjTransform->localRotation.y = -deg; }
-float Player3DInput::GetCameraPitch() const { return -m_ElevatorCameraTrm->localRotation.x; }
-void Player3DInput::SetCameraPitch(float deg) { m_ElevatorCameraTrm->localRotation.x = -deg; }
-float Player3DInput::GetCameraFieldOfView() const { return m_ElevatorCameraScript->m_fieldOfView; }
-float Player3DInput::GetCameraY() const { return m_ElevatorCameraTrm->localPosition.y; }
-Vec3 Player3DInput::GetBodyPosition() const { return GameToEngine(m_playerObjTransform->localPosition); }
+float Player3DInput::GetBodyTurn() const {
+    return -m_playerObjTransform->localRotation.y;
+}
+void Player3DInput::SetBodyTurn(float deg) {
+    m_playerObjTransform->localRotation.y = -deg;
+}
+float Player3DInput::GetCameraPitch() const {
+    return -m_ElevatorCameraTrm->localRotation.x;
+}
+void Player3DInput::SetCameraPitch(float deg) {
+    m_ElevatorCameraTrm->localRotation.x = -deg;
+}
+float Player3DInput::GetCameraFieldOfView() const {
+    return m_ElevatorCameraScript->m_fieldOfView;
+}
+float Player3DInput::GetCameraY() const {
+    return m_ElevatorCameraTrm->localPosition.y;
+}
+Vec3 Player3DInput::GetBodyPosition() const {
+    return GameToEngine(m_playerObjTransform->localPosition);
+}
 
 void Player3DInput::CameraRimitReset() {
     m_isRimitBottom = false;
@@ -214,10 +237,12 @@ bool Player3DInput::AddCameraRotation(float x, float y) {
         applied = true;
     }
     if (m_totalAddY > 0) {
-        m_ElevatorCameraScript->m_fieldOfView = m_DefalutCameraFieldView * (1 - m_totalAddY / CAMERA_MAX_BOTTOM * 0.25f);
+        m_ElevatorCameraScript->m_fieldOfView =
+            m_DefalutCameraFieldView * (1 - m_totalAddY / CAMERA_MAX_BOTTOM * 0.25f);
     } else {
         m_ElevatorCameraScript->m_fieldOfView =
-            m_DefalutCameraFieldView * (1 - std::fabs(m_totalAddY) / std::fabs(CAMERA_MAX_TOP) * 0.15f);
+            m_DefalutCameraFieldView *
+            (1 - std::fabs(m_totalAddY) / std::fabs(CAMERA_MAX_TOP) * 0.15f);
     }
     SetBodyTurn(GetBodyTurn() + x);
     return applied;
@@ -233,10 +258,17 @@ void Player3DInput::Update() {
             DragLook();
             PlayerMove();
             break;
-        case STATUS::REST_MODE: RestModeUpdate(); break;
-        case STATUS::QWAKE_SHOCK: QwakeShockUpdate(); break;
-        case STATUS::CAMERA_ONLY: DragLook(); break;
-        default: break;
+        case STATUS::REST_MODE:
+            RestModeUpdate();
+            break;
+        case STATUS::QWAKE_SHOCK:
+            QwakeShockUpdate();
+            break;
+        case STATUS::CAMERA_ONLY:
+            DragLook();
+            break;
+        default:
+            break;
     }
     WalkShakeUpdate();
     TatiSuwariMoveUpdate();
@@ -246,7 +278,8 @@ void Player3DInput::Update() {
 
 void Player3DInput::KeyboardKeys() {
     // The desktop's arrow keys stand in for the on-screen cross keys.
-    static constexpr Input::Key kKeys[] = {Input::Key::Up, Input::Key::Down, Input::Key::Left, Input::Key::Right};
+    static constexpr Input::Key kKeys[] = {Input::Key::Up, Input::Key::Down, Input::Key::Left,
+                                           Input::Key::Right};
     static constexpr JUUJI kKinds[] = {JUUJI::UP, JUUJI::DOWN, JUUJI::LEFT, JUUJI::RIGHT};
     const Input& in = GetWorld().GetInput();
     if (m_isKeyboardJuuji && m_juujiStatus != JUUJI::NONE) {
@@ -270,7 +303,8 @@ void Player3DInput::DragLook() {
     const TouchStateManager::TouchState t =
         m_touchStateManager ? m_touchStateManager->getTouch() : TouchStateManager::TouchState{};
     // A finger lifted this frame is no longer a drag: its last place must not start the next one.
-    const bool isDown = t._touch_flag && t._touch_phase != Input::Phase::Ended && t._touch_phase != Input::Phase::Canceled;
+    const bool isDown = t._touch_flag && t._touch_phase != Input::Phase::Ended &&
+                        t._touch_phase != Input::Phase::Canceled;
     if (!isDown || m_juujiStatus != JUUJI::NONE) {
         m_isCalcTiming = false;
         return;
@@ -335,7 +369,8 @@ void Player3DInput::PlayerMove() {
         b *= 0.5f;
         d *= 0.3f;
     }
-    const Vec3 dir = Mat4::Rotation(m_playerObjTransform->localRotation).TransformDirection(GameToEngine({b, 0, d}));
+    const Vec3 dir = Mat4::Rotation(m_playerObjTransform->localRotation)
+                         .TransformDirection(GameToEngine({b, 0, d}));
     const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y + dir.z * dir.z);
     if (len > 0) {
         const Vec3 unit{dir.x / len, dir.y / len, dir.z / len};
@@ -349,7 +384,8 @@ void Player3DInput::PlayerMove() {
             if (IsArrowColliderName(hit->collider->GetObject().GetName())) {
                 const float step = hit->distance + 0.001f;
                 travelled += step;
-                origin = {origin.x + unit.x * step, origin.y + unit.y * step, origin.z + unit.z * step};
+                origin = {origin.x + unit.x * step, origin.y + unit.y * step,
+                          origin.z + unit.z * step};
                 continue;
             }
             if (travelled + hit->distance < c) {
@@ -360,12 +396,15 @@ void Player3DInput::PlayerMove() {
         }
     }
     if (m_nWalkSeCounter <= 0 && m_isWalkSound) {
-        const bool isFlood = m_gameData != nullptr && m_gameData->GetRoomCondition() == ParamDef::ROOM_CONDITION::FLOOD;
-        if (isFlood || (!isSuwari && (m_juujiStatus == JUUJI::UP || m_juujiStatus == JUUJI::DOWN))) PlayWalkSe(isFlood);
+        const bool isFlood = m_gameData != nullptr &&
+                             m_gameData->GetRoomCondition() == ParamDef::ROOM_CONDITION::FLOOD;
+        if (isFlood || (!isSuwari && (m_juujiStatus == JUUJI::UP || m_juujiStatus == JUUJI::DOWN)))
+            PlayWalkSe(isFlood);
     }
     Chara3DAnimeChange(isSuwari ? suwari : tati);
     Transform& t = *m_playerObjTransform;
-    t.localPosition = {t.localPosition.x + dir.x * kDeltaTime, t.localPosition.y + dir.y * kDeltaTime,
+    t.localPosition = {t.localPosition.x + dir.x * kDeltaTime,
+                       t.localPosition.y + dir.y * kDeltaTime,
                        t.localPosition.z + dir.z * kDeltaTime};
     if (!m_isCameraShake) {
         m_isCameraShake = true;
@@ -375,7 +414,8 @@ void Player3DInput::PlayerMove() {
 
 void Player3DInput::PlayWalkSe(bool isFlood) {
     const bool first = m_walkSeKind == WALK_SE_KIND::SE_01;
-    const std::string name = std::string(isFlood ? "walk_se_flood_0" : "walk_se_0") + (first ? "1" : "2");
+    const std::string name =
+        std::string(isFlood ? "walk_se_flood_0" : "walk_se_0") + (first ? "1" : "2");
     if (m_soundManager == nullptr) m_soundManager = SoundManager::Get();
     if (m_soundManager != nullptr) m_soundManager->PlaySE(name);
     m_walkSeKind = first ? WALK_SE_KIND::SE_02 : WALK_SE_KIND::SE_01;
@@ -397,7 +437,8 @@ void Player3DInput::WalkShakeUpdate() {
     Vec3& p = m_ElevatorCameraTrm->localPosition;
     if (m_bCameraShakeDown) {
         p.y -= WALK_SHAKE_NUM;
-        if (p.y < target - WALK_SHAKE_RANGE || m_juujiStatus == JUUJI::NONE) m_bCameraShakeDown = false;
+        if (p.y < target - WALK_SHAKE_RANGE || m_juujiStatus == JUUJI::NONE)
+            m_bCameraShakeDown = false;
     } else {
         p.y += WALK_SHAKE_NUM;
         if (p.y >= target) {
@@ -538,7 +579,8 @@ void Player3DInput::Chara3DAnimeChange(ANIME status) {
     }
     if (isSagyou) {
         SetStatus(STATUS::SAGYOU);
-        if (Object* rail = m_HandRail_SagyouDoor.Get()) rail->SetActive(status == ANIME::SAGYOU_DOOR);
+        if (Object* rail = m_HandRail_SagyouDoor.Get())
+            rail->SetActive(status == ANIME::SAGYOU_DOOR);
     }
 }
 
@@ -565,7 +607,8 @@ void Player3DInput::RestModeUpdate() {
         case 12:
             if (m_animator->GetNormalizedTime() >= 1) ++m_nSubStep;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -578,14 +621,18 @@ bool Player3DInput::PlayerLightOnOff(bool b) {
     return true;
 }
 
-void Player3DInput::SakebuBtnEnable(bool b) { m_SakebuBtn->GetObject().SetActive(b); }
+void Player3DInput::SakebuBtnEnable(bool b) {
+    m_SakebuBtn->GetObject().SetActive(b);
+}
 
 void Player3DInput::OnTouchSakebuBtn() {
     if (SoundManager* s = SoundManager::Get()) s->PlaySE("select");
     if (m_onSakebu) m_onSakebu();
 }
 
-void Player3DInput::EnableSumahoShortCutBtn(bool b) { m_SumahoShortCutBtn->GetObject().SetActive(b); }
+void Player3DInput::EnableSumahoShortCutBtn(bool b) {
+    m_SumahoShortCutBtn->GetObject().SetActive(b);
+}
 
 void Player3DInput::TouchEnable(bool b) {
     if (m_touchStateManager == nullptr) m_touchStateManager = Util::GetTouchStateManager();
@@ -594,15 +641,16 @@ void Player3DInput::TouchEnable(bool b) {
 
 // ---- scripted placements
 
-void Player3DInput::SetScriptPosition(Vec3 gamePos, float turn, bool changePose, POSE pose, const char* animeParamName,
-                                      float pitch, bool setPitch) {
+void Player3DInput::SetScriptPosition(Vec3 gamePos, float turn, bool changePose, POSE pose,
+                                      const char* animeParamName, float pitch, bool setPitch) {
     m_playerObjTransform->localPosition = GameToEngine(gamePos);
     SetBodyTurn(turn);
     if (changePose) {
         // A negative slow amount speeds the change up to 0.15 a frame, so the pose is reached
         // before the scene's first line.
         SetTatiSuwariKyousei(pose, true, -0.1f);
-        m_animator->SetInteger(static_cast<int>(pose == POSE::SUWARI ? ANIME::SQUAT_STOP : ANIME::NONE));
+        m_animator->SetInteger(
+            static_cast<int>(pose == POSE::SUWARI ? ANIME::SQUAT_STOP : ANIME::NONE));
         m_animeStatus = pose == POSE::SUWARI ? ANIME::SQUAT_STOP : ANIME::NONE;
     }
     (void)animeParamName;
@@ -618,13 +666,16 @@ void Player3DInput::SetDoorKojiakeShikanoSyokaiPosition() {
 }
 
 void Player3DInput::SetShikanoKaiwaPosition() {
-    SetScriptPosition({0.237937f, -0.003332734f, 0.2788368f}, 9.241f, true, POSE::SUWARI, "squat_stop", 15.5f, true);
+    SetScriptPosition({0.237937f, -0.003332734f, 0.2788368f}, 9.241f, true, POSE::SUWARI,
+                      "squat_stop", 15.5f, true);
 }
 
 void Player3DInput::SetKakogawaKaiwaPosition() {
-    SetScriptPosition({0.198718f, -0.003332734f, 0.2321585f}, 35.001f, true, POSE::TATI, "stop", 11.5f, true);
+    SetScriptPosition({0.198718f, -0.003332734f, 0.2321585f}, 35.001f, true, POSE::TATI, "stop",
+                      11.5f, true);
 }
 
 void Player3DInput::SetTenjouPanelPosition() {
-    SetScriptPosition({0.3414172f, -0.003332734f, 0.2805328f}, 0.442f, true, POSE::SUWARI, "squat_stop", 49.5f, true);
+    SetScriptPosition({0.3414172f, -0.003332734f, 0.2805328f}, 0.442f, true, POSE::SUWARI,
+                      "squat_stop", 49.5f, true);
 }

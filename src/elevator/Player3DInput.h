@@ -30,7 +30,7 @@ struct Transform;
 
 class Player3DInput : public Component {
     SHINDO7_COMPONENT(Player3DInput)
-public:
+  public:
     enum class STATUS : int32_t {
         NONE = 0,
         POSSIBLE = 1,
@@ -184,12 +184,12 @@ public:
         v("m_animeStatus", m_animeStatus);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
 
-private:
+  private:
     bool m_isStarted = false;
     void ReadReverseSettings();
     void DragLook();
@@ -207,10 +207,11 @@ private:
     void UpdateInputBtnsVisible();
 };
 
-SHINDO7_ENUM_NAMES(Player3DInput::STATUS, "NONE", "POSSIBLE", "REST_MODE", "DISABLE", "QWAKE_SHOCK", "SAGYOU",
-                   "CAMERA_ONLY");
-SHINDO7_ENUM_NAMES(Player3DInput::CHARA_3D_ANIME_STATUS, "NONE", "WALK", "SQUAT_STOP", "SQUAT_WALK", "SLIDE_WALK",
-                   "SLIDE_SQUAT_WALK_LEFT", "SLIDE_SQUAT_WALK_RIGHT", "REST_START", "SAGYOU_TESURI", "SAGYOU_DOOR");
+SHINDO7_ENUM_NAMES(Player3DInput::STATUS, "NONE", "POSSIBLE", "REST_MODE", "DISABLE", "QWAKE_SHOCK",
+                   "SAGYOU", "CAMERA_ONLY");
+SHINDO7_ENUM_NAMES(Player3DInput::CHARA_3D_ANIME_STATUS, "NONE", "WALK", "SQUAT_STOP", "SQUAT_WALK",
+                   "SLIDE_WALK", "SLIDE_SQUAT_WALK_LEFT", "SLIDE_SQUAT_WALK_RIGHT", "REST_START",
+                   "SAGYOU_TESURI", "SAGYOU_DOOR");
 SHINDO7_ENUM_NAMES(Player3DInput::INPUT_JUUJI, "NONE", "UP", "DOWN", "LEFT", "RIGHT");
 SHINDO7_ENUM_NAMES(Player3DInput::TATI_SUWARI_STATUS, "TATI", "SUWARI");
 SHINDO7_ENUM_NAMES(Player3DInput::WALK_SE_KIND, "SE_01", "SE_02");

@@ -14,8 +14,12 @@ std::string ThreeDigits(int32_t id) {
 }
 }  // namespace
 
-std::string ItemBtnSetUp::GetConsuItemSprite(int32_t itemId) { return "images/consuItemImg/consu_item_" + ThreeDigits(itemId); }
-std::string ItemBtnSetUp::GetFixedItemSprite(int32_t itemId) { return "images/fixedItemImg/fixed_item_" + ThreeDigits(itemId); }
+std::string ItemBtnSetUp::GetConsuItemSprite(int32_t itemId) {
+    return "images/consuItemImg/consu_item_" + ThreeDigits(itemId);
+}
+std::string ItemBtnSetUp::GetFixedItemSprite(int32_t itemId) {
+    return "images/fixedItemImg/fixed_item_" + ThreeDigits(itemId);
+}
 
 void ItemBtnSetUp::Awake() {
     Object& o = GetObject();
@@ -45,7 +49,8 @@ void ItemBtnSetUp::Awake() {
     o.SetActive(false);
 }
 
-void ItemBtnSetUp::SetUp(int32_t key, const std::string& sprite, const std::string& numText, bool isLot) {
+void ItemBtnSetUp::SetUp(int32_t key, const std::string& sprite, const std::string& numText,
+                         bool isLot) {
     m_uniqueKey = key;
     m_ItemImg->SetSprite(sprite);
     m_NumText->SetText(numText);
@@ -59,7 +64,9 @@ void ItemBtnSetUp::SetNumberIcon(int32_t num) {
     m_NumberIconText->SetText(std::to_string(num));
 }
 
-void ItemBtnSetUp::EnableSelect(bool on) { PhoneUiUtil::SetActive(m_selected, on); }
+void ItemBtnSetUp::EnableSelect(bool on) {
+    PhoneUiUtil::SetActive(m_selected, on);
+}
 
 bool ItemBtnSetUp::TakeNagaoshi() {
     const bool b = m_isNagaoshi;

@@ -13,7 +13,7 @@ class Text;
 
 class ItemBtnSetUp : public Component {
     SHINDO7_COMPONENT(ItemBtnSetUp)
-public:
+  public:
     // Frames a finger must stay on a button for a long press.
     static constexpr int32_t NAGAOSHI_FRAME = 45;
 
@@ -38,7 +38,7 @@ public:
     static std::string GetConsuItemSprite(int32_t itemId);
     static std::string GetFixedItemSprite(int32_t itemId);
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 };

@@ -37,9 +37,12 @@ void ItemCanvasProc::Awake() {
     m_SudeniNumberIcon = o.RequireChild("Window/SudeniNumberIcon");
     m_scroll = o.RequireChildComponent<ScrollView>("Window/List");
     m_content = o.RequireChild("Window/List/Content");
-    PhoneUiUtil::Bind<ItemCanvasProc>(o, "Window/KirikaeBtn", this, [](ItemCanvasProc& p) { p.OnTouchKirikae(); });
-    PhoneUiUtil::Bind<ItemCanvasProc>(o, "Window/UseBtn", this, [](ItemCanvasProc& p) { p.OnTouchUseBtn(); });
-    PhoneUiUtil::Bind<ItemCanvasProc>(o, "Window/CloseBtn", this, [](ItemCanvasProc& p) { p.OnTouchCloseBtn(true); });
+    PhoneUiUtil::Bind<ItemCanvasProc>(o, "Window/KirikaeBtn", this,
+                                      [](ItemCanvasProc& p) { p.OnTouchKirikae(); });
+    PhoneUiUtil::Bind<ItemCanvasProc>(o, "Window/UseBtn", this,
+                                      [](ItemCanvasProc& p) { p.OnTouchUseBtn(); });
+    PhoneUiUtil::Bind<ItemCanvasProc>(o, "Window/CloseBtn", this,
+                                      [](ItemCanvasProc& p) { p.OnTouchCloseBtn(true); });
 
     SetAlpha(0);
     m_nAlphaCount = 0;
@@ -64,7 +67,9 @@ void ItemCanvasProc::Awake() {
     }
 }
 
-void ItemCanvasProc::DestroyObj() { GetObject().Destroy(); }
+void ItemCanvasProc::DestroyObj() {
+    GetObject().Destroy();
+}
 
 void ItemCanvasProc::SetAlpha(float a) {
     if (m_canvas != nullptr) m_canvas->m_groupAlpha = std::clamp(a, 0.0f, 1.0f);
@@ -142,7 +147,9 @@ void ItemCanvasProc::SetUpConsuItemDisp() {
             if (b == nullptr) break;
             const ConsuItemTable* m = items->GetConsuItemData(e.itemId);
             const int32_t masterRemain = m ? m->remainNum : -1;
-            const std::string num = masterRemain < 0 ? "" : std::to_string(e.remainNum) + "/" + std::to_string(masterRemain);
+            const std::string num =
+                masterRemain < 0 ? ""
+                                 : std::to_string(e.remainNum) + "/" + std::to_string(masterRemain);
             b->SetUp(e.uniqueNo, ItemBtnSetUp::GetConsuItemSprite(e.itemId), num, e.isLot);
             if (m_selectUniqueID < 0) m_selectUniqueID = e.uniqueNo;
             if (tmp != nullptr && tmp->GetUseItemNumber() == e.uniqueNo) remembered = true;
@@ -182,7 +189,8 @@ void ItemCanvasProc::SetUpFixedItemDisp() {
 
 bool ItemCanvasProc::IsMyListFull() const {
     const PeopleData* p = Util::GetPeopleData();
-    return p == nullptr || static_cast<int32_t>(p->GetMyBuyItemList().size()) >= PeopleData::MY_ITEM_MAX;
+    return p == nullptr ||
+           static_cast<int32_t>(p->GetMyBuyItemList().size()) >= PeopleData::MY_ITEM_MAX;
 }
 
 void ItemCanvasProc::SetBuyList(int32_t id, bool isAll) {
@@ -219,21 +227,26 @@ void ItemCanvasProc::SetUpBuyItemListDisp(int32_t id) {
         WordStrings::GetBuyMyItemlistBtnText(btn);
         if (items != nullptr) {
             for (const ConsuItemTable& t : items->GetConsuItemData()) {
-                if (std::find(std::begin(NOT_BUY_ITEM_IDS), std::end(NOT_BUY_ITEM_IDS), t.id) != std::end(NOT_BUY_ITEM_IDS)) continue;
+                if (std::find(std::begin(NOT_BUY_ITEM_IDS), std::end(NOT_BUY_ITEM_IDS), t.id) !=
+                    std::end(NOT_BUY_ITEM_IDS))
+                    continue;
                 m_nItemListUniqueKey.push_back(t.id);
             }
         }
         moveBtn(m_UseBtn, -BUY_BTN_OFFSET_X);
         moveBtn(m_CloseBtn, BUY_BTN_OFFSET_X);
         PhoneUiUtil::SetActive(m_SudeniNumberIcon, true);
-        if (!m_MyBuyList.Get() && GetWorld().GetResources().Exists(std::string(MY_BUY_LIST_RESOURCE) + ".json")) {
-            if (Object* o = GetWorld().Instantiate(MY_BUY_LIST_RESOURCE, &GetObject())) m_MyBuyList = o->GetRef();
+        if (!m_MyBuyList.Get() &&
+            GetWorld().GetResources().Exists(std::string(MY_BUY_LIST_RESOURCE) + ".json")) {
+            if (Object* o = GetWorld().Instantiate(MY_BUY_LIST_RESOURCE, &GetObject()))
+                m_MyBuyList = o->GetRef();
         }
     } else if (m_isListAll) {
         m_TitleText->SetText(WordStrings::GetBuyItemListTitle(true));
         WordStrings::GetBuyItemlistBtnText(btn);
         // In the dream nobody asked for anything: the list stays empty.
-        const bool dream = g != nullptr && g->GetPlayStatus() == GameData::PLAY_STATUS::YUME_NO_NAKA;
+        const bool dream =
+            g != nullptr && g->GetPlayStatus() == GameData::PLAY_STATUS::YUME_NO_NAKA;
         if (people != nullptr && !dream) {
             const auto& accepted = people->GetSelectPeopleId();
             for (size_t n = 0; n < accepted.size(); ++n) {
@@ -247,8 +260,10 @@ void ItemCanvasProc::SetUpBuyItemListDisp(int32_t id) {
         // Only a close button here: "decline" would read as refusing a request.
         btn[1] = WordStrings::GetCommonPopUpCloseBtnText();
         moveBtn(m_CloseBtn, 0);
-        if (!m_shainList.Get() && GetWorld().GetResources().Exists(std::string(SHAIN_LIST_RESOURCE) + ".json")) {
-            if (Object* o = GetWorld().Instantiate(SHAIN_LIST_RESOURCE, &GetObject())) m_shainList = o->GetRef();
+        if (!m_shainList.Get() &&
+            GetWorld().GetResources().Exists(std::string(SHAIN_LIST_RESOURCE) + ".json")) {
+            if (Object* o = GetWorld().Instantiate(SHAIN_LIST_RESOURCE, &GetObject()))
+                m_shainList = o->GetRef();
         }
     } else {
         m_TitleText->SetText(WordStrings::GetBuyItemListTitle(false));
@@ -273,13 +288,16 @@ void ItemCanvasProc::SetUpBuyItemListDisp(int32_t id) {
         const int32_t itemId = m_nItemListUniqueKey[k];
         const ConsuItemTable* m = items ? items->GetConsuItemData(itemId) : nullptr;
         const int32_t masterRemain = m ? m->remainNum : -1;
-        const std::string num = masterRemain < 0 ? "" : std::to_string(masterRemain) + WordStrings::GetBuyItemListRemainText();
+        const std::string num = masterRemain < 0 ? ""
+                                                 : std::to_string(masterRemain) +
+                                                       WordStrings::GetBuyItemListRemainText();
         b->SetUp(static_cast<int32_t>(k), ItemBtnSetUp::GetConsuItemSprite(itemId), num, false);
         if (k < m_itemListLetter.size()) {
             b->m_NumberIconText->SetText(std::string(1, m_itemListLetter[k]));
             PhoneUiUtil::SetActive(b->m_NumberIcon, true);
         } else if (m_isMyBuyList) {
-            b->SetNumberIcon(static_cast<int32_t>(std::count(promised.begin(), promised.end(), itemId)));
+            b->SetNumberIcon(
+                static_cast<int32_t>(std::count(promised.begin(), promised.end(), itemId)));
         }
     }
     m_selectUniqueID = m_nItemListUniqueKey.empty() ? -1 : 0;
@@ -299,7 +317,8 @@ void ItemCanvasProc::SelectKey(int32_t key) {
 void ItemCanvasProc::ShowDetail() {
     const ItemData* items = Util::GetItemData();
     for (const ItemPlateSetup* p : m_plateSetup) {
-        for (ItemBtnSetUp* b : p->m_itemBtns) b->EnableSelect(b->GetObject().IsActiveSelf() && b->m_uniqueKey == m_selectUniqueID);
+        for (ItemBtnSetUp* b : p->m_itemBtns)
+            b->EnableSelect(b->GetObject().IsActiveSelf() && b->m_uniqueKey == m_selectUniqueID);
     }
     if (items == nullptr || m_selectUniqueID < 0) return;
     switch (m_dispType) {
@@ -322,7 +341,8 @@ void ItemCanvasProc::ShowDetail() {
         case DISP_TYPE::TYPE_BUY_LIST: {
             const auto k = static_cast<size_t>(m_selectUniqueID);
             const bool inList = k < m_nItemListUniqueKey.size();
-            const ConsuItemTable* m = inList ? items->GetConsuItemData(m_nItemListUniqueKey[k]) : nullptr;
+            const ConsuItemTable* m =
+                inList ? items->GetConsuItemData(m_nItemListUniqueKey[k]) : nullptr;
             // Keys past the store list are the own picks of its side panel, in order.
             if (!inList && m_isMyBuyList) {
                 const PeopleData* people = Util::GetPeopleData();
@@ -359,7 +379,8 @@ void ItemCanvasProc::OnTouchKirikae() {
     if (m_step != STEP::STEP_IDLE || m_dispType == DISP_TYPE::TYPE_BUY_LIST) return;
     PhoneUiUtil::PlaySelect();
     DestroyPlates();
-    m_dispType = m_dispType == DISP_TYPE::TYPE_CONSU ? DISP_TYPE::TYPE_FIXED : DISP_TYPE::TYPE_CONSU;
+    m_dispType =
+        m_dispType == DISP_TYPE::TYPE_CONSU ? DISP_TYPE::TYPE_FIXED : DISP_TYPE::TYPE_CONSU;
     if (GameData* g = Util::GetGameData()) g->SetItemDispType(m_dispType);
     if (m_dispType == DISP_TYPE::TYPE_FIXED) {
         SetUpFixedItemDisp();
@@ -381,7 +402,9 @@ void ItemCanvasProc::OnTouchUseBtn() {
         const auto k = static_cast<size_t>(m_selectUniqueID);
         PeopleData* people = Util::GetPeopleData();
         const ItemData* items = Util::GetItemData();
-        if (people == nullptr || items == nullptr || k >= m_nItemListUniqueKey.size() || IsMyListFull()) return;
+        if (people == nullptr || items == nullptr || k >= m_nItemListUniqueKey.size() ||
+            IsMyListFull())
+            return;
         const int32_t itemId = m_nItemListUniqueKey[k];
         const ConsuItemTable* m = items->GetConsuItemData(itemId);
         const auto all = people->GetSelectPeopleAllItemId();
@@ -389,7 +412,8 @@ void ItemCanvasProc::OnTouchUseBtn() {
         const bool already = std::find(all.begin(), all.end(), itemId) != all.end() ||
                              std::find(mine.begin(), mine.end(), itemId) != mine.end();
         if (m != nullptr && m->remainNum <= 0 && already) {
-            CommonPopUpWindow::PopUpData d{"", WordStrings::GetNoBuyText(), CommonPopUpWindow::BTN_TYPE::CLOSE_ONLY, "", ""};
+            CommonPopUpWindow::PopUpData d{"", WordStrings::GetNoBuyText(),
+                                           CommonPopUpWindow::BTN_TYPE::CLOSE_ONLY, "", ""};
             if (CommonPopUpWindow* p = Util::CreatePopUpWindow(d)) {
                 p->SetSortOrder(CommonPopUpWindow::SORT_ORDER_TOP);
                 m_popup = p->GetRefAs<CommonPopUpWindow>();
@@ -506,6 +530,7 @@ void ItemCanvasProc::Update() {
             }
             break;
         }
-        case STEP::STEP_DONE: break;
+        case STEP::STEP_DONE:
+            break;
     }
 }

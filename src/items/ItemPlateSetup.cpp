@@ -7,6 +7,7 @@
 
 void ItemPlateSetup::Awake() {
     for (int32_t i = 0; i < BTN_NUM; ++i) {
-        m_itemBtns[static_cast<size_t>(i)] = GetObject().RequireChildComponent<ItemBtnSetUp>("ItemBtn" + std::to_string(i));
+        m_itemBtns[static_cast<size_t>(i)] =
+            GetObject().RequireChildComponent<ItemBtnSetUp>("ItemBtn" + std::to_string(i));
     }
 }

@@ -9,11 +9,11 @@ class ItemBtnSetUp;
 
 class ItemPlateSetup : public Component {
     SHINDO7_COMPONENT(ItemPlateSetup)
-public:
+  public:
     static constexpr int32_t BTN_NUM = 4;
     std::array<ItemBtnSetUp*, BTN_NUM> m_itemBtns{};
     ItemBtnSetUp* GetBtn(int32_t i) const { return m_itemBtns[static_cast<size_t>(i)]; }
 
-protected:
+  protected:
     void Awake() override;
 };

@@ -19,9 +19,12 @@ void ItemUseKakuninPopup::Awake() {
     m_ZeitakuNumText = o.RequireChildComponent<Text>("Window/ZeitakuBtn/NumText");
     m_SetuyakuNumText = o.RequireChildComponent<Text>("Window/SetuyakuBtn/NumText");
     m_ZeitakuBtn = o.RequireChildComponent<Button>("Window/ZeitakuBtn");
-    PhoneUiUtil::Bind<ItemUseKakuninPopup>(o, "Window/SetuyakuBtn", this, [](ItemUseKakuninPopup& p) { p.OnBtnTouch(2); });
-    PhoneUiUtil::Bind<ItemUseKakuninPopup>(o, "Window/ZeitakuBtn", this, [](ItemUseKakuninPopup& p) { p.OnBtnTouch(1); });
-    PhoneUiUtil::Bind<ItemUseKakuninPopup>(o, "Window/CancelBtn", this, [](ItemUseKakuninPopup& p) { p.OnBtnTouch(0); });
+    PhoneUiUtil::Bind<ItemUseKakuninPopup>(o, "Window/SetuyakuBtn", this,
+                                           [](ItemUseKakuninPopup& p) { p.OnBtnTouch(2); });
+    PhoneUiUtil::Bind<ItemUseKakuninPopup>(o, "Window/ZeitakuBtn", this,
+                                           [](ItemUseKakuninPopup& p) { p.OnBtnTouch(1); });
+    PhoneUiUtil::Bind<ItemUseKakuninPopup>(o, "Window/CancelBtn", this,
+                                           [](ItemUseKakuninPopup& p) { p.OnBtnTouch(0); });
     std::string t[4];
     WordStrings::GetItemUsePopUpText(t);
     o.RequireChildComponent<Text>("Window/TitleText")->SetText(t[0]);
@@ -62,7 +65,8 @@ void ItemUseKakuninPopup::OnBtnTouch(int32_t num) {
         m_result = RESULT::RESULT_CANCEL;
         std::string t[4];
         WordStrings::GetZeitakuAttentionText(t);
-        CommonPopUpWindow::PopUpData d{t[0], t[1], CommonPopUpWindow::BTN_TYPE::YES_AND_NO, t[2], t[3]};
+        CommonPopUpWindow::PopUpData d{t[0], t[1], CommonPopUpWindow::BTN_TYPE::YES_AND_NO, t[2],
+                                       t[3]};
         if (CommonPopUpWindow* p = Util::CreatePopUpWindow(d)) {
             p->SetSortOrder(CommonPopUpWindow::SORT_ORDER_TOP);
             m_popup = p->GetRefAs<CommonPopUpWindow>();
@@ -105,6 +109,7 @@ void ItemUseKakuninPopup::Update() {
                 m_step = STEP::STEP_DONE;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }

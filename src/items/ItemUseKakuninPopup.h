@@ -17,9 +17,19 @@ class Text;
 
 class ItemUseKakuninPopup : public Component {
     SHINDO7_COMPONENT(ItemUseKakuninPopup)
-public:
-    enum class STEP : int32_t { STEP_DISP = 0, STEP_IDLE = 1, STEP_FINISH = 2, STEP_ZEITAKU_POPUP = 3, STEP_DONE = 4 };
-    enum class RESULT : int32_t { RESULT_CANCEL = 0, RESULT_ZEITAKU_USE = 1, RESULT_SETUYAKU_USE = 2 };
+  public:
+    enum class STEP : int32_t {
+        STEP_DISP = 0,
+        STEP_IDLE = 1,
+        STEP_FINISH = 2,
+        STEP_ZEITAKU_POPUP = 3,
+        STEP_DONE = 4
+    };
+    enum class RESULT : int32_t {
+        RESULT_CANCEL = 0,
+        RESULT_ZEITAKU_USE = 1,
+        RESULT_SETUYAKU_USE = 2
+    };
     static constexpr const char* RESOURCE = "prefab/items/ItemKakuninPopup";
     static constexpr const char* OBJECT_NAME = "ItemKakuninPopup";
 
@@ -49,13 +59,15 @@ public:
         v("m_scale", m_scale);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void SetScale(float s);
 };
 
-SHINDO7_ENUM_NAMES(ItemUseKakuninPopup::STEP, "STEP_DISP", "STEP_IDLE", "STEP_FINISH", "STEP_ZEITAKU_POPUP", "STEP_DONE");
-SHINDO7_ENUM_NAMES(ItemUseKakuninPopup::RESULT, "RESULT_CANCEL", "RESULT_ZEITAKU_USE", "RESULT_SETUYAKU_USE");
+SHINDO7_ENUM_NAMES(ItemUseKakuninPopup::STEP, "STEP_DISP", "STEP_IDLE", "STEP_FINISH",
+                   "STEP_ZEITAKU_POPUP", "STEP_DONE");
+SHINDO7_ENUM_NAMES(ItemUseKakuninPopup::RESULT, "RESULT_CANCEL", "RESULT_ZEITAKU_USE",
+                   "RESULT_SETUYAKU_USE");

@@ -11,7 +11,7 @@ class Text;
 
 class PushSliderProc : public Component {
     SHINDO7_COMPONENT(PushSliderProc)
-public:
+  public:
     enum class KIND : int32_t {
         EISEI_ADAPTER = 0,
         HAND_RAIL = 1,
@@ -76,21 +76,22 @@ public:
         v("m_step", m_step);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
 
-private:
+  private:
     float X() const;
     void SetX(float x);
 };
 
 SHINDO7_ENUM_NAMES(PushSliderProc::KIND, "EISEI_ADAPTER", "HAND_RAIL", "BOUHAN_BUZER", "MAGNITUDE",
-                   "ELEVATOR_QWAKE", "QWAKE_DENWA", "CALL_171", "CLASH_SYOUKOUGUN_HANSHINAWAJI_QWAKE", "KAJI",
-                   "HIGASHI_NIHON_QWAKE", "Harmoszent", "HAZARD_MAP", "TUUDEN_KASAI", "ECONOMY_CLASS",
-                   "TEITAIONSYOU", "ISSANKATANSO", "HINANJO", "TAISHIN_KIJUN", "SISTER_AMANO_SEIZON",
+                   "ELEVATOR_QWAKE", "QWAKE_DENWA", "CALL_171",
+                   "CLASH_SYOUKOUGUN_HANSHINAWAJI_QWAKE", "KAJI", "HIGASHI_NIHON_QWAKE",
+                   "Harmoszent", "HAZARD_MAP", "TUUDEN_KASAI", "ECONOMY_CLASS", "TEITAIONSYOU",
+                   "ISSANKATANSO", "HINANJO", "TAISHIN_KIJUN", "SISTER_AMANO_SEIZON",
                    "SYAIN_PEOPLE_SYOKAI", "SYATYOU_SYOKAI", "BANDOU", "SHIKANO_00", "KAKOGAWA_00",
-                   "MOTHER_DEATH", "KAKOGAWA_01", "SHIKANO_01", "LAST_JINBUTSU_00", "LAST_JINBUTSU_01",
-                   "LAST_JINBUTSU_02");
+                   "MOTHER_DEATH", "KAKOGAWA_01", "SHIKANO_01", "LAST_JINBUTSU_00",
+                   "LAST_JINBUTSU_01", "LAST_JINBUTSU_02");
 SHINDO7_ENUM_NAMES(PushSliderProc::STEP, "DISP_START", "WAIT", "HIDE_START");

@@ -19,24 +19,30 @@ constexpr const char* kVersion = "1.0.0";
 void Usage(std::ostream& out) {
     out << "usage: shindo7 [--headless] [--seed N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
            "               [--script FILE|-] [--frames N] [--screenshot FILE]\n"
-           "       shindo7 --headless --monkey [--seed N] [--frames N] [--scene NAME] [--monkey-out FILE]\n"
+           "       shindo7 --headless --monkey [--seed N] [--frames N] [--scene NAME] "
+           "[--monkey-out FILE]\n"
            "       shindo7 --check-scenarios [--strict]\n"
            "       shindo7 --help | --version\n"
            "\n"
            "  --headless           run without a window, sound or clock (the runner)\n"
            "  --seed N             seed of the game's random stream (default 1)\n"
-           "  --data-dir DIR       folder of the saves (desktop default: the player's data folder;\n"
+           "  --data-dir DIR       folder of the saves (desktop default: the player's data "
+           "folder;\n"
            "                       headless default: kept in memory)\n"
            "  --assets DIR         folder of the game's assets\n"
            "  --scene NAME         start in this scene instead of the title\n"
            "  --script FILE|-      play a runner script (a file, or - for standard input)\n"
            "  --frames N           frames to run (headless: before the script; desktop: before\n"
            "                       the screenshot)\n"
-           "  --screenshot FILE    desktop: save a PNG of the window after --frames frames (1 when\n"
+           "  --screenshot FILE    desktop: save a PNG of the window after --frames frames (1 "
+           "when\n"
            "                       not given) and exit\n"
-           "  --monkey             headless: a random player with the game's invariants checked every\n"
-           "                       frame; a failing run is written as a runner script (--monkey-out)\n"
-           "  --check-scenarios    parse every scenario sheet and list its faults (--strict: fail on\n"
+           "  --monkey             headless: a random player with the game's invariants checked "
+           "every\n"
+           "                       frame; a failing run is written as a runner script "
+           "(--monkey-out)\n"
+           "  --check-scenarios    parse every scenario sheet and list its faults (--strict: fail "
+           "on\n"
            "                       them)\n"
            "  --help               this text\n"
            "  --version            the game's version\n";
@@ -87,7 +93,8 @@ int main(int argc, char** argv) {
         }
         // A script plays first, frames back to back, then the window takes over: the way to show
         // a given moment of the game (with --screenshot) for bug reports and tests.
-        if (!options.script.empty() && !RunScriptFile(world, options.script, std::cout, std::cerr)) return 2;
+        if (!options.script.empty() && !RunScriptFile(world, options.script, std::cout, std::cerr))
+            return 2;
         DesktopOptions desktop;
         desktop.screenshot = options.screenshot;
         desktop.frames = options.frames;

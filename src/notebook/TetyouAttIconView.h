@@ -6,11 +6,11 @@ class Image;
 
 class TetyouAttIconView : public Component {
     SHINDO7_COMPONENT(TetyouAttIconView)
-public:
+  public:
     Image* m_img = nullptr;
     // Called when the phone comes up and after the others menu closes.
     void IconUpdate();
 
-protected:
+  protected:
     void Awake() override;
 };

@@ -27,8 +27,10 @@ void TetyouCanvasProc::Awake() {
     m_CloseBtn = o.RequireChild("Window/CloseBtn");
     m_NothingMask = o.RequireChild("Window/NothingMask");
     m_BlackMask = o.RequireChild("Mask");
-    PhoneUiUtil::Bind<TetyouCanvasProc>(o, "Window/KirikaeBtn", this, [](TetyouCanvasProc& p) { p.OnTouchKirikaeBtn(); });
-    PhoneUiUtil::Bind<TetyouCanvasProc>(o, "Window/CloseBtn", this, [](TetyouCanvasProc& p) { p.OnTouchCloseBtn(); });
+    PhoneUiUtil::Bind<TetyouCanvasProc>(o, "Window/KirikaeBtn", this,
+                                        [](TetyouCanvasProc& p) { p.OnTouchKirikaeBtn(); });
+    PhoneUiUtil::Bind<TetyouCanvasProc>(o, "Window/CloseBtn", this,
+                                        [](TetyouCanvasProc& p) { p.OnTouchCloseBtn(); });
 
     PhoneUiUtil::SetActive(m_NothingMask, false);
     m_Parent->SetDispStart(true);
@@ -84,7 +86,8 @@ void TetyouCanvasProc::SetUpWordList() {
     if (m_tetyouData != nullptr) {
         int32_t n = 0;
         for (const WordEntry& w : m_tetyouData->GetWordMasterData()) {
-            TetyouWordPlate* plate = CreatePlate(WORD_PLATE_RESOURCE, "WordPlate" + std::to_string(n++));
+            TetyouWordPlate* plate =
+                CreatePlate(WORD_PLATE_RESOURCE, "WordPlate" + std::to_string(n++));
             if (plate == nullptr) continue;
             TetyouWordPlate::DATA d;
             d.id = w.id;
@@ -94,7 +97,8 @@ void TetyouCanvasProc::SetUpWordList() {
                 if (w.id == m_WordselectId) m_SetumeiText->SetText(w.setumei);
             } else {
                 d.status = STATUS::DISABLE;
-                if (w.id == m_WordselectId) m_SetumeiText->SetText(WordStrings::GetTetyouWordEmptyText());
+                if (w.id == m_WordselectId)
+                    m_SetumeiText->SetText(WordStrings::GetTetyouWordEmptyText());
             }
             plate->SetUp(d);
             plate->EnableSelectedIcon(w.id == m_WordselectId);
@@ -115,7 +119,8 @@ void TetyouCanvasProc::SetUpJinbutuList() {
         int32_t n = 0;
         for (const JinbutuEntry& j : m_tetyouData->GetJinbutuMasterData()) {
             if (!m_tetyouData->IsExistJinbutu(j.id)) continue;
-            TetyouWordPlate* plate = CreatePlate(JINBUTU_PLATE_RESOURCE, "JinbutuPlate" + std::to_string(n++));
+            TetyouWordPlate* plate =
+                CreatePlate(JINBUTU_PLATE_RESOURCE, "JinbutuPlate" + std::to_string(n++));
             if (plate == nullptr) continue;
             if (m_JinbutuselectId < 0) m_JinbutuselectId = j.id;
             if (j.id == m_JinbutuselectId) m_SetumeiText->SetText(j.setumei);
@@ -198,7 +203,8 @@ void TetyouCanvasProc::Update() {
         case STEP::DISP_END:
             if (m_Parent->IsFinish()) m_step = STEP::DONE;
             break;
-        case STEP::DONE: break;
+        case STEP::DONE:
+            break;
     }
 }
 
@@ -226,4 +232,6 @@ void TetyouCanvasProc::TitleMenuCallSet() {
     SetUpWordList();
 }
 
-void TetyouCanvasProc::DestroyObj() { GetObject().Destroy(); }
+void TetyouCanvasProc::DestroyObj() {
+    GetObject().Destroy();
+}

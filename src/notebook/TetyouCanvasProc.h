@@ -18,7 +18,7 @@ class Text;
 
 class TetyouCanvasProc : public Component {
     SHINDO7_COMPONENT(TetyouCanvasProc)
-public:
+  public:
     enum class STEP : int32_t { DISP_START = 0, IDLE = 1, DISP_END = 2, DONE = 3 };
     using DISP_TYPE = ScreenDef::TETYOU_DISP_TYPE;
     static constexpr const char* RESOURCE = "prefab/notebook/TetyouCanvas";
@@ -62,11 +62,11 @@ public:
         v("m_dispType", m_dispType);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void SetUpList();
     void SetUpWordList();
     void SetUpJinbutuList();

@@ -11,16 +11,16 @@ class Text;
 
 class TetyouJinbutuAnpiIcon : public Component {
     SHINDO7_COMPONENT(TetyouJinbutuAnpiIcon)
-public:
+  public:
     // Safety status of a person in the notebook.
-  using ANPI_KIND = ScreenDef::ANPI_KIND;
+    using ANPI_KIND = ScreenDef::ANPI_KIND;
 
-  Text* m_TextObj = nullptr;
+    Text* m_TextObj = nullptr;
 
-  // The badge colour of a status; fully transparent black for a value outside the three.
-  static Color GetAnpiColor(ANPI_KIND kind);
-  void SetAnpiIcon(ANPI_KIND kind);
+    // The badge colour of a status; fully transparent black for a value outside the three.
+    static Color GetAnpiColor(ANPI_KIND kind);
+    void SetAnpiIcon(ANPI_KIND kind);
 
-protected:
+  protected:
     void Awake() override;
 };

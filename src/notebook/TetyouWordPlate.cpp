@@ -11,7 +11,8 @@ void TetyouWordPlate::Awake() {
     m_AttentionMark = o.RequireChild("AttentionMark");
     m_SelectedIcon = o.RequireChild("SelectedIcon");
     if (Object* icon = o.FindChild("JinbutuIcon")) m_JinbutuIcon = icon->GetComponent<Image>();
-    if (Object* anpi = o.FindChild("AnpiIcon")) m_AnpiIcon = anpi->GetComponent<TetyouJinbutuAnpiIcon>();
+    if (Object* anpi = o.FindChild("AnpiIcon"))
+        m_AnpiIcon = anpi->GetComponent<TetyouJinbutuAnpiIcon>();
     if (Button* b = o.GetComponent<Button>()) {
         const Ref<TetyouWordPlate> self = GetRefAs<TetyouWordPlate>();
         b->AddOnClick([self] {
@@ -30,7 +31,8 @@ void TetyouWordPlate::SetUp(const DATA& data) {
     m_id = data.id;
     PhoneUiUtil::SetActive(m_DisableMask, data.status == STATUS::DISABLE);
     PhoneUiUtil::SetActive(m_AttentionMark, data.status == STATUS::NEW_GET);
-    m_TitleText->SetText(data.status == STATUS::DISABLE ? std::string(DISABLE_TITLE) : data.titleText);
+    m_TitleText->SetText(data.status == STATUS::DISABLE ? std::string(DISABLE_TITLE)
+                                                        : data.titleText);
     PhoneUiUtil::SetActive(m_SelectedIcon, false);
     m_plateType = PLATE_TYPE::WORD;
 }
@@ -55,8 +57,14 @@ void TetyouWordPlate::OnTouch() {
     m_isTouch = true;
 }
 
-void TetyouWordPlate::EnableSelectedIcon(bool flag) { PhoneUiUtil::SetActive(m_SelectedIcon, flag); }
+void TetyouWordPlate::EnableSelectedIcon(bool flag) {
+    PhoneUiUtil::SetActive(m_SelectedIcon, flag);
+}
 
-void TetyouWordPlate::EnableAttentionMark(bool flag) { PhoneUiUtil::SetActive(m_AttentionMark, flag); }
+void TetyouWordPlate::EnableAttentionMark(bool flag) {
+    PhoneUiUtil::SetActive(m_AttentionMark, flag);
+}
 
-void TetyouWordPlate::DestroyObj() { GetObject().Destroy(); }
+void TetyouWordPlate::DestroyObj() {
+    GetObject().Destroy();
+}

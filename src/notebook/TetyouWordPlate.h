@@ -13,7 +13,7 @@ class Text;
 
 class TetyouWordPlate : public Component {
     SHINDO7_COMPONENT(TetyouWordPlate)
-public:
+  public:
     enum class STATUS : int32_t { DISABLE = 0, NEW_GET = 1, GET = 2 };
     enum class PLATE_TYPE : int32_t { WORD = 0, JINBUTU = 1 };
     struct DATA {
@@ -34,7 +34,7 @@ public:
     Object* m_DisableMask = nullptr;
     Object* m_AttentionMark = nullptr;
     Object* m_SelectedIcon = nullptr;
-    Image* m_JinbutuIcon = nullptr;       // persons only; drawn untinted, hidden until set up
+    Image* m_JinbutuIcon = nullptr;  // persons only; drawn untinted, hidden until set up
     TetyouJinbutuAnpiIcon* m_AnpiIcon = nullptr;  // persons only
     STATUS m_status = STATUS::DISABLE;
     int32_t m_id = 0;
@@ -55,7 +55,7 @@ public:
     void EnableAttentionMark(bool flag);
     void DestroyObj();
 
-protected:
+  protected:
     void Awake() override;
 };
 

@@ -21,8 +21,9 @@ ZnNovelMain* Existing() {
 
 ZnNovelMain& Need(bool create) {
     ZnNovelMain* m = create ? ZnNovelMain::Get() : Existing();
-    if (m == nullptr) throw DebugCallError(create ? "the novel player cannot be created (prefab/ZnNovelObj)"
-                                                  : "there is no novel player in this scene");
+    if (m == nullptr)
+        throw DebugCallError(create ? "the novel player cannot be created (prefab/ZnNovelObj)"
+                                    : "there is no novel player in this scene");
     return *m;
 }
 
@@ -68,32 +69,35 @@ std::optional<nlohmann::json> DumpNovel() {
 }  // namespace
 
 void RegisterNovelDebugCalls() {
-    DebugCalls::Register("ZnNovelMain.StartNovel", [](DebugArgs& a) -> std::optional<nlohmann::json> {
-        const std::string label = a.String();
-        a.Done();
-        Need(true).StartNovel(label);
-        return std::nullopt;
-    });
+    DebugCalls::Register("ZnNovelMain.StartNovel",
+                         [](DebugArgs& a) -> std::optional<nlohmann::json> {
+                             const std::string label = a.String();
+                             a.Done();
+                             Need(true).StartNovel(label);
+                             return std::nullopt;
+                         });
     // NOVEL_TYPE NUMBER [CHARA_KIND]: the scene of the catalogue.
-    DebugCalls::Register("ZnNovelMain.StartNovelData", [](DebugArgs& a) -> std::optional<nlohmann::json> {
-        ParamDef::NOVEL_READ_DATA d;
-        d.type = a.Enum<NovelDefine::NOVEL_TYPE>();
-        d.number = a.Int();
-        if (a.HasMore()) d.kind = a.Enum<CharaDefine::CHARA_KIND>();
-        a.Done();
-        Need(true).StartNovel(d);
-        return NovelDef::GetNovelLavel(d);
-    });
+    DebugCalls::Register("ZnNovelMain.StartNovelData",
+                         [](DebugArgs& a) -> std::optional<nlohmann::json> {
+                             ParamDef::NOVEL_READ_DATA d;
+                             d.type = a.Enum<NovelDefine::NOVEL_TYPE>();
+                             d.number = a.Int();
+                             if (a.HasMore()) d.kind = a.Enum<CharaDefine::CHARA_KIND>();
+                             a.Done();
+                             Need(true).StartNovel(d);
+                             return NovelDef::GetNovelLavel(d);
+                         });
     // NAME TEXT [NAME TEXT ...]: a generic text scene with these lines.
-    DebugCalls::Register("ZnNovelMain.SetUpHanyouText", [](DebugArgs& a) -> std::optional<nlohmann::json> {
-        std::vector<NovelDef::HANYOU_DATA> lines;
-        while (a.HasMore()) {
-            const std::string name = a.String();
-            lines.push_back(NovelDef::CreateHanyouCommentData(name, a.String()));
-        }
-        Need(true).SetUpHanyouText(lines);
-        return std::nullopt;
-    });
+    DebugCalls::Register(
+        "ZnNovelMain.SetUpHanyouText", [](DebugArgs& a) -> std::optional<nlohmann::json> {
+            std::vector<NovelDef::HANYOU_DATA> lines;
+            while (a.HasMore()) {
+                const std::string name = a.String();
+                lines.push_back(NovelDef::CreateHanyouCommentData(name, a.String()));
+            }
+            Need(true).SetUpHanyouText(lines);
+            return std::nullopt;
+        });
     DebugCalls::Register("ZnNovelMain.Tap", [](DebugArgs& a) -> std::optional<nlohmann::json> {
         a.Done();
         NeedEngine().Tap();
@@ -111,16 +115,18 @@ void RegisterNovelDebugCalls() {
         a.Done();
         return ZnNovelMain::IsAnyBusy();
     });
-    DebugCalls::Register("ZnNovelMain.OnTouchSkipBtn", [](DebugArgs& a) -> std::optional<nlohmann::json> {
-        a.Done();
-        Need(false).OnTouchSkipBtn();
-        return std::nullopt;
-    });
-    DebugCalls::Register("ZnNovelMain.OnTouchSkipOnOffBtn", [](DebugArgs& a) -> std::optional<nlohmann::json> {
-        a.Done();
-        Need(false).OnTouchSkipOnOffBtn();
-        return std::nullopt;
-    });
+    DebugCalls::Register("ZnNovelMain.OnTouchSkipBtn",
+                         [](DebugArgs& a) -> std::optional<nlohmann::json> {
+                             a.Done();
+                             Need(false).OnTouchSkipBtn();
+                             return std::nullopt;
+                         });
+    DebugCalls::Register("ZnNovelMain.OnTouchSkipOnOffBtn",
+                         [](DebugArgs& a) -> std::optional<nlohmann::json> {
+                             a.Done();
+                             Need(false).OnTouchSkipOnOffBtn();
+                             return std::nullopt;
+                         });
     DebugCalls::Register("ZnNovelMain.SetAuto", [](DebugArgs& a) -> std::optional<nlohmann::json> {
         const bool on = a.Bool();
         a.Done();
@@ -131,32 +137,39 @@ void RegisterNovelDebugCalls() {
         a.Done();
         nlohmann::json j = nlohmann::json::array();
         for (const auto& e : NeedEngine().GetBacklog()) {
-            j.push_back({{"speaker", RichText::Plain(e.m_speaker)}, {"text", RichText::Plain(e.m_text)},
+            j.push_back({{"speaker", RichText::Plain(e.m_speaker)},
+                         {"text", RichText::Plain(e.m_text)},
                          {"choice", e.m_isChoice}});
         }
         return j;
     });
-    DebugCalls::Register("ZnNovelReadedData.IsReaded", [](DebugArgs& a) -> std::optional<nlohmann::json> {
-        const std::string label = a.String();
-        a.Done();
-        ZnNovelReadedData* r = Readed();
-        if (r == nullptr) throw DebugCallError("there is no ZnNovelReadedData");
-        return r->IsReaded(label);
-    });
-    DebugCalls::Register("TutorialDispProc.Create", [](DebugArgs& a) -> std::optional<nlohmann::json> {
-        const auto flag = a.Enum<GameData::EVENT_FLAG>();
-        a.Done();
-        TutorialDispProc* t = TutorialDispProc::Create(flag);
-        if (t == nullptr) throw DebugCallError("the tutorial overlay cannot be created (prefab/common/TutorialObj)");
-        return t->IsDone();
-    });
+    DebugCalls::Register("ZnNovelReadedData.IsReaded",
+                         [](DebugArgs& a) -> std::optional<nlohmann::json> {
+                             const std::string label = a.String();
+                             a.Done();
+                             ZnNovelReadedData* r = Readed();
+                             if (r == nullptr)
+                                 throw DebugCallError("there is no ZnNovelReadedData");
+                             return r->IsReaded(label);
+                         });
+    DebugCalls::Register(
+        "TutorialDispProc.Create", [](DebugArgs& a) -> std::optional<nlohmann::json> {
+            const auto flag = a.Enum<GameData::EVENT_FLAG>();
+            a.Done();
+            TutorialDispProc* t = TutorialDispProc::Create(flag);
+            if (t == nullptr)
+                throw DebugCallError(
+                    "the tutorial overlay cannot be created (prefab/common/TutorialObj)");
+            return t->IsDone();
+        });
 
-    DebugRecords::Register("novel", DebugRecords::Record{
-                                        DumpNovel,
-                                        [](const std::string&, std::optional<size_t>, const std::string&) {
-                                            throw DebugCallError("the novel view is read-only");
-                                        }});
-    DebugRecords::RegisterVisitable<ZnNovelReadedData>("ZnNovelReadedData", [] { return Readed(); });
+    DebugRecords::Register(
+        "novel", DebugRecords::Record{
+                     DumpNovel, [](const std::string&, std::optional<size_t>, const std::string&) {
+                         throw DebugCallError("the novel view is read-only");
+                     }});
+    DebugRecords::RegisterVisitable<ZnNovelReadedData>("ZnNovelReadedData",
+                                                       [] { return Readed(); });
     DebugRecords::RegisterVisitable<ZnNovelMain>("ZnNovelMain", [] { return Existing(); });
     RunnerConditions::Register("novel-idle", [] { return !ZnNovelMain::IsAnyBusy(); });
 }

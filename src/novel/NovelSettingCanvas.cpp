@@ -29,9 +29,15 @@ void NovelSettingCanvas::Awake() {
     allSkipText_ = self.RequireChildComponent<Text>("Window/AllSkipBtn/Text");
     lastSkipText_ = self.RequireChildComponent<Text>("Window/LastSkipBtn/Text");
     closeText_ = self.RequireChildComponent<Text>("Window/CloseBtn/Text");
-    self.RequireChildComponent<Button>("Window/AllSkipBtn")->AddOnClick([this] { OnTouchKirikaeAllSkipBtn(); });
-    self.RequireChildComponent<Button>("Window/LastSkipBtn")->AddOnClick([this] { OnTouchKirikaeLastSkipBtn(); });
-    self.RequireChildComponent<Button>("Window/CloseBtn")->AddOnClick([this] { OnTouchCloseBtn(); });
+    self.RequireChildComponent<Button>("Window/AllSkipBtn")->AddOnClick([this] {
+        OnTouchKirikaeAllSkipBtn();
+    });
+    self.RequireChildComponent<Button>("Window/LastSkipBtn")->AddOnClick([this] {
+        OnTouchKirikaeLastSkipBtn();
+    });
+    self.RequireChildComponent<Button>("Window/CloseBtn")->AddOnClick([this] {
+        OnTouchCloseBtn();
+    });
     m_step = STEP::DISP_WAIT;
     RefreshTexts();
 }
@@ -49,8 +55,12 @@ void NovelSettingCanvas::RefreshTexts() {
     lastSkipText_->SetText(s != nullptr && s->m_bLastMessageSkipCancel ? t[2] : t[3]);
 }
 
-const std::string& NovelSettingCanvas::GetAllSkipText() const { return allSkipText_->GetText(); }
-const std::string& NovelSettingCanvas::GetLastSkipText() const { return lastSkipText_->GetText(); }
+const std::string& NovelSettingCanvas::GetAllSkipText() const {
+    return allSkipText_->GetText();
+}
+const std::string& NovelSettingCanvas::GetLastSkipText() const {
+    return lastSkipText_->GetText();
+}
 
 void NovelSettingCanvas::PlaySelect() {
     if (SoundManager* sm = SoundManager::Get()) sm->PlaySE(SoundDefine::SELECT);
@@ -77,9 +87,13 @@ void NovelSettingCanvas::OnTouchCloseBtn() {
     m_step = STEP::CLOSE_WAIT;
 }
 
-void NovelSettingCanvas::CloseBtnTextChange(const std::string& text) { closeText_->SetText(text); }
+void NovelSettingCanvas::CloseBtnTextChange(const std::string& text) {
+    closeText_->SetText(text);
+}
 
-void NovelSettingCanvas::DestroyObj() { GetObject().Destroy(); }
+void NovelSettingCanvas::DestroyObj() {
+    GetObject().Destroy();
+}
 
 void NovelSettingCanvas::Update() {
     switch (m_step) {

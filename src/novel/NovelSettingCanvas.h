@@ -14,7 +14,7 @@ class Text;
 
 class NovelSettingCanvas : public Component {
     SHINDO7_COMPONENT(NovelSettingCanvas)
-public:
+  public:
     enum class STEP : int32_t { DISP_WAIT = 0, IDLE = 1, CLOSE_WAIT = 2, DONE = 3 };
     static constexpr const char* RESOURCE = "prefab/setting/NovelSettingCanvas";
     static constexpr const char* OBJECT_NAME = "NovelSettingCanvas";
@@ -38,12 +38,12 @@ public:
         v("m_step", m_step);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
 
-private:
+  private:
     CommonWindowScaleDisp* window_ = nullptr;
     Text* allSkipText_ = nullptr;
     Text* lastSkipText_ = nullptr;

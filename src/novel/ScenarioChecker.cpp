@@ -22,16 +22,24 @@ using NT = NovelDef::NOVEL_TYPE;
 using CK = CharaDefine::CHARA_KIND;
 using ST = NovelDef::CHARA_SCENARIO_TYPE;
 
-std::string Two(int32_t n) { return ScenarioData::ConvIntToString(n); }
+std::string Two(int32_t n) {
+    return ScenarioData::ConvIntToString(n);
+}
 
 const char* CharaGroup(CK k) {
     switch (k) {
-        case CK::SHIKANO_YUKO: return "chara_shikano";
-        case CK::SISTER: return "chara_sister";
-        case CK::BANDO_TUYOSHI: return "chara_bandou";
-        case CK::AMANO_SHINNICHI: return "chara_amano";
-        case CK::KAKOGAWA_NOBUO: return "chara_kakogawa";
-        default: return "chara_none";
+        case CK::SHIKANO_YUKO:
+            return "chara_shikano";
+        case CK::SISTER:
+            return "chara_sister";
+        case CK::BANDO_TUYOSHI:
+            return "chara_bandou";
+        case CK::AMANO_SHINNICHI:
+            return "chara_amano";
+        case CK::KAKOGAWA_NOBUO:
+            return "chara_kakogawa";
+        default:
+            return "chara_none";
     }
 }
 
@@ -47,19 +55,24 @@ std::string Literal(const VnText& t) {
 
 void CheckCall(const VnScene& scene, const VnOp& op, std::vector<std::string>& errors) {
     const auto& table = ZnNovelMain::GetCommandTable();
-    auto it = std::find_if(table.begin(), table.end(), [&](const auto& c) { return op.m_name == c.name; });
+    auto it = std::find_if(table.begin(), table.end(),
+                           [&](const auto& c) { return op.m_name == c.name; });
     const std::string at = scene.m_loc.file + ":" + std::to_string(op.m_line) + ": ";
     if (it == table.end()) {
-        errors.push_back(at + "unknown command \"" + op.m_name + "\" (not a scenario command of the game)");
+        errors.push_back(at + "unknown command \"" + op.m_name +
+                         "\" (not a scenario command of the game)");
         return;
     }
-    auto arg = [&](size_t i) -> const VnText* { return i < op.m_args.size() ? &op.m_args[i] : nullptr; };
+    auto arg = [&](size_t i) -> const VnText* {
+        return i < op.m_args.size() ? &op.m_args[i] : nullptr;
+    };
     auto numeric = [&](size_t i, const char* what) {
         const VnText* a = arg(i);
         if (a == nullptr || !IsLiteral(*a) || Literal(*a).empty()) return;
         int32_t n = 0;
         if (!ZnNovelMain::ParseDecimal(Literal(*a), n) || n < 0) {
-            errors.push_back(at + op.m_name + ": " + what + " must be a decimal number, not \"" + Literal(*a) + "\"");
+            errors.push_back(at + op.m_name + ": " + what + " must be a decimal number, not \"" +
+                             Literal(*a) + "\"");
         }
     };
     auto words = [&](size_t i, std::initializer_list<const char*> allowed) {
@@ -76,7 +89,8 @@ void CheckCall(const VnScene& scene, const VnOp& op, std::vector<std::string>& e
     if (it->arg3Numeric) numeric(0, "the first argument");
     if (it->arg4Numeric) numeric(1, "the second argument");
     const std::string name = op.m_name;
-    if (name == "StatusBarMask" || name == "SetKajiEff" || name == "PlayerLightOnOff") words(0, {"on", "off"});
+    if (name == "StatusBarMask" || name == "SetKajiEff" || name == "PlayerLightOnOff")
+        words(0, {"on", "off"});
     if (name == "SetRoomCondition") {
         words(0, {"火事"});
         words(1, {"on", "off"});
@@ -84,19 +98,23 @@ void CheckCall(const VnScene& scene, const VnOp& op, std::vector<std::string>& e
     if (name == "SetSelectKind") {
         const VnText* a = arg(0);
         int32_t n = 0;
-        if (a == nullptr || (IsLiteral(*a) && (!ZnNovelMain::ParseDecimal(Literal(*a), n) || n < 1 || n > 19))) {
+        if (a == nullptr ||
+            (IsLiteral(*a) && (!ZnNovelMain::ParseDecimal(Literal(*a), n) || n < 1 || n > 19))) {
             errors.push_back(at + "SetSelectKind needs a question number from 1 to 19");
         }
     }
     if (name == "SetSelectAnswer") {
         const VnText* a = arg(0);
-        if (a == nullptr || (IsLiteral(*a) && Literal(*a).find_first_of("1234") == std::string::npos)) {
+        if (a == nullptr ||
+            (IsLiteral(*a) && Literal(*a).find_first_of("1234") == std::string::npos)) {
             errors.push_back(at + "SetSelectAnswer needs an answer 1 to 4");
         }
     }
     if (static_cast<int32_t>(op.m_args.size()) > it->maxArgs) {
         errors.push_back(at + op.m_name + " takes " +
-                         (it->maxArgs == 0 ? std::string("no arguments") : it->maxArgs == 1 ? "one argument" : "two arguments"));
+                         (it->maxArgs == 0   ? std::string("no arguments")
+                          : it->maxArgs == 1 ? "one argument"
+                                             : "two arguments"));
     }
 }
 
@@ -193,17 +211,23 @@ std::vector<ScenarioLabel> ScenarioChecker::GameLabels(const std::string& source
         out.push_back({group, label});
     };
     add("system", NovelDef::HANYOU_LABEL);
-    for (int32_t n = 0; n < NovelDef::OPENING_LABEL_NUM; ++n) add("opening", NovelDef::GetNovelLavel(NT::OPENING, n));
+    for (int32_t n = 0; n < NovelDef::OPENING_LABEL_NUM; ++n)
+        add("opening", NovelDef::GetNovelLavel(NT::OPENING, n));
     for (int32_t n = 0; n <= 6; ++n) add("etc", NovelDef::GetNovelLavel(NT::ETC, n));
-    for (int32_t n = 0; n < NovelDef::TUTORIAL_LABEL_NUM; ++n) add("tutorial", NovelDef::GetNovelLavel(NT::TUTORIAL, n));
+    for (int32_t n = 0; n < NovelDef::TUTORIAL_LABEL_NUM; ++n)
+        add("tutorial", NovelDef::GetNovelLavel(NT::TUTORIAL, n));
     for (int32_t n = 0; n <= 2; ++n) add("denwa119", NovelDef::GetNovelLavel(NT::DENWA_119, n));
-    for (int32_t n = 0; n <= 16; ++n) add("battery", NovelDef::GetNovelLavel(NT::BATTERY_ZERO_COMMENT, n));
-    for (int32_t n = 0; n <= 3; ++n) add("shikano_itai", NovelDef::GetNovelLavel(NT::SHIKANO_ITAI, n));
-    for (const char* l : {"鹿野痛がった後に話しかけた１:5905", "鹿野痛がった後に話しかけた２:5906", "鹿野痛がった後に話しかけた３:5907"}) {
+    for (int32_t n = 0; n <= 16; ++n)
+        add("battery", NovelDef::GetNovelLavel(NT::BATTERY_ZERO_COMMENT, n));
+    for (int32_t n = 0; n <= 3; ++n)
+        add("shikano_itai", NovelDef::GetNovelLavel(NT::SHIKANO_ITAI, n));
+    for (const char* l : {"鹿野痛がった後に話しかけた１:5905", "鹿野痛がった後に話しかけた２:5906",
+                          "鹿野痛がった後に話しかけた３:5907"}) {
         add("shikano_itai", l);
     }
     for (int32_t c = 0; c < 5; ++c) {
-        add("shikano_death", "鹿野死亡後に鹿野に話しかけた" + std::to_string(c + 1) + ":5100" + std::to_string(c + 5));
+        add("shikano_death", "鹿野死亡後に鹿野に話しかけた" + std::to_string(c + 1) + ":5100" +
+                                 std::to_string(c + 5));
     }
     for (int32_t k = 1; k <= 5; ++k) {
         const auto kind = static_cast<CK>(k);
@@ -229,12 +253,14 @@ std::vector<ScenarioLabel> ScenarioChecker::GameLabels(const std::string& source
         }
         // Shikano herself has no conversations after her own death.
         const bool afterShikano = kind != CK::SHIKANO_YUKO;
-        for (int32_t i = 0; afterShikano && i < ScenarioData::SHIKANO_DEATH_MAIN_SCENARIO_NUM; ++i) {
+        for (int32_t i = 0; afterShikano && i < ScenarioData::SHIKANO_DEATH_MAIN_SCENARIO_NUM;
+             ++i) {
             add(g, NovelDef::GetCharaScenarioLabel(ST::MAIN, kind) + std::to_string(31 + i));
         }
         for (int32_t i = 0; i < 3; ++i) {
             add(g, NovelDef::GetCharaScenarioLabel(ST::END, kind) + std::to_string(21 + i));
-            if (afterShikano) add(g, NovelDef::GetCharaScenarioLabel(ST::END, kind) + std::to_string(31 + i));
+            if (afterShikano)
+                add(g, NovelDef::GetCharaScenarioLabel(ST::END, kind) + std::to_string(31 + i));
         }
         add(g, NovelDef::GetUtsuScenarioLabel(kind));
     }
@@ -246,9 +272,11 @@ std::vector<ScenarioLabel> ScenarioChecker::GameLabels(const std::string& source
     if (!sourceDir.empty() && fs::is_directory(sourceDir, ec)) {
         const std::regex literal(R"(StartNovel\(\s*"((?:[^"\\]|\\.)+)\"\s*\))");
         std::vector<fs::path> files;
-        for (fs::recursive_directory_iterator it(sourceDir, ec), end; !ec && it != end; it.increment(ec)) {
+        for (fs::recursive_directory_iterator it(sourceDir, ec), end; !ec && it != end;
+             it.increment(ec)) {
             const auto ext = it->path().extension();
-            if (it->is_regular_file(ec) && (ext == ".cpp" || ext == ".h")) files.push_back(it->path());
+            if (it->is_regular_file(ec) && (ext == ".cpp" || ext == ".h"))
+                files.push_back(it->path());
         }
         std::sort(files.begin(), files.end());
         for (const auto& f : files) {
@@ -267,12 +295,14 @@ std::vector<ScenarioLabel> ScenarioChecker::GameLabels(const std::string& source
 std::vector<std::string> ScenarioChecker::GroupNames(const std::vector<ScenarioLabel>& labels) {
     std::vector<std::string> names;
     for (const auto& l : labels) {
-        if (std::find(names.begin(), names.end(), l.m_group) == names.end()) names.push_back(l.m_group);
+        if (std::find(names.begin(), names.end(), l.m_group) == names.end())
+            names.push_back(l.m_group);
     }
     return names;
 }
 
-ScenarioCheckReport ScenarioChecker::Check(const VnLibrary& lib, const std::vector<ScenarioLabel>& labels) {
+ScenarioCheckReport ScenarioChecker::Check(const VnLibrary& lib,
+                                           const std::vector<ScenarioLabel>& labels) {
     ScenarioCheckReport r;
     for (const auto& e : lib.GetErrors()) r.m_errors.push_back(e.ToString());
     std::set<std::string> reached;
@@ -288,7 +318,8 @@ ScenarioCheckReport ScenarioChecker::Check(const VnLibrary& lib, const std::vect
             CheckDefaultName(at, op.m_text, r.m_errors);
             for (const VnText& a : op.m_args) CheckDefaultName(at, a, r.m_errors);
             for (const auto& o : op.m_options) {
-                CheckDefaultName(file + ":" + std::to_string(o.m_line) + ": ", o.m_text, r.m_errors);
+                CheckDefaultName(file + ":" + std::to_string(o.m_line) + ": ", o.m_text,
+                                 r.m_errors);
             }
             if (op.m_kind == VnOp::KIND::SET && op.m_value.IsText()) {
                 CheckDefaultName(at, VnText{VnTextPart{false, op.m_value.AsText()}}, r.m_errors);
@@ -296,23 +327,28 @@ ScenarioCheckReport ScenarioChecker::Check(const VnLibrary& lib, const std::vect
             CheckResourceName(op, at, r.m_errors);
             if (op.m_kind == VnOp::KIND::JUMP) {
                 reached.insert(op.m_name);
-                if (!lib.Has(op.m_name)) r.m_errors.push_back(at + "@jump to \"" + op.m_name + "\", which has no scene");
+                if (!lib.Has(op.m_name))
+                    r.m_errors.push_back(at + "@jump to \"" + op.m_name + "\", which has no scene");
             }
             if (op.m_kind != VnOp::KIND::SELECT) continue;
             if (op.m_options.size() > static_cast<size_t>(ZnNovelDisp::CHOICE_MAX)) {
                 r.m_errors.push_back(at + "@select offers " + std::to_string(op.m_options.size()) +
-                                     " choices; the screen shows at most " + std::to_string(ZnNovelDisp::CHOICE_MAX));
+                                     " choices; the screen shows at most " +
+                                     std::to_string(ZnNovelDisp::CHOICE_MAX));
             }
             // The outcome of a talk reads the answer: every option must report one.
             for (const auto& o : op.m_options) {
                 bool answers = false;
-                for (int32_t i = o.m_target; i < o.m_end && i < static_cast<int32_t>(ops.size()); ++i) {
+                for (int32_t i = o.m_target; i < o.m_end && i < static_cast<int32_t>(ops.size());
+                     ++i) {
                     const VnOp& inner = ops[static_cast<size_t>(i)];
-                    answers |= inner.m_kind == VnOp::KIND::CALL && inner.m_name == "SetSelectAnswer";
+                    answers |=
+                        inner.m_kind == VnOp::KIND::CALL && inner.m_name == "SetSelectAnswer";
                 }
                 if (!answers) {
                     r.m_errors.push_back(file + ":" + std::to_string(o.m_line) +
-                                         ": this @option never calls SetSelectAnswer, so the game cannot tell which choice was taken");
+                                         ": this @option never calls SetSelectAnswer, so the game "
+                                         "cannot tell which choice was taken");
                 }
             }
         }
@@ -328,7 +364,8 @@ ScenarioCheckReport ScenarioChecker::Check(const VnLibrary& lib, const std::vect
     return r;
 }
 
-bool ScenarioChecker::ReadGroupList(const std::string& file, std::set<std::string>& groups, std::string& why) {
+bool ScenarioChecker::ReadGroupList(const std::string& file, std::set<std::string>& groups,
+                                    std::string& why) {
     std::ifstream in(file);
     if (!in) {
         why = file + ": cannot be read";
@@ -361,10 +398,12 @@ int ScenarioChecker::Run(int argc, char** argv, std::ostream& out, std::ostream&
             strict = true;
         } else if (a == "--list-groups") {
             listGroups = true;
-        } else if ((a == "--assets" && value(assets)) || (a == "--strict-groups" && value(groupFile))) {
+        } else if ((a == "--assets" && value(assets)) ||
+                   (a == "--strict-groups" && value(groupFile))) {
             continue;
         } else {
-            err << "shindo7: --check-scenarios [--assets DIR] [--strict] [--strict-groups FILE] [--list-groups]: bad argument \""
+            err << "shindo7: --check-scenarios [--assets DIR] [--strict] [--strict-groups FILE] "
+                   "[--list-groups]: bad argument \""
                 << a << "\"\n";
             return 2;
         }
@@ -387,7 +426,8 @@ int ScenarioChecker::Run(int argc, char** argv, std::ostream& out, std::ostream&
         const auto known = GroupNames(labels);
         for (const auto& g : strictGroups) {
             if (std::find(known.begin(), known.end(), g) == known.end()) {
-                err << "shindo7: " << groupFile << ": no label group \"" << g << "\" (see --list-groups)\n";
+                err << "shindo7: " << groupFile << ": no label group \"" << g
+                    << "\" (see --list-groups)\n";
                 return 2;
             }
         }
@@ -400,11 +440,13 @@ int ScenarioChecker::Run(int argc, char** argv, std::ostream& out, std::ostream&
     for (const auto& m : r.m_missing) {
         const bool fails = strict || strictGroups.count(m.m_group) > 0;
         failingMissing += fails ? 1 : 0;
-        out << (fails ? "missing (required): " : "missing: ") << m.m_group << ": " << m.m_label << "\n";
+        out << (fails ? "missing (required): " : "missing: ") << m.m_group << ": " << m.m_label
+            << "\n";
     }
     for (const auto& u : r.m_unreachable) out << "unreachable: " << u << "\n";
-    out << lib.GetScenes().size() << " scenes in " << lib.GetFiles().size() << " files; " << r.m_errors.size()
-        << " faults, " << r.m_missing.size() << " of " << labels.size() << " labels without a scene ("
-        << failingMissing << " required), " << r.m_unreachable.size() << " unreachable\n";
+    out << lib.GetScenes().size() << " scenes in " << lib.GetFiles().size() << " files; "
+        << r.m_errors.size() << " faults, " << r.m_missing.size() << " of " << labels.size()
+        << " labels without a scene (" << failingMissing << " required), " << r.m_unreachable.size()
+        << " unreachable\n";
     return r.m_errors.empty() && failingMissing == 0 ? 0 : 1;
 }

@@ -25,14 +25,16 @@ struct ScenarioCheckReport {
 };
 
 class ScenarioChecker {
-public:
+  public:
     // Every label the game can ask for. `sourceDir` (the game's src/ folder, when present) is
     // searched for the literal labels passed to StartNovel; an empty or missing folder adds none.
     static std::vector<ScenarioLabel> GameLabels(const std::string& sourceDir);
     static std::vector<std::string> GroupNames(const std::vector<ScenarioLabel>& labels);
-    static ScenarioCheckReport Check(const VnLibrary& lib, const std::vector<ScenarioLabel>& labels);
+    static ScenarioCheckReport Check(const VnLibrary& lib,
+                                     const std::vector<ScenarioLabel>& labels);
     // Reads a list of group names, one a line ('#' comments); false with a reason when unreadable.
-    static bool ReadGroupList(const std::string& file, std::set<std::string>& groups, std::string& why);
+    static bool ReadGroupList(const std::string& file, std::set<std::string>& groups,
+                              std::string& why);
 
     // The command line: --check-scenarios [--assets DIR] [--strict] [--strict-groups FILE]
     // [--list-groups]. Returns the process exit code: 0 clean, 1 failed, 2 bad arguments.

@@ -14,10 +14,18 @@ using F = GameData::EVENT_FLAG;
 using S = TutorialDispProc::SEQUENCE_STEP;
 
 // "only X" hides every frame and shows X; a plain "show" keeps what is already shown.
-S Scene(int32_t n) { return S{n, false, {}, {}}; }
-S Show(R r, int32_t n) { return S{n, false, {}, {r}}; }
-S Only(R r, int32_t n) { return S{n, true, {}, {r}}; }
-S NoFrames(int32_t n) { return S{n, true, {}, {}}; }
+S Scene(int32_t n) {
+    return S{n, false, {}, {}};
+}
+S Show(R r, int32_t n) {
+    return S{n, false, {}, {r}};
+}
+S Only(R r, int32_t n) {
+    return S{n, true, {}, {r}};
+}
+S NoFrames(int32_t n) {
+    return S{n, true, {}, {}};
+}
 
 const std::map<F, std::vector<S>>& Sequences() {
     static const std::map<F, std::vector<S>> table = {
@@ -29,7 +37,8 @@ const std::map<F, std::vector<S>>& Sequences() {
         {F::TUTORIAL_ITEM, {Scene(12)}},
         {F::TUTORIAL_SKILL, {Scene(13)}},
         {F::TUTORIAL_KEHAI, {Scene(16), Show(R::KEHAI_ICON, 17)}},
-        {F::MOVE_3D_TUTORIAL, {Scene(21), Only(R::JUUJI_KEY, 22), Only(R::SUWARU_BTN, 23), NoFrames(24)}},
+        {F::MOVE_3D_TUTORIAL,
+         {Scene(21), Only(R::JUUJI_KEY, 22), Only(R::SUWARU_BTN, 23), NoFrames(24)}},
         {F::SUMAHO_SHORTCUT_TUTORIAL, {Scene(26), Show(R::SUMAHO_SHORTCUT_BTN, 25)}},
     };
     return table;
@@ -97,8 +106,8 @@ void TutorialDispProc::PlayStep(const SEQUENCE_STEP& s) {
     ZnNovelMain* novel = Novel(true);
     if (novel == nullptr) return;
     novel->SetSortOrder(NOVEL_SORT_ORDER);
-    novel->StartNovel(ParamDef::NOVEL_READ_DATA{CharaDefine::CHARA_KIND::NONE,
-                                                     NovelDefine::NOVEL_TYPE::TUTORIAL, s.m_novelNumber});
+    novel->StartNovel(ParamDef::NOVEL_READ_DATA{
+        CharaDefine::CHARA_KIND::NONE, NovelDefine::NOVEL_TYPE::TUTORIAL, s.m_novelNumber});
 }
 
 void TutorialDispProc::ShowRedWaku(RED_WAKU_NAME name, bool show) {
@@ -108,7 +117,8 @@ void TutorialDispProc::ShowRedWaku(RED_WAKU_NAME name, bool show) {
 }
 
 void TutorialDispProc::HideAllRedWaku() {
-    for (int32_t i = 0; i < static_cast<int32_t>(RED_WAKU_NAME::NUM); ++i) ShowRedWaku(static_cast<R>(i), false);
+    for (int32_t i = 0; i < static_cast<int32_t>(RED_WAKU_NAME::NUM); ++i)
+        ShowRedWaku(static_cast<R>(i), false);
 }
 
 bool TutorialDispProc::IsRedWakuVisible(RED_WAKU_NAME name) const {

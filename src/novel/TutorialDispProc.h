@@ -15,7 +15,7 @@ class ZnNovelMain;
 
 class TutorialDispProc : public Component {
     SHINDO7_COMPONENT(TutorialDispProc)
-public:
+  public:
     enum class STEP : int32_t { DISP = 0, DONE = 1 };
     enum class RED_WAKU_NAME : int32_t {
         SAKEBU_BTN = 0,
@@ -38,8 +38,8 @@ public:
 
     // One scene of a sequence and what happens to the red frames just before it.
     struct SEQUENCE_STEP {
-        int32_t m_novelNumber = 0;         // the TUTORIAL scene number
-        bool m_hideAll = false;            // every frame hidden first ("only" frames, or none)
+        int32_t m_novelNumber = 0;  // the TUTORIAL scene number
+        bool m_hideAll = false;     // every frame hidden first ("only" frames, or none)
         std::vector<RED_WAKU_NAME> m_hide;
         std::vector<RED_WAKU_NAME> m_show;
     };
@@ -69,11 +69,11 @@ public:
         v("m_eventFlagKind", m_eventFlagKind);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void ShowRedWaku(RED_WAKU_NAME name, bool show);
     void HideAllRedWaku();
     void PlayStep(const SEQUENCE_STEP& s);

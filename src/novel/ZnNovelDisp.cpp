@@ -57,7 +57,9 @@ void ZnNovelDisp::Awake() {
     backlog_->SetActive(false);
 }
 
-bool ZnNovelDisp::IsBacklogOpen() const { return backlog_ != nullptr && backlog_->IsActiveSelf(); }
+bool ZnNovelDisp::IsBacklogOpen() const {
+    return backlog_ != nullptr && backlog_->IsActiveSelf();
+}
 
 void ZnNovelDisp::OpenBacklog(bool open) {
     if (backlog_ == nullptr) return;
@@ -65,7 +67,9 @@ void ZnNovelDisp::OpenBacklog(bool open) {
         CollectBacklog();
         backlogText_->SetText(GetBacklogText());
         FitBacklogContent();
-        if (auto* sv = backlog_->FindChild("Scroll") ? backlog_->FindChild("Scroll")->GetComponent<ScrollView>() : nullptr) {
+        if (auto* sv = backlog_->FindChild("Scroll")
+                           ? backlog_->FindChild("Scroll")->GetComponent<ScrollView>()
+                           : nullptr) {
             sv->SetVerticalNormalizedPosition(0);  // the newest lines, at the bottom
         }
     }
@@ -84,7 +88,8 @@ void ZnNovelDisp::CollectBacklog() {
     while (log_.size() > BACKLOG_MAX) log_.pop_front();
 }
 
-float ZnNovelDisp::BacklogTextHeight(const std::string& text, float width, float fontSize, float lineSpacing) {
+float ZnNovelDisp::BacklogTextHeight(const std::string& text, float width, float fontSize,
+                                     float lineSpacing) {
     // Lines as the text is wrapped: full-width letters take a font size each, the rest half.
     int32_t rows = 0;
     size_t start = 0;
@@ -118,8 +123,8 @@ void ZnNovelDisp::FitBacklogContent() {
     auto* rt = content ? content->GetComponent<RectTransform>() : nullptr;
     if (rt == nullptr || view == nullptr) return;
     // The content is as tall as its text (the view at least), so the newest line is at its bottom.
-    const float h = BacklogTextHeight(backlogText_->GetText(), view->m_size.x, backlogText_->m_fontSize,
-                                      backlogText_->m_lineSpacing);
+    const float h = BacklogTextHeight(backlogText_->GetText(), view->m_size.x,
+                                      backlogText_->m_fontSize, backlogText_->m_lineSpacing);
     rt->m_size.y = std::max(h + backlogText_->m_fontSize, view->m_size.y);
 }
 
@@ -158,7 +163,8 @@ void ZnNovelDisp::Keys() {
     if (!held && skipKeyHeld_) e->GetConfig().m_bSkip = skipSwitchBeforeKey_;
     skipKeyHeld_ = held;
     if (IsBacklogOpen()) {
-        if (in.GetKeyDown(Input::Key::Menu) || in.GetKeyDown(Input::Key::Advance)) OpenBacklog(false);
+        if (in.GetKeyDown(Input::Key::Menu) || in.GetKeyDown(Input::Key::Advance))
+            OpenBacklog(false);
         return;
     }
     // Enter and Space are a tap on the text window, taken only where a tap would be.
@@ -182,12 +188,14 @@ void ZnNovelDisp::Refresh() {
     const bool white = fx == "flash" || fx == "whiteout";
     const bool shown = fx == "flash" || fx == "whiteout" || fx == "blackout" || fx == "fadein";
     effect_->m_color = white ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1};
-    effect_->m_color.a = shown ? (fx == "whiteout" || fx == "blackout" ? 1.0f
-                                                                        : static_cast<float>(e->GetEffectFramesLeft()) / 30.0f)
+    effect_->m_color.a = shown ? (fx == "whiteout" || fx == "blackout"
+                                      ? 1.0f
+                                      : static_cast<float>(e->GetEffectFramesLeft()) / 30.0f)
                                : 0.0f;
     if (effect_->m_color.a > 1) effect_->m_color.a = 1;
 
-    const bool message = e->GetState() == VnEngine::STATE::MESSAGE || e->GetState() == VnEngine::STATE::SELECT;
+    const bool message =
+        e->GetState() == VnEngine::STATE::MESSAGE || e->GetState() == VnEngine::STATE::SELECT;
     namePlate_->SetActive(message && !e->GetSpeaker().empty());
     nameText_->SetText(e->GetSpeaker());
     messageText_->SetText(message ? e->GetVisibleText() : "");
@@ -203,7 +211,8 @@ void ZnNovelDisp::Refresh() {
     // Auto-forward's state shows on its button: a mark and a lit face while it is on.
     const bool autoOn = e->GetConfig().m_bAuto;
     autoLabel_->SetText(autoOn ? "オート●" : "オート");
-    if (autoBtnImg_ != nullptr) autoBtnImg_->m_color = autoOn ? Color{0.24f, 0.42f, 0.70f, 0.95f} : autoBtnColor_;
+    if (autoBtnImg_ != nullptr)
+        autoBtnImg_->m_color = autoOn ? Color{0.24f, 0.42f, 0.70f, 0.95f} : autoBtnColor_;
     CollectBacklog();
     if (IsBacklogOpen()) {
         std::string text = GetBacklogText();

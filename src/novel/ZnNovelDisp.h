@@ -21,7 +21,7 @@ class VnEngineComponent;
 
 class ZnNovelDisp : public Component {
     SHINDO7_COMPONENT(ZnNovelDisp)
-public:
+  public:
     static constexpr int32_t CHOICE_MAX = 4;
 
     bool IsBacklogOpen() const;
@@ -31,13 +31,14 @@ public:
     // The text the backlog window shows: the last lines read, across scenes, oldest first.
     std::string GetBacklogText() const;
     // The height the backlog's text takes when wrapped at this width.
-    static float BacklogTextHeight(const std::string& text, float width, float fontSize, float lineSpacing);
+    static float BacklogTextHeight(const std::string& text, float width, float fontSize,
+                                   float lineSpacing);
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     VnEngineComponent* engine_ = nullptr;
     Image* bg_ = nullptr;
     Image* chara_[3]{};

@@ -19,7 +19,9 @@
 
 namespace {
 
-std::string TwoDigits(int32_t i) { return (i < 10 ? "0" : "") + std::to_string(i); }
+std::string TwoDigits(int32_t i) {
+    return (i < 10 ? "0" : "") + std::to_string(i);
+}
 
 ZnNovelReadedData* ReadedData() {
     World* w = Util::GetWorld();
@@ -82,7 +84,9 @@ VnEngine* ZnNovelMain::Engine() {
     return engine_ ? &engine_->GetEngine() : nullptr;
 }
 
-const VnEngine* ZnNovelMain::Engine() const { return const_cast<ZnNovelMain*>(this)->Engine(); }
+const VnEngine* ZnNovelMain::Engine() const {
+    return const_cast<ZnNovelMain*>(this)->Engine();
+}
 
 SettingData* ZnNovelMain::Settings() const {
     World* w = Util::GetWorld();
@@ -100,7 +104,8 @@ void ZnNovelMain::Awake() {
     Object* ui = self.RequireChild("NovelUi");
     m_enableObj = ui->GetRef();
     m_Ui = ui->GetComponent<Canvas>();
-    if (m_Ui == nullptr) throw LayoutError(self.GetSourceFile(), ui->GetPath(), "the novel display needs a Canvas");
+    if (m_Ui == nullptr)
+        throw LayoutError(self.GetSourceFile(), ui->GetPath(), "the novel display needs a Canvas");
     m_skipBtn = {ui->RequireChildComponent<Button>("Buttons/SkipBtn")};
     m_SkipBtnLavel = {ui->RequireChildComponent<Text>("Buttons/SkipBtn/Text")};
     m_skipOnOffBtn = {ui->RequireChildComponent<Button>("Buttons/SkipOnOffBtn")};
@@ -139,7 +144,8 @@ void ZnNovelMain::Init() {
 void ZnNovelMain::ApplySettings() {
     VnEngine* e = Engine();
     const SettingData* s = Settings();
-    if (e != nullptr && s != nullptr) e->GetConfig().m_bLastMessageSkipCancel = s->m_bLastMessageSkipCancel;
+    if (e != nullptr && s != nullptr)
+        e->GetConfig().m_bLastMessageSkipCancel = s->m_bLastMessageSkipCancel;
     ApplySkipSwitch();
     ApplySkipSpeed();
 }
@@ -159,10 +165,20 @@ void ZnNovelMain::ApplySkipSpeed() {
     std::string label;
     int32_t pacing = -1;
     switch (status) {
-        case SKIP_STATUS::LEVEL3: pacing = 0; label = "Skip×3"; break;
-        case SKIP_STATUS::LEVEL2: pacing = 5; label = "Skip×2"; break;
-        case SKIP_STATUS::LEVEL1: pacing = 20; label = "Skip×1"; break;
-        case SKIP_STATUS::NONE: break;  // the pacing stays as it was
+        case SKIP_STATUS::LEVEL3:
+            pacing = 0;
+            label = "Skip×3";
+            break;
+        case SKIP_STATUS::LEVEL2:
+            pacing = 5;
+            label = "Skip×2";
+            break;
+        case SKIP_STATUS::LEVEL1:
+            pacing = 20;
+            label = "Skip×1";
+            break;
+        case SKIP_STATUS::NONE:
+            break;  // the pacing stays as it was
     }
     if (e != nullptr && pacing >= 0) e->GetConfig().m_nSkipPacing = pacing;
     for (Text* t : m_SkipBtnLavel) t->SetText(label);
@@ -172,9 +188,15 @@ void ZnNovelMain::OnTouchSkipBtn() {
     SettingData* s = Settings();
     if (s == nullptr) return;
     switch (s->m_skipStatus) {
-        case SKIP_STATUS::LEVEL1: s->m_skipStatus = SKIP_STATUS::LEVEL2; break;
-        case SKIP_STATUS::LEVEL2: s->m_skipStatus = SKIP_STATUS::LEVEL3; break;
-        default: s->m_skipStatus = SKIP_STATUS::LEVEL1; break;
+        case SKIP_STATUS::LEVEL1:
+            s->m_skipStatus = SKIP_STATUS::LEVEL2;
+            break;
+        case SKIP_STATUS::LEVEL2:
+            s->m_skipStatus = SKIP_STATUS::LEVEL3;
+            break;
+        default:
+            s->m_skipStatus = SKIP_STATUS::LEVEL1;
+            break;
     }
     ApplySkipSpeed();
 }
@@ -208,13 +230,16 @@ void ZnNovelMain::StartNovel(const std::string& labelName) {
     m_step = STEP::PLAYING;
 }
 
-void ZnNovelMain::StartNovel(const ParamDef::NOVEL_READ_DATA& data) { StartNovel(NovelDef::GetNovelLavel(data)); }
+void ZnNovelMain::StartNovel(const ParamDef::NOVEL_READ_DATA& data) {
+    StartNovel(NovelDef::GetNovelLavel(data));
+}
 
 void ZnNovelMain::SetUpHanyouText(const std::vector<NovelDef::HANYOU_DATA>& data,
                                   const std::vector<NovelDef::REPORT_DATA>& reportData) {
     m_HanyouTexts = data;
     m_ReportData = reportData;
-    const int32_t n = std::min<int32_t>(static_cast<int32_t>(m_HanyouTexts.size()), HANYOU_LINE_MAX);
+    const int32_t n =
+        std::min<int32_t>(static_cast<int32_t>(m_HanyouTexts.size()), HANYOU_LINE_MAX);
     ParamSet("HanyouStrCount", n);
     for (int32_t i = 0; i < HANYOU_LINE_MAX; ++i) {
         // Every slot is written, so no line or sound of an earlier generic scene comes back.
@@ -249,7 +274,9 @@ void ZnNovelMain::SetSortOrder(int32_t order) {
     if (m_Ui != nullptr) m_Ui->m_sortOrder = order;
 }
 
-int32_t ZnNovelMain::GetSortOrder() const { return m_Ui ? m_Ui->m_sortOrder : 0; }
+int32_t ZnNovelMain::GetSortOrder() const {
+    return m_Ui ? m_Ui->m_sortOrder : 0;
+}
 
 void ZnNovelMain::ZnNovelObjEnable(bool enable) {
     if (Object* o = m_enableObj.Get()) o->SetActive(enable);
@@ -326,17 +353,22 @@ void ZnNovelMain::RegisterCommands() {
     for (const CommandInfo& c : GetCommandTable()) {
         const std::string name = c.name;
         e->RegisterCommand(
-            name, [this, name](const std::string& a3, const std::string& a4) { RunCommand(name, a3, a4); },
+            name,
+            [this, name](const std::string& a3, const std::string& a4) {
+                RunCommand(name, a3, a4);
+            },
             c.default3, c.default4);
     }
 }
 
-void ZnNovelMain::RunCommand(const std::string& name, const std::string& arg3, const std::string& arg4) {
+void ZnNovelMain::RunCommand(const std::string& name, const std::string& arg3,
+                             const std::string& arg4) {
     const SceneHooks& hooks = m_sceneHooks;
     int32_t n = 0;
     if (name == "SetSelectKind") {
         InitSelectData();
-        if (ParseDecimal(arg3, n) && n >= 1 && n <= 19) m_selectKind = static_cast<NOVEL_SELECT_KIND>(n);
+        if (ParseDecimal(arg3, n) && n >= 1 && n <= 19)
+            m_selectKind = static_cast<NOVEL_SELECT_KIND>(n);
     } else if (name == "SetSelectAnswer") {
         m_Answer = NOVEL_SELECT_ANSWER::SELECT_NONE;
         for (int32_t k = 1; k <= 4; ++k) {
@@ -369,8 +401,10 @@ void ZnNovelMain::RunCommand(const std::string& name, const std::string& arg3, c
         if (mask == nullptr) return;
         const int32_t frames = ParseDecimal(arg4, n) && n > 0 ? n : 0;
         mask->Init();
-        if (arg3 == "on") mask->On(frames);
-        else if (arg3 == "off") mask->Off(frames);
+        if (arg3 == "on")
+            mask->On(frames);
+        else if (arg3 == "off")
+            mask->Off(frames);
     } else if (name == "CameraChange") {
         if (hooks.CameraChange && ParseDecimal(arg3, n)) hooks.CameraChange(n);
     } else if (name == "MainProcDestroyBlackMask") {
@@ -387,7 +421,8 @@ void ZnNovelMain::RunCommand(const std::string& name, const std::string& arg3, c
     } else if (name == "SetRoomCondition") {
         if (arg3 != "火事" || (arg4 != "on" && arg4 != "off")) return;
         if (GameData* g = Util::GetGameData()) {
-            g->SetRoomCondition(arg4 == "on" ? ParamDef::ROOM_CONDITION::FIRE : ParamDef::ROOM_CONDITION::NONE);
+            g->SetRoomCondition(arg4 == "on" ? ParamDef::ROOM_CONDITION::FIRE
+                                             : ParamDef::ROOM_CONDITION::NONE);
         }
         StatusBarUpdate();
     } else if (name == "CreateBlackMask") {
@@ -396,7 +431,8 @@ void ZnNovelMain::RunCommand(const std::string& name, const std::string& arg3, c
         const int32_t fade = ParseDecimal(arg3, n) ? n : -1;
         CommonBlackMask* m = Util::CreateBlackMask(fade, 0);
         if (m == nullptr) return;
-        if (Canvas* c = m->GetObject().GetComponent<Canvas>()) c->m_sortOrder = BLACK_MASK_SORT_ORDER;
+        if (Canvas* c = m->GetObject().GetComponent<Canvas>())
+            c->m_sortOrder = BLACK_MASK_SORT_ORDER;
         m->DispStart();
         m_blackMask = m->GetRefAs<CommonBlackMask>();
     } else if (name == "DestroyBlackMask") {

@@ -29,7 +29,7 @@ class Text;
 
 class ZnNovelMain : public Component, private VnAudioSink {
     SHINDO7_COMPONENT(ZnNovelMain)
-public:
+  public:
     enum class STEP : int32_t { BOOT = 0, IDLE = 1, PLAYING = 2 };
     using SKIP_STATUS = SettingData::SKIP_STATUS;
     using NOVEL_SELECT_KIND = NovelDef::NOVEL_SELECT_KIND;
@@ -57,12 +57,12 @@ public:
     SceneHooks m_sceneHooks;
 
     // ---- fields
-    Ref<Object> m_enableObj;              // the novel display
-    std::vector<Button*> m_skipBtn;       // interactable only while skipping is on
-    std::vector<Text*> m_SkipBtnLavel;    // the skip speed
+    Ref<Object> m_enableObj;            // the novel display
+    std::vector<Button*> m_skipBtn;     // interactable only while skipping is on
+    std::vector<Text*> m_SkipBtnLavel;  // the skip speed
     std::vector<Button*> m_skipOnOffBtn;
     std::vector<Text*> m_SkipOnOffBtnLavel;  // "SkipOn" / "SkipOff"
-    Canvas* m_Ui = nullptr;               // the display's canvas, whose sort order callers change
+    Canvas* m_Ui = nullptr;  // the display's canvas, whose sort order callers change
     int32_t m_nDefultSortOrder = 0;
     Ref<Object> m_statusbarMask;
     bool m_isKajiEffHide = false;
@@ -88,7 +88,9 @@ public:
     void ParamSet(const std::string& name, bool value);
     void ParamSet(const std::string& name, int32_t value);
     void ParamSet(const std::string& name, const std::string& value);
-    void ParamSet(const std::string& name, const char* value) { ParamSet(name, std::string(value)); }
+    void ParamSet(const std::string& name, const char* value) {
+        ParamSet(name, std::string(value));
+    }
     void ExcMessageSet(int32_t num, const std::string& message);
     void ExcMessageInit();
     void InitSelectData();
@@ -115,7 +117,7 @@ public:
         const char* default4;
         bool arg3Numeric;  // the argument must be a decimal number
         bool arg4Numeric;
-        int32_t maxArgs;   // how many of the two arguments it reads
+        int32_t maxArgs;  // how many of the two arguments it reads
     };
     static const std::vector<CommandInfo>& GetCommandTable();
     // A strict decimal number ("12", "-3"); false for anything else.
@@ -130,11 +132,11 @@ public:
         v("m_Answer", m_Answer);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     VnEngineComponent* engine_ = nullptr;
 
     void Init();

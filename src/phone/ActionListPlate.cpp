@@ -16,7 +16,8 @@ void ActionListPlate::Awake() {
     m_KakurituText = o.RequireChildComponent<Text>("KakurituText");
     m_skillGameObj = o.RequireChild("SkillIcons");
     for (int32_t i = 0; i < SKILL_ICON_NUM; ++i) {
-        m_skillIconImage[static_cast<size_t>(i)] = o.RequireChildComponent<Image>("SkillIcons/Skill" + std::to_string(i));
+        m_skillIconImage[static_cast<size_t>(i)] =
+            o.RequireChildComponent<Image>("SkillIcons/Skill" + std::to_string(i));
     }
     m_button = o.GetComponent<Button>();
     if (m_button != nullptr) {
@@ -38,15 +39,22 @@ std::string ActionListPlate::GetSkillSprite(int32_t skillType) {
     return "images/ui/skill_type_" + std::to_string(skillType);
 }
 
-std::array<int32_t, ActionListPlate::SKILL_ICON_NUM> ActionListPlate::GetSkillIconIndex(ACTION_LIST_KIND kind) {
+std::array<int32_t, ActionListPlate::SKILL_ICON_NUM> ActionListPlate::GetSkillIconIndex(
+    ACTION_LIST_KIND kind) {
     using K = ACTION_LIST_KIND;
     switch (kind) {
-        case K::DENWA_IMOUTO: return {0, 1, 3};
-        case K::DENWA_BANDOU: return {1, 0, 4};
-        case K::DENWA_AMANO: return {2, 4, 3};
-        case K::KAIWA_SHIKANO: return {3, 2, 0};
-        case K::KAIWA_KAKOGAWA: return {4, 1, 2};
-        default: return {-1, -1, -1};
+        case K::DENWA_IMOUTO:
+            return {0, 1, 3};
+        case K::DENWA_BANDOU:
+            return {1, 0, 4};
+        case K::DENWA_AMANO:
+            return {2, 4, 3};
+        case K::KAIWA_SHIKANO:
+            return {3, 2, 0};
+        case K::KAIWA_KAKOGAWA:
+            return {4, 1, 2};
+        default:
+            return {-1, -1, -1};
     }
 }
 
@@ -76,7 +84,8 @@ void ActionListPlate::SetUp(ACTION_LIST_KIND kind, bool isSolo) {
         PhoneUiUtil::SetActive(&m_SetumeiText->GetObject(), false);
         PhoneUiUtil::SetActive(m_skillGameObj, true);
         const auto idx = GetSkillIconIndex(kind);
-        for (size_t i = 0; i < idx.size(); ++i) m_skillIconImage[i]->SetSprite(GetSkillSprite(idx[i]));
+        for (size_t i = 0; i < idx.size(); ++i)
+            m_skillIconImage[i]->SetSprite(GetSkillSprite(idx[i]));
     }
     if (isSolo && m_button != nullptr) m_button->m_interactable = false;
 }
@@ -96,12 +105,18 @@ CharaDefine::CHARA_KIND ActionListPlate::ConvActionToCharaKind(ACTION_LIST_KIND 
     using K = ACTION_LIST_KIND;
     using C = CharaDefine::CHARA_KIND;
     switch (kind) {
-        case K::DENWA_IMOUTO: return C::SISTER;
-        case K::DENWA_BANDOU: return C::BANDO_TUYOSHI;
-        case K::DENWA_AMANO: return C::AMANO_SHINNICHI;
-        case K::KAIWA_SHIKANO: return C::SHIKANO_YUKO;
-        case K::KAIWA_KAKOGAWA: return C::KAKOGAWA_NOBUO;
-        default: return C::NONE;
+        case K::DENWA_IMOUTO:
+            return C::SISTER;
+        case K::DENWA_BANDOU:
+            return C::BANDO_TUYOSHI;
+        case K::DENWA_AMANO:
+            return C::AMANO_SHINNICHI;
+        case K::KAIWA_SHIKANO:
+            return C::SHIKANO_YUKO;
+        case K::KAIWA_KAKOGAWA:
+            return C::KAKOGAWA_NOBUO;
+        default:
+            return C::NONE;
     }
 }
 
@@ -115,4 +130,6 @@ Vec3 ActionListPlate::GetPosition() const {
     return Vec3{p.x, -p.y, p.z};
 }
 
-void ActionListPlate::DestroyObj() { GetObject().Destroy(); }
+void ActionListPlate::DestroyObj() {
+    GetObject().Destroy();
+}

@@ -19,40 +19,41 @@ class Text;
 
 class ActionListPlate : public Component {
     SHINDO7_COMPONENT(ActionListPlate)
-public:
+  public:
     // The kinds are also the indices of the action arrays of the run record, so they are
     // declared here for everything that reads those arrays.
-  using ACTION_LIST_KIND = ScreenDef::ACTION_LIST_KIND;
-  static constexpr const char* RESOURCE = "prefab/phone/ActionListPlate";
-  static constexpr int32_t SKILL_ICON_NUM = 3;
-  // Below this chance the chance reads in red: the player should think twice.
-  static constexpr int32_t KAKURITU_RED_BORDER = 50;
+    using ACTION_LIST_KIND = ScreenDef::ACTION_LIST_KIND;
+    static constexpr const char* RESOURCE = "prefab/phone/ActionListPlate";
+    static constexpr int32_t SKILL_ICON_NUM = 3;
+    // Below this chance the chance reads in red: the player should think twice.
+    static constexpr int32_t KAKURITU_RED_BORDER = 50;
 
-  Image* m_Icon = nullptr;
-  Text* m_TitleText = nullptr;
-  Text* m_SetumeiText = nullptr;
-  Text* m_ShinraidoText = nullptr;
-  Text* m_KakurituText = nullptr;
-  Object* m_skillGameObj = nullptr;
-  std::array<Image*, SKILL_ICON_NUM> m_skillIconImage{};
-  Button* m_button = nullptr;
-  bool m_isTouch = false;
-  bool m_isSolo = false;
-  ACTION_LIST_KIND m_kind = ACTION_LIST_KIND::NONE;
+    Image* m_Icon = nullptr;
+    Text* m_TitleText = nullptr;
+    Text* m_SetumeiText = nullptr;
+    Text* m_ShinraidoText = nullptr;
+    Text* m_KakurituText = nullptr;
+    Object* m_skillGameObj = nullptr;
+    std::array<Image*, SKILL_ICON_NUM> m_skillIconImage{};
+    Button* m_button = nullptr;
+    bool m_isTouch = false;
+    bool m_isSolo = false;
+    ACTION_LIST_KIND m_kind = ACTION_LIST_KIND::NONE;
 
-  // The icon of a kind (1..8) and of a skill type (0..4).
-  static std::string GetIconSprite(ACTION_LIST_KIND kind);
-  static std::string GetSkillSprite(int32_t skillType);
-  // The three skill types a person teaches, large first; all -1 for work.
-  static std::array<int32_t, SKILL_ICON_NUM> GetSkillIconIndex(ACTION_LIST_KIND kind);
+    // The icon of a kind (1..8) and of a skill type (0..4).
+    static std::string GetIconSprite(ACTION_LIST_KIND kind);
+    static std::string GetSkillSprite(int32_t skillType);
+    // The three skill types a person teaches, large first; all -1 for work.
+    static std::array<int32_t, SKILL_ICON_NUM> GetSkillIconIndex(ACTION_LIST_KIND kind);
 
-  void SetUp(ACTION_LIST_KIND kind, bool isSolo);
-  void OnTouch();
-  // Reads and clears the tap.
-  bool IsTouch();
-  // Talks and calls (kinds below 6) reach a person.
-  bool IsKaiwa() const {
-      return static_cast<int32_t>(m_kind) < static_cast<int32_t>(ACTION_LIST_KIND::ACTION_TOTTE); }
+    void SetUp(ACTION_LIST_KIND kind, bool isSolo);
+    void OnTouch();
+    // Reads and clears the tap.
+    bool IsTouch();
+    // Talks and calls (kinds below 6) reach a person.
+    bool IsKaiwa() const {
+        return static_cast<int32_t>(m_kind) < static_cast<int32_t>(ACTION_LIST_KIND::ACTION_TOTTE);
+    }
     // The person an action reaches; NONE for the work actions.
     static CharaDefine::CHARA_KIND ConvActionToCharaKind(ACTION_LIST_KIND kind);
     ACTION_LIST_KIND GetListKind() const { return m_kind; }
@@ -68,6 +69,6 @@ public:
         v("m_kind", m_kind);
     }
 
-protected:
+  protected:
     void Awake() override;
 };

@@ -40,8 +40,10 @@ void ActionListProc::Awake() {
     m_ShortcutSetumeiText = o.RequireChildComponent<Text>("Window/ActionList/ShortcutSetumeiText");
     m_KirikaeBtnText = o.RequireChildComponent<Text>("Window/KirikaeBtn/Text");
     m_closeBtnText = o.RequireChildComponent<Text>("Window/CloseBtn/Text");
-    PhoneUiUtil::Bind<ActionListProc>(o, "Window/CloseBtn", this, [](ActionListProc& p) { p.OnTouchCloseBtn(true); });
-    PhoneUiUtil::Bind<ActionListProc>(o, "Window/KirikaeBtn", this, [](ActionListProc& p) { p.OnTouchKirikaeBtn(); });
+    PhoneUiUtil::Bind<ActionListProc>(o, "Window/CloseBtn", this,
+                                      [](ActionListProc& p) { p.OnTouchCloseBtn(true); });
+    PhoneUiUtil::Bind<ActionListProc>(o, "Window/KirikaeBtn", this,
+                                      [](ActionListProc& p) { p.OnTouchKirikaeBtn(); });
 
     if (m_canvasGroup) m_canvasGroup->m_groupAlpha = 0;
     m_nAlphaCount = 1;
@@ -58,7 +60,8 @@ void ActionListProc::Awake() {
         SetUpDayal();
     }
     m_is119error = false;
-    m_isNoUseShortCutAction = g != nullptr && g->GetRoomCondition() == ParamDef::ROOM_CONDITION::FIRE;
+    m_isNoUseShortCutAction =
+        g != nullptr && g->GetRoomCondition() == ParamDef::ROOM_CONDITION::FIRE;
 }
 
 void ActionListProc::SetTexts() {
@@ -78,7 +81,8 @@ ActionListPlate* ActionListProc::CreatePlate(ACTION_LIST_KIND kind, int32_t row)
     o->GetTransform().localScale = {1, 1, 1};
     auto* plate = o->GetComponent<ActionListPlate>();
     if (plate == nullptr) {
-        GetWorld().ReportError(std::string(ActionListPlate::RESOURCE) + ": no ActionListPlate component");
+        GetWorld().ReportError(std::string(ActionListPlate::RESOURCE) +
+                               ": no ActionListPlate component");
         o->Destroy();
         return nullptr;
     }
@@ -164,7 +168,8 @@ void ActionListProc::OpenPopUp(const std::string& text) {
     CommonPopUpWindow::PopUpData d;
     d.SetumeiText = text;
     d.btnType = CommonPopUpWindow::BTN_TYPE::CLOSE_ONLY;
-    if (CommonPopUpWindow* p = Util::CreatePopUpWindow(d)) m_popup = p->GetRefAs<CommonPopUpWindow>();
+    if (CommonPopUpWindow* p = Util::CreatePopUpWindow(d))
+        m_popup = p->GetRefAs<CommonPopUpWindow>();
 }
 
 void ActionListProc::Update() {
@@ -174,7 +179,8 @@ void ActionListProc::Update() {
         m_is119error = false;
     }
     if (m_isClose) {
-        if (m_canvasGroup) m_canvasGroup->m_groupAlpha = 1.0f - 0.1f * static_cast<float>(m_nAlphaCount);
+        if (m_canvasGroup)
+            m_canvasGroup->m_groupAlpha = 1.0f - 0.1f * static_cast<float>(m_nAlphaCount);
         ++m_nAlphaCount;
         if (m_nAlphaCount > FADE_FRAME) m_isDone = true;
         return;
@@ -184,8 +190,8 @@ void ActionListProc::Update() {
         if (!IsFlag(F::CALL_SYOKAI_119_SUCCESE) && number != FIRST_NUMBER) {
             if (ZnNovelMain* n = ZnNovelMain::Get()) {
                 const GameData* g = Util::GetGameData();
-                n->SetUpHanyouText({NovelDef::CreateHanyouCommentData(g ? g->GetPlayerName() : "",
-                                                                      WordStrings::Get119ErrorMessage())});
+                n->SetUpHanyouText({NovelDef::CreateHanyouCommentData(
+                    g ? g->GetPlayerName() : "", WordStrings::Get119ErrorMessage())});
             }
             m_is119error = true;
             m_DayalScript->DayalFlagReset();
@@ -221,12 +227,16 @@ void ActionListProc::OnPlateTouch(ActionListPlate& plate) {
     PhoneUiUtil::PlaySelect();
     const K kind = plate.GetListKind();
     auto finished = [](K k) {
-        return IsFlag(k == K::ACTION_TOTTE ? F::GET_TESURI : k == K::ACTION_DOOR ? F::SUCCESE_DOOR_KOJIAKE : F::SUCCESE_TENJOU_SAGYOU);
+        return IsFlag(k == K::ACTION_TOTTE  ? F::GET_TESURI
+                      : k == K::ACTION_DOOR ? F::SUCCESE_DOOR_KOJIAKE
+                                            : F::SUCCESE_TENJOU_SAGYOU);
     };
     switch (kind) {
         case K::DENWA_IMOUTO:
         case K::DENWA_BANDOU:
-        case K::DENWA_AMANO: StartClose(RESULT::DAYAL, ActionListPlate::ConvActionToCharaKind(kind)); break;
+        case K::DENWA_AMANO:
+            StartClose(RESULT::DAYAL, ActionListPlate::ConvActionToCharaKind(kind));
+            break;
         case K::KAIWA_SHIKANO:
             if (m_isNoUseShortCutAction) {
                 OpenPopUp(WordStrings::GetActionListNoUseText());
@@ -257,7 +267,8 @@ void ActionListProc::OnPlateTouch(ActionListPlate& plate) {
                            CHARA_KIND::NUM);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -278,4 +289,6 @@ void ActionListProc::OnTouchKirikaeBtn() {
     if (GameData* g = Util::GetGameData()) g->SetActionDispType(m_dispType);
 }
 
-void ActionListProc::DestroyObj() { GetObject().Destroy(); }
+void ActionListProc::DestroyObj() {
+    GetObject().Destroy();
+}

@@ -14,7 +14,8 @@ void BatteryDisp::Awake() {
 }
 
 float BatteryDisp::GetRemainHeight(int32_t per) {
-    return static_cast<float>(per) / 100.0f * (DEFALUT_REMAIN_HEIGHT / (MAX_BORDER_PER_NUM / 100.0f));
+    return static_cast<float>(per) / 100.0f *
+           (DEFALUT_REMAIN_HEIGHT / (MAX_BORDER_PER_NUM / 100.0f));
 }
 
 void BatteryDisp::UpdateBatteryDisp() {

@@ -12,8 +12,10 @@ void CommonActionSoloWindow::Awake() {
     Object& o = GetObject();
     m_actionPlate = o.RequireChildComponent<ActionListPlate>("Window/ActionPlate");
     m_scaleDisp = o.RequireChildComponent<CommonWindowScaleDisp>("Window");
-    PhoneUiUtil::Bind<CommonActionSoloWindow>(o, "Window/YesBtn", this, [](CommonActionSoloWindow& w) { w.OnTouch(1); });
-    PhoneUiUtil::Bind<CommonActionSoloWindow>(o, "Window/NoBtn", this, [](CommonActionSoloWindow& w) { w.OnTouch(0); });
+    PhoneUiUtil::Bind<CommonActionSoloWindow>(o, "Window/YesBtn", this,
+                                              [](CommonActionSoloWindow& w) { w.OnTouch(1); });
+    PhoneUiUtil::Bind<CommonActionSoloWindow>(o, "Window/NoBtn", this,
+                                              [](CommonActionSoloWindow& w) { w.OnTouch(0); });
     m_result = RESULT::NO;
     m_isSagyouTutorial = false;
 }
@@ -40,7 +42,8 @@ void CommonActionSoloWindow::Update() {
                 if (ZnNovelMain* n = ZnNovelMain::Get()) {
                     n->SetSortOrder(TUTORIAL_SORT_ORDER);
                     n->StartNovel(ParamDef::NOVEL_READ_DATA{CharaDefine::CHARA_KIND::NONE,
-                                                            NovelDefine::NOVEL_TYPE::TUTORIAL, TUTORIAL_NOVEL_NUMBER});
+                                                            NovelDefine::NOVEL_TYPE::TUTORIAL,
+                                                            TUTORIAL_NOVEL_NUMBER});
                 }
                 m_step = STEP::TUTORIAL_WAIT;
             } else {
@@ -48,12 +51,14 @@ void CommonActionSoloWindow::Update() {
             }
             break;
         case STEP::TUTORIAL_WAIT:
-            if (const ZnNovelMain* n = ZnNovelMain::Get(); n == nullptr || !n->IsBusy()) m_step = STEP::IDLE;
+            if (const ZnNovelMain* n = ZnNovelMain::Get(); n == nullptr || !n->IsBusy())
+                m_step = STEP::IDLE;
             break;
         case STEP::HIDE_WAIT:
             if (m_scaleDisp->IsFinish()) m_step = STEP::DONE;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -65,4 +70,6 @@ void CommonActionSoloWindow::OnTouch(int32_t num) {
     m_step = STEP::HIDE_WAIT;
 }
 
-void CommonActionSoloWindow::DestroyObj() { GetObject().Destroy(); }
+void CommonActionSoloWindow::DestroyObj() {
+    GetObject().Destroy();
+}

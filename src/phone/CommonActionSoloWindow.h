@@ -11,9 +11,15 @@ class CommonWindowScaleDisp;
 
 class CommonActionSoloWindow : public Component {
     SHINDO7_COMPONENT(CommonActionSoloWindow)
-public:
+  public:
     enum class RESULT : int32_t { NO = 0, YES = 1 };
-    enum class STEP : int32_t { DISP_WAIT = 0, TUTORIAL_WAIT = 1, IDLE = 2, HIDE_WAIT = 3, DONE = 4 };
+    enum class STEP : int32_t {
+        DISP_WAIT = 0,
+        TUTORIAL_WAIT = 1,
+        IDLE = 2,
+        HIDE_WAIT = 3,
+        DONE = 4
+    };
     static constexpr const char* RESOURCE = "prefab/elevator/ActionSoloWindow";
     static constexpr const char* OBJECT_NAME = "ActionSoloWindow";
     static constexpr int32_t TUTORIAL_NOVEL_NUMBER = 15;
@@ -39,10 +45,11 @@ public:
         v("m_step", m_step);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 };
 
 SHINDO7_ENUM_NAMES(CommonActionSoloWindow::RESULT, "NO", "YES");
-SHINDO7_ENUM_NAMES(CommonActionSoloWindow::STEP, "DISP_WAIT", "TUTORIAL_WAIT", "IDLE", "HIDE_WAIT", "DONE");
+SHINDO7_ENUM_NAMES(CommonActionSoloWindow::STEP, "DISP_WAIT", "TUTORIAL_WAIT", "IDLE", "HIDE_WAIT",
+                   "DONE");

@@ -22,8 +22,9 @@ void CommonPlayerParamOnlyDispProc::Awake() {
     m_paramDisp = o.RequireChildComponent<PlayerParamDisp>("Window/ParamDisp");
     m_CloseBtn = o.RequireChild("Window/CloseBtn");
     m_SetumeiText = o.RequireChild("Window/SetumeiText");
-    PhoneUiUtil::Bind<CommonPlayerParamOnlyDispProc>(o, "Window/CloseBtn", this,
-                                                    [](CommonPlayerParamOnlyDispProc& p) { p.OnTouchCloseBtn(true); });
+    PhoneUiUtil::Bind<CommonPlayerParamOnlyDispProc>(
+        o, "Window/CloseBtn", this,
+        [](CommonPlayerParamOnlyDispProc& p) { p.OnTouchCloseBtn(true); });
     m_step = STEP::STEP_INIT_WAIT;
     m_window->SetDispStart(false);
 }
@@ -41,7 +42,8 @@ void CommonPlayerParamOnlyDispProc::Update() {
         case STEP::STEP_HIDE_START:
             if (!m_paramDisp->IsBusy() && m_window->IsFinish()) m_step = STEP::STEP_DONE;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -54,17 +56,33 @@ void CommonPlayerParamOnlyDispProc::OnTouchCloseBtn(bool isSe) {
     m_step = STEP::STEP_HIDE_START;
 }
 
-void CommonPlayerParamOnlyDispProc::DestroyObj() { GetObject().Destroy(); }
-void CommonPlayerParamOnlyDispProc::GageEnable(bool flag) { m_paramDisp->GageEnable(flag); }
-void CommonPlayerParamOnlyDispProc::UpdatePlayerParamDisp() { m_paramDisp->UpdatePlayerParamDisp(); }
+void CommonPlayerParamOnlyDispProc::DestroyObj() {
+    GetObject().Destroy();
+}
+void CommonPlayerParamOnlyDispProc::GageEnable(bool flag) {
+    m_paramDisp->GageEnable(flag);
+}
+void CommonPlayerParamOnlyDispProc::UpdatePlayerParamDisp() {
+    m_paramDisp->UpdatePlayerParamDisp();
+}
 void CommonPlayerParamOnlyDispProc::CreateAddParamNum(ParamDef::PLAYER_PARAM kind, int32_t num) {
     m_paramDisp->CreateAddParamNum(kind, num);
 }
-void CommonPlayerParamOnlyDispProc::DeleteAddParamNum() { m_paramDisp->DeleteAddParamNum(); }
-void CommonPlayerParamOnlyDispProc::EnableBlackMask(bool flag) { PhoneUiUtil::SetActive(m_blackMask, flag); }
-void CommonPlayerParamOnlyDispProc::EnableCloseBtn(bool flag) { PhoneUiUtil::SetActive(m_CloseBtn, flag); }
-void CommonPlayerParamOnlyDispProc::EnableSetumeiText(bool flag) { PhoneUiUtil::SetActive(m_SetumeiText, flag); }
-void CommonPlayerParamOnlyDispProc::EnableBlackWindowSetumei(bool flag) { m_setumei->Enable(flag); }
+void CommonPlayerParamOnlyDispProc::DeleteAddParamNum() {
+    m_paramDisp->DeleteAddParamNum();
+}
+void CommonPlayerParamOnlyDispProc::EnableBlackMask(bool flag) {
+    PhoneUiUtil::SetActive(m_blackMask, flag);
+}
+void CommonPlayerParamOnlyDispProc::EnableCloseBtn(bool flag) {
+    PhoneUiUtil::SetActive(m_CloseBtn, flag);
+}
+void CommonPlayerParamOnlyDispProc::EnableSetumeiText(bool flag) {
+    PhoneUiUtil::SetActive(m_SetumeiText, flag);
+}
+void CommonPlayerParamOnlyDispProc::EnableBlackWindowSetumei(bool flag) {
+    m_setumei->Enable(flag);
+}
 
 void CommonPlayerParamOnlyDispProc::SetSortLastRender(int32_t order) {
     if (m_canvas != nullptr) m_canvas->m_sortOrder = order;

@@ -15,7 +15,7 @@ class PlayerParamDisp;
 
 class CommonPlayerParamOnlyDispProc : public Component {
     SHINDO7_COMPONENT(CommonPlayerParamOnlyDispProc)
-public:
+  public:
     enum class STEP : int32_t {
         STEP_NONE = 0,
         STEP_INIT_WAIT = 1,
@@ -58,10 +58,10 @@ public:
         v("m_step", m_step);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 };
 
-SHINDO7_ENUM_NAMES(CommonPlayerParamOnlyDispProc::STEP, "STEP_NONE", "STEP_INIT_WAIT", "STEP_DISP_START", "STEP_IDLE",
-                   "STEP_HIDE_START", "STEP_DONE");
+SHINDO7_ENUM_NAMES(CommonPlayerParamOnlyDispProc::STEP, "STEP_NONE", "STEP_INIT_WAIT",
+                   "STEP_DISP_START", "STEP_IDLE", "STEP_HIDE_START", "STEP_DONE");

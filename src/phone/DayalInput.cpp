@@ -51,6 +51,10 @@ void DayalInput::DayalBtnInput(int32_t num) {
     if (text.size() < NUMBER_MAX_LENGTH) m_NumText->SetText(text + add);
 }
 
-std::string DayalInput::GetDayalText() const { return m_NumText->GetText(); }
+std::string DayalInput::GetDayalText() const {
+    return m_NumText->GetText();
+}
 
-void DayalInput::InitText() { m_NumText->SetText(""); }
+void DayalInput::InitText() {
+    m_NumText->SetText("");
+}

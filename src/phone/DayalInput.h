@@ -10,7 +10,7 @@ class Text;
 
 class DayalInput : public Component {
     SHINDO7_COMPONENT(DayalInput)
-public:
+  public:
     static constexpr int32_t KEY_KOME = 11;
     static constexpr int32_t KEY_SHARP = 12;
     static constexpr int32_t KEY_DELETE = 13;
@@ -32,6 +32,6 @@ public:
         v("m_isDayal", m_isDayal);
     }
 
-protected:
+  protected:
     void Awake() override;
 };

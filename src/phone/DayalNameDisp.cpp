@@ -14,10 +14,14 @@ void DayalNameDisp::Awake() {
 std::string DayalNameDisp::GetDenwaPeopleSprite(CharaDefine::CHARA_KIND chara) {
     using C = CharaDefine::CHARA_KIND;
     switch (chara) {
-        case C::SISTER: return "images/denwa_people_icon/icon_chara_imouto_denwa";
-        case C::BANDO_TUYOSHI: return "images/denwa_people_icon/icon_chara_bandou_denwa";
-        case C::AMANO_SHINNICHI: return "images/denwa_people_icon/icon_chara_amano_denwa";
-        default: return {};
+        case C::SISTER:
+            return "images/denwa_people_icon/icon_chara_imouto_denwa";
+        case C::BANDO_TUYOSHI:
+            return "images/denwa_people_icon/icon_chara_bandou_denwa";
+        case C::AMANO_SHINNICHI:
+            return "images/denwa_people_icon/icon_chara_amano_denwa";
+        default:
+            return {};
     }
 }
 

@@ -11,7 +11,7 @@ class Text;
 
 class DayalNameDisp : public Component {
     SHINDO7_COMPONENT(DayalNameDisp)
-public:
+  public:
     Text* m_NameText = nullptr;
     Image* m_Img = nullptr;
     // The layout's own picture and colour, shown for people without a portrait of their own.
@@ -22,6 +22,6 @@ public:
     static std::string GetDenwaPeopleSprite(CharaDefine::CHARA_KIND chara);
     void SetUp(CharaDefine::CHARA_KIND chara);
 
-protected:
+  protected:
     void Awake() override;
 };

@@ -9,7 +9,7 @@ class Text;
 
 class GageDisp : public Component {
     SHINDO7_COMPONENT(GageDisp)
-public:
+  public:
     Text* m_perText = nullptr;
     Slider* m_slider = nullptr;
     Text* m_text = nullptr;
@@ -19,7 +19,7 @@ public:
     // The label for a slider value: the whole percent, never below 0 or above 100.
     static std::string GetPerText(float per);
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override { UpdatePerText(); }
 };

@@ -24,19 +24,22 @@ void RegisterPhoneScreensDebugCalls() {
         a.Done();
         return OpenScreen(ActionListProc::RESOURCE, ActionListProc::OBJECT_NAME);
     });
-    DebugCalls::Register("TetyouCanvasProc.Open", [](DebugArgs& a) -> std::optional<nlohmann::json> {
-        a.Done();
-        return OpenScreen(TetyouCanvasProc::RESOURCE, TetyouCanvasProc::OBJECT_NAME);
-    });
+    DebugCalls::Register(
+        "TetyouCanvasProc.Open", [](DebugArgs& a) -> std::optional<nlohmann::json> {
+            a.Done();
+            return OpenScreen(TetyouCanvasProc::RESOURCE, TetyouCanvasProc::OBJECT_NAME);
+        });
     DebugCalls::Register("SkillDispProc.Open", [](DebugArgs& a) -> std::optional<nlohmann::json> {
         a.Done();
         return OpenScreen(SkillDispProc::RESOURCE, SkillDispProc::OBJECT_NAME);
     });
     // Raises a slide-in notice by kind name or number; true when a banner is shown.
-    DebugCalls::Register("PushSliderProc.Create", [](DebugArgs& a) -> std::optional<nlohmann::json> {
-        const auto kind = a.Enum<PushSliderProc::KIND>();
-        a.Done();
-        if (Util::GetGameMainObj() == nullptr) throw DebugCallError("no scene top object (GameObjTop)");
-        return PushSliderProc::Create(kind) != nullptr;
-    });
+    DebugCalls::Register("PushSliderProc.Create",
+                         [](DebugArgs& a) -> std::optional<nlohmann::json> {
+                             const auto kind = a.Enum<PushSliderProc::KIND>();
+                             a.Done();
+                             if (Util::GetGameMainObj() == nullptr)
+                                 throw DebugCallError("no scene top object (GameObjTop)");
+                             return PushSliderProc::Create(kind) != nullptr;
+                         });
 }

@@ -24,7 +24,9 @@ void Bind(Object& root, const std::string& path, T* self, std::function<void(T&)
     });
 }
 void PlaySe(const std::string& name);
-inline void PlaySelect() { PlaySe("select"); }
+inline void PlaySelect() {
+    PlaySe("select");
+}
 // The settings record on the game data object, or nullptr.
 SettingData* GetSettingData();
 // Puts a label's text only when it differs, so a redraw each frame costs nothing.

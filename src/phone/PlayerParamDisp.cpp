@@ -14,7 +14,8 @@ void PlayerParamDisp::Awake() {
     Object& o = GetObject();
     m_canvasGroup = o.RequireChildComponent<Canvas>("Gages");
     // The gauges sit below the notch or the camera hole.
-    if (const TmpData* t = Util::GetTmpData()) o.GetTransform().localPosition.y += t->GetTopSafeArea();
+    if (const TmpData* t = Util::GetTmpData())
+        o.GetTransform().localPosition.y += t->GetTopSafeArea();
     m_isInited = false;
     m_counter = 0;
     m_status = STATUS::HIDE;
@@ -26,7 +27,8 @@ void PlayerParamDisp::Awake() {
         g.bar = o.RequireChildComponent<ProgressBar>("Gages/Gage" + std::to_string(k));
         g.max = DEFAULT_MAX;
         g.now = 0;
-        m_GagePosition[i] = {g.obj->GetTransform().localPosition.x, g.obj->GetTransform().localPosition.y};
+        m_GagePosition[i] = {g.obj->GetTransform().localPosition.x,
+                             g.obj->GetTransform().localPosition.y};
     }
     m_canvasGroup->m_groupAlpha = 0;
     for (size_t i = 0; i < m_GageObj.size(); ++i) PlaceGage(i, 0, false);
@@ -100,7 +102,8 @@ void PlayerParamDisp::GageEnable(bool enable) {
 }
 
 bool PlayerParamDisp::IsBusy() const {
-    return m_status == STATUS::HIDE_DO || m_status == STATUS::DISP_DO || m_reserveStatus != STATUS::NONE;
+    return m_status == STATUS::HIDE_DO || m_status == STATUS::DISP_DO ||
+           m_reserveStatus != STATUS::NONE;
 }
 
 void PlayerParamDisp::UpdateReserveStatus() {
@@ -134,10 +137,15 @@ void PlayerParamDisp::StepSlide() {
 void PlayerParamDisp::Update() {
     switch (m_status) {
         case STATUS::HIDE:
-        case STATUS::DISP: UpdateReserveStatus(); break;
+        case STATUS::DISP:
+            UpdateReserveStatus();
+            break;
         case STATUS::HIDE_DO:
-        case STATUS::DISP_DO: StepSlide(); break;
-        default: break;
+        case STATUS::DISP_DO:
+            StepSlide();
+            break;
+        default:
+            break;
     }
     for (GAGE& g : m_GageObj) RedrawGage(g);
 }
@@ -174,7 +182,9 @@ PlayerParamDisp* PlayerParamDisp::GetPhoneGages() {
     SumahoCanvasProc* phone = SumahoCanvasProc::Get();
     if (phone == nullptr || phone->m_PlayerParamBars == nullptr) return nullptr;
     Object* place = phone->m_PlayerParamBars;
-    if (auto* d = place->GetComponentInChildren<PlayerParamDisp>(); d != nullptr && d->GetObject().IsAlive()) return d;
+    if (auto* d = place->GetComponentInChildren<PlayerParamDisp>();
+        d != nullptr && d->GetObject().IsAlive())
+        return d;
     World& w = place->GetWorld();
     if (!w.GetResources().Exists(std::string(RESOURCE) + ".json")) return nullptr;
     Object* o = w.Instantiate(RESOURCE, place);

@@ -17,9 +17,16 @@ class ProgressBar;
 
 class PlayerParamDisp : public Component {
     SHINDO7_COMPONENT(PlayerParamDisp)
-public:
+  public:
     using PLAYER_PARAM = ParamDef::PLAYER_PARAM;
-    enum class STATUS : int32_t { NONE = 0, HIDE = 1, DISP = 2, HIDE_DO = 3, DISP_DO = 4, RESERVE = 5 };
+    enum class STATUS : int32_t {
+        NONE = 0,
+        HIDE = 1,
+        DISP = 2,
+        HIDE_DO = 3,
+        DISP_DO = 4,
+        RESERVE = 5
+    };
     static constexpr const char* RESOURCE = "prefab/phone/ParamDisp";
     static constexpr const char* OBJECT_NAME = "ParamDisp";
     static constexpr const char* ADD_PARAM_RESOURCE = "prefab/common/CommonAddParamNums";
@@ -70,7 +77,9 @@ public:
     // The phone's gauges, created in the phone's gauge place the first time they are asked
     // for; nullptr outside the elevator.
     static PlayerParamDisp* GetPhoneGages();
-    const GAGE& GetGage(PLAYER_PARAM param) const { return m_GageObj[static_cast<size_t>(GetKindToIndex(param))]; }
+    const GAGE& GetGage(PLAYER_PARAM param) const {
+        return m_GageObj[static_cast<size_t>(GetKindToIndex(param))];
+    }
 
     template <class V>
     void VisitFields(V& v) {
@@ -80,15 +89,16 @@ public:
         v("m_reserveStatus", m_reserveStatus);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void StartAim(STATUS aim);
     void StepSlide();
     void RedrawGage(GAGE& g);
     void PlaceGage(size_t i, float dy, bool show);
 };
 
-SHINDO7_ENUM_NAMES(PlayerParamDisp::STATUS, "NONE", "HIDE", "DISP", "HIDE_DO", "DISP_DO", "RESERVE");
+SHINDO7_ENUM_NAMES(PlayerParamDisp::STATUS, "NONE", "HIDE", "DISP", "HIDE_DO", "DISP_DO",
+                   "RESERVE");

@@ -20,7 +20,8 @@ void StatusBarDisp::Awake() {
     m_BatteryIcon = o.RequireChild("Battery");
     m_battery = o.RequireChildComponent<BatteryDisp>("Battery");
     for (int32_t i = 0; i < JOUTAI_ICON_NUM; ++i) {
-        m_JoutaiIcon[static_cast<size_t>(i)] = o.RequireChildComponent<Image>("Joutai" + std::to_string(i));
+        m_JoutaiIcon[static_cast<size_t>(i)] =
+            o.RequireChildComponent<Image>("Joutai" + std::to_string(i));
     }
 }
 
@@ -39,9 +40,11 @@ void StatusBarDisp::UpdateStatusBarDisp() {
     const GameData* g = Util::GetGameData();
     if (g == nullptr || m_DayText == nullptr) return;
     PhoneUiUtil::SetText(m_DayText, Util::GetNowDayStr());
-    const auto time = std::clamp<size_t>(static_cast<size_t>(g->GetNowTime()), 0, m_TimeSprite.size() - 1);
+    const auto time =
+        std::clamp<size_t>(static_cast<size_t>(g->GetNowTime()), 0, m_TimeSprite.size() - 1);
     m_TimeIcon->SetSprite(m_TimeSprite[time]);
-    PhoneUiUtil::SetText(m_TurnText, std::to_string(g->GetNowTurn()) + "/" + std::to_string(TURN_MAX_NUM));
+    PhoneUiUtil::SetText(m_TurnText,
+                         std::to_string(g->GetNowTurn()) + "/" + std::to_string(TURN_MAX_NUM));
     m_DenpaIcon->SetSprite(m_sumahoDenpaSprite[g->IsSumahoDenpaOn() ? 1 : 0]);
     m_battery->UpdateBatteryDisp();
     for (Image* icon : m_JoutaiIcon) PhoneUiUtil::SetActive(&icon->GetObject(), false);
@@ -56,7 +59,8 @@ StatusBarDisp* StatusBarDisp::Get() {
     SumahoCanvasProc* phone = SumahoCanvasProc::Get();
     if (phone == nullptr) return nullptr;
     Object& root = phone->GetObject();
-    if (auto* bar = root.GetComponentInChildren<StatusBarDisp>(); bar != nullptr && bar->GetObject().IsAlive()) {
+    if (auto* bar = root.GetComponentInChildren<StatusBarDisp>();
+        bar != nullptr && bar->GetObject().IsAlive()) {
         return bar;
     }
     World& w = root.GetWorld();

@@ -15,7 +15,7 @@ class Text;
 
 class StatusBarDisp : public Component {
     SHINDO7_COMPONENT(StatusBarDisp)
-public:
+  public:
     static constexpr const char* RESOURCE = "prefab/phone/StatusBar";
     static constexpr const char* OBJECT_NAME = "StatusBar";
     static constexpr int32_t TURN_MAX_NUM = 10;
@@ -35,7 +35,8 @@ public:
     std::string m_TaityouSprite = "images/ui/joutai_taityou";
     std::string m_KehaiSprite = "images/ui/joutai_kehai";
     std::array<std::string, 2> m_sumahoDenpaSprite{"images/ui/denpa_0", "images/ui/denpa_1"};
-    std::array<std::string, 3> m_TimeSprite{"images/ui/time_0", "images/ui/time_1", "images/ui/time_2"};
+    std::array<std::string, 3> m_TimeSprite{"images/ui/time_0", "images/ui/time_1",
+                                            "images/ui/time_2"};
 
     void UpdateStatusBarDisp();
     // The condition pictures in the order they take the places.
@@ -44,7 +45,7 @@ public:
     // nullptr outside the elevator.
     static StatusBarDisp* Get();
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override { UpdateStatusBarDisp(); }
 };

@@ -149,7 +149,8 @@ std::string SumahoCanvasProc::GetTurnText(int32_t turn) {
 
 std::string SumahoCanvasProc::GetPlayerConditionText() {
     const GameData* g = Util::GetGameData();
-    if (g == nullptr || g->IsPlayerBadConditionNone()) return WordStrings::GetPlayerConditionStr(PC::NONE);
+    if (g == nullptr || g->IsPlayerBadConditionNone())
+        return WordStrings::GetPlayerConditionStr(PC::NONE);
     std::string s;
     for (PC c : {PC::COLD, PC::INJURY, PC::DEPRESSION}) {
         if (!g->IsPlayerCondition(c)) continue;
@@ -161,9 +162,13 @@ std::string SumahoCanvasProc::GetPlayerConditionText() {
 
 // ---- the open button
 
-void SumahoCanvasProc::OnTouchOpenButton(bool isSe) { OpenRequest(isSe, false); }
+void SumahoCanvasProc::OnTouchOpenButton(bool isSe) {
+    OpenRequest(isSe, false);
+}
 
-void SumahoCanvasProc::OnTouchOpenButtonAuto() { OpenRequest(false, true); }
+void SumahoCanvasProc::OnTouchOpenButtonAuto() {
+    OpenRequest(false, true);
+}
 
 void SumahoCanvasProc::OpenRequest(bool isSe, bool isAuto) {
     if (!m_btnInteractable) return;
@@ -196,7 +201,8 @@ void SumahoCanvasProc::Toggle(bool isSe) {
 void SumahoCanvasProc::CreateNoOpenNovel(int32_t index) {
     if (ZnNovelMain* n = ZnNovelMain::Get()) {
         const GameData* g = Util::GetGameData();
-        n->SetUpHanyouText({NovelDef::CreateHanyouCommentData(g ? g->GetPlayerName() : "", GetNoOpenText(index))});
+        n->SetUpHanyouText(
+            {NovelDef::CreateHanyouCommentData(g ? g->GetPlayerName() : "", GetNoOpenText(index))});
     }
     m_step = STEP::ZN_NOVEL_WAIT;
 }
@@ -246,11 +252,13 @@ void SumahoCanvasProc::StepAnimation() {
     ++m_counter;
     const int32_t c = m_counter;
     // Alpha from the frame count, so the first and last frames are exactly 0 and 1.
-    const float t = static_cast<float>(std::min(c, SUMAHO_DISP_FRAME)) / static_cast<float>(SUMAHO_DISP_FRAME);
+    const float t =
+        static_cast<float>(std::min(c, SUMAHO_DISP_FRAME)) / static_cast<float>(SUMAHO_DISP_FRAME);
     SetGroupAlpha(showing ? t : 1.0f - t);
     auto* rt = m_SumahoGamenBtns->GetComponent<RectTransform>();
     if (rt) rt->m_pos.y += showing ? -SUMAHO_ICON_STEP : SUMAHO_ICON_STEP;
-    SetImageAlpha(m_BlackMask, showing ? m_blackMaskAlpha * t : m_blackMaskAlpha - m_blackMaskAlpha * t);
+    SetImageAlpha(m_BlackMask,
+                  showing ? m_blackMaskAlpha * t : m_blackMaskAlpha - m_blackMaskAlpha * t);
     if (c < SUMAHO_DISP_FRAME) return;
     if (!showing) {
         PhoneUiUtil::SetActive(m_3DinputCanvas, true);
@@ -309,9 +317,12 @@ void SumahoCanvasProc::MenuKey() {
 void SumahoCanvasProc::Update() {
     MenuKey();
     switch (m_step) {
-        case STEP::NONE: break;
+        case STEP::NONE:
+            break;
         case STEP::SUMAHO_DISP:
-        case STEP::SUMAHO_HIDE: StepAnimation(); break;
+        case STEP::SUMAHO_HIDE:
+            StepAnimation();
+            break;
         case STEP::SONOTA_DISP:
             if (!m_sceneLinks.IsSonotaFinish || m_sceneLinks.IsSonotaFinish(*m_SonotaCanvas)) {
                 UpdateTetyouMarks(GetObject());
@@ -334,7 +345,8 @@ void SumahoCanvasProc::Update() {
         }
         case STEP::ZN_NOVEL_WAIT: {
             const ZnNovelMain* n = nullptr;
-            if (Object* o = GetWorld().FindWithTag(ZnNovelMain::TAG)) n = o->GetComponent<ZnNovelMain>();
+            if (Object* o = GetWorld().FindWithTag(ZnNovelMain::TAG))
+                n = o->GetComponent<ZnNovelMain>();
             if (n == nullptr || !n->IsBusy()) {
                 LockTouch(false);
                 m_step = STEP::NONE;
@@ -352,12 +364,20 @@ void SumahoCanvasProc::Update() {
             m_itemCanvas = {};
             break;
         }
-        case STEP::ACTION_WAIT: StepActionWait(); break;
-        case STEP::DENWA_NUMBER_DISP_WAIT: StepDayalWait(); break;
-        case STEP::DENWA_ACITON_WAIT: break;
-        case STEP::TYAKUSHIN_DISP_WAIT: StepTyakushinDisp(); break;
+        case STEP::ACTION_WAIT:
+            StepActionWait();
+            break;
+        case STEP::DENWA_NUMBER_DISP_WAIT:
+            StepDayalWait();
+            break;
+        case STEP::DENWA_ACITON_WAIT:
+            break;
+        case STEP::TYAKUSHIN_DISP_WAIT:
+            StepTyakushinDisp();
+            break;
         case STEP::OUTOU_WAIT:
-        case STEP::OUTOU_FINISH: break;
+        case STEP::OUTOU_FINISH:
+            break;
     }
 }
 
@@ -395,11 +415,20 @@ void SumahoCanvasProc::StepActionWait() {
     }
     K kind = K::NONE;
     switch (result) {
-        case RS::KAIWA: kind = chara == C::KAKOGAWA_NOBUO ? K::SELECT_KAKOGAWA : K::SELECT_SHIKANO; break;
-        case RS::SAGYOU_TOTTE: kind = K::HAND_RAIL; break;
-        case RS::SAGYOU_DOOR: kind = K::ELEVATOR_DOOR; break;
-        case RS::SAGYOU_GAREKI: kind = K::TENJOU_PANEL; break;
-        default: break;
+        case RS::KAIWA:
+            kind = chara == C::KAKOGAWA_NOBUO ? K::SELECT_KAKOGAWA : K::SELECT_SHIKANO;
+            break;
+        case RS::SAGYOU_TOTTE:
+            kind = K::HAND_RAIL;
+            break;
+        case RS::SAGYOU_DOOR:
+            kind = K::ELEVATOR_DOOR;
+            break;
+        case RS::SAGYOU_GAREKI:
+            kind = K::TENJOU_PANEL;
+            break;
+        default:
+            break;
     }
     PutDownForAction();
     if (ElActionManager* m = ElActionManager::Get()) {
@@ -410,11 +439,13 @@ void SumahoCanvasProc::StepActionWait() {
 
 void SumahoCanvasProc::StepDayalWait() {
     ++m_dayalFadeCounter;
-    const float t = static_cast<float>(std::min(m_dayalFadeCounter, DAYAL_FADE_FRAME)) / DAYAL_FADE_FRAME;
+    const float t =
+        static_cast<float>(std::min(m_dayalFadeCounter, DAYAL_FADE_FRAME)) / DAYAL_FADE_FRAME;
     SetGroup(m_SelectChara == C::NUM ? m_DayalTextGroup : m_DayalNameGroup, t);
     if (m_dayalFadeCounter < DAYAL_FADE_FRAME) return;
     if (ElActionManager* m = ElActionManager::Get()) {
-        m->SetDenwaCallNumberText(m_SelectChara == C::NUM ? m_DayalNumberText : WordStrings::GetCharaName(m_SelectChara));
+        m->SetDenwaCallNumberText(
+            m_SelectChara == C::NUM ? m_DayalNumberText : WordStrings::GetCharaName(m_SelectChara));
         m->SetAction(K::DENWA_CALL);
     }
     m_SelectChara = C::NUM;
@@ -443,7 +474,8 @@ bool SumahoCanvasProc::LockLineForSubScreen(bool withLavishChecks) {
 void SumahoCanvasProc::SelectActionBtn() {
     if (m_step != STEP::NONE || m_status != STATUS::SUMAHO) return;
     PhoneUiUtil::PlaySelect();
-    Object* o = Util::CreateWidgetObject(ActionListProc::RESOURCE, ActionListProc::OBJECT_NAME, false);
+    Object* o =
+        Util::CreateWidgetObject(ActionListProc::RESOURCE, ActionListProc::OBJECT_NAME, false);
     ActionListProc* a = o ? o->GetComponent<ActionListProc>() : nullptr;
     if (a == nullptr) return;
     m_ActionListProc = a->GetRefAs<ActionListProc>();
@@ -536,7 +568,8 @@ void SumahoCanvasProc::SetDenwaTyakushinDisp(C chara) {
 
 void SumahoCanvasProc::StepTyakushinDisp() {
     ++m_dayalFadeCounter;
-    const float t = static_cast<float>(std::min(m_dayalFadeCounter, DAYAL_FADE_FRAME)) / DAYAL_FADE_FRAME;
+    const float t =
+        static_cast<float>(std::min(m_dayalFadeCounter, DAYAL_FADE_FRAME)) / DAYAL_FADE_FRAME;
     SetGroup(m_DayalNameGroup, t);
     if (m_dayalFadeCounter < DAYAL_FADE_FRAME) return;
     const GameData* g = Util::GetGameData();
@@ -590,7 +623,9 @@ void SumahoCanvasProc::Enable(bool flag) {
     StatusBarUpdate();
 }
 
-void SumahoCanvasProc::EnableSumahoOpenBtn(bool flag) { PhoneUiUtil::SetActive(&m_OpenBtn->GetObject(), flag); }
+void SumahoCanvasProc::EnableSumahoOpenBtn(bool flag) {
+    PhoneUiUtil::SetActive(&m_OpenBtn->GetObject(), flag);
+}
 
 void SumahoCanvasProc::InteractableOpenBtn(bool flag) {
     m_btnInteractable = flag;
@@ -608,21 +643,25 @@ void SumahoCanvasProc::SetCenterIcons() {
     PhoneUiUtil::SetText(m_DayText, std::to_string(g->GetNowDay()));
     PhoneUiUtil::SetText(m_TurnText, GetTurnText(g->GetNowTurn()));
     PhoneUiUtil::SetText(m_TimeText, WordStrings::GetTimeText(g->GetNowTime()));
-    PhoneUiUtil::SetText(m_RoomConditionText, WordStrings::GetRoomConditionStr(g->GetRoomCondition()));
+    PhoneUiUtil::SetText(m_RoomConditionText,
+                         WordStrings::GetRoomConditionStr(g->GetRoomCondition()));
     PhoneUiUtil::SetText(m_PlayerConditionText, GetPlayerConditionText());
     // The pictures carry their own colours; the layout's tint would only darken them.
     if (m_PlayerConditionImg) {
-        m_PlayerConditionImg->SetSprite(m_PlayerConditionSprite[g->IsPlayerBadConditionNone() ? 0 : 1]);
+        m_PlayerConditionImg->SetSprite(
+            m_PlayerConditionSprite[g->IsPlayerBadConditionNone() ? 0 : 1]);
         m_PlayerConditionImg->m_color = Color{1, 1, 1, 1};
     }
     if (m_RoomConditionImg) {
         const auto room = static_cast<size_t>(g->GetRoomCondition());
-        m_RoomConditionImg->SetSprite(m_RoomConditionSprite[room < m_RoomConditionSprite.size() ? room : 0]);
+        m_RoomConditionImg->SetSprite(
+            m_RoomConditionSprite[room < m_RoomConditionSprite.size() ? room : 0]);
         m_RoomConditionImg->m_color = Color{1, 1, 1, 1};
     }
 }
 
 void SumahoCanvasProc::SetHint() {
     const GameData* g = Util::GetGameData();
-    if (g != nullptr) PhoneUiUtil::SetText(m_HintText, WordStrings::GetHintText(g->GetHintTextKind()));
+    if (g != nullptr)
+        PhoneUiUtil::SetText(m_HintText, WordStrings::GetHintText(g->GetHintTextKind()));
 }

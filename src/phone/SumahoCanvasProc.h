@@ -29,7 +29,7 @@ class Text;
 
 class SumahoCanvasProc : public Component {
     SHINDO7_COMPONENT(SumahoCanvasProc)
-public:
+  public:
     enum class STATUS : int32_t { NONE = 0, d3D_INPUT = 1, SUMAHO = 2 };
     enum class STEP : int32_t {
         NONE = 0,
@@ -101,10 +101,11 @@ public:
     Text* m_PlayerConditionText = nullptr;
     Image* m_PlayerConditionImg = nullptr;
     // Centre icons: the cabin's condition by ROOM_CONDITION, the body's as none (0) or bad (1).
-    std::array<std::string, 5> m_RoomConditionSprite{"images/ui/joutai_seijou", "images/ui/joutai_samui",
-                                                     "images/ui/joutai_funjin", "images/ui/joutai_kaji",
-                                                     "images/ui/joutai_shinsui"};
-    std::array<std::string, 2> m_PlayerConditionSprite{"images/ui/taityou_seijou", "images/ui/joutai_taityou"};
+    std::array<std::string, 5> m_RoomConditionSprite{
+        "images/ui/joutai_seijou", "images/ui/joutai_samui", "images/ui/joutai_funjin",
+        "images/ui/joutai_kaji", "images/ui/joutai_shinsui"};
+    std::array<std::string, 2> m_PlayerConditionSprite{"images/ui/taityou_seijou",
+                                                       "images/ui/joutai_taityou"};
     Text* m_HintText = nullptr;
     Image* m_ShortCutImg = nullptr;
 
@@ -175,11 +176,11 @@ public:
         v("m_reserveHideSumahoOpenBtn", m_reserveHideSumahoOpenBtn);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void OpenRequest(bool isSe, bool isAuto);
     void Toggle(bool isSe);
     void StepAnimation();
@@ -198,6 +199,7 @@ private:
 };
 
 SHINDO7_ENUM_NAMES(SumahoCanvasProc::STATUS, "NONE", "d3D_INPUT", "SUMAHO");
-SHINDO7_ENUM_NAMES(SumahoCanvasProc::STEP, "NONE", "SUMAHO_DISP", "SUMAHO_HIDE", "SONOTA_DISP", "REST_WINDOW_WAIT",
-                   "ZN_NOVEL_WAIT", "ITEM_WAIT", "ACTION_WAIT", "DENWA_NUMBER_DISP_WAIT", "DENWA_ACITON_WAIT",
-                   "TYAKUSHIN_DISP_WAIT", "OUTOU_WAIT", "OUTOU_FINISH");
+SHINDO7_ENUM_NAMES(SumahoCanvasProc::STEP, "NONE", "SUMAHO_DISP", "SUMAHO_HIDE", "SONOTA_DISP",
+                   "REST_WINDOW_WAIT", "ZN_NOVEL_WAIT", "ITEM_WAIT", "ACTION_WAIT",
+                   "DENWA_NUMBER_DISP_WAIT", "DENWA_ACITON_WAIT", "TYAKUSHIN_DISP_WAIT",
+                   "OUTOU_WAIT", "OUTOU_FINISH");

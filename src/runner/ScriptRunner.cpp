@@ -38,7 +38,8 @@ bool ParseFloatArg(const std::string& s, float& out) {
 }
 }  // namespace
 
-bool ScriptRunner::Tokenize(const std::string& line, std::vector<std::string>& words, std::string& reason) {
+bool ScriptRunner::Tokenize(const std::string& line, std::vector<std::string>& words,
+                            std::string& reason) {
     words.clear();
     size_t i = 0;
     while (i < line.size()) {
@@ -66,7 +67,8 @@ bool ScriptRunner::Tokenize(const std::string& line, std::vector<std::string>& w
                 return false;
             }
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') w += line[i++];
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                w += line[i++];
         }
         words.push_back(std::move(w));
     }
@@ -134,7 +136,8 @@ bool ScriptRunner::FindTappable(const std::string& path, float& x, float& y, std
     bool within = false;
     for (Object* h = hit; h != nullptr; h = h->GetParent()) within = within || h == o;
     if (!within) {
-        reason = hit ? path + " is covered by " + hit->GetPath() : path + " takes no touch (hidden or without a graphic)";
+        reason = hit ? path + " is covered by " + hit->GetPath()
+                     : path + " takes no touch (hidden or without a graphic)";
         return false;
     }
     const Vec2 px = world_.GetScreen().LayoutToScreen(c);
@@ -143,7 +146,8 @@ bool ScriptRunner::FindTappable(const std::string& path, float& x, float& y, std
     return true;
 }
 
-bool ScriptRunner::Condition(const std::vector<std::string>& w, size_t& used, bool& holds, std::string& reason) {
+bool ScriptRunner::Condition(const std::vector<std::string>& w, size_t& used, bool& holds,
+                             std::string& reason) {
     if (w.size() < 2) {
         reason = "until needs a condition";
         return false;
@@ -478,14 +482,15 @@ bool BootGameWorld(World& world, const RunnerOptions& options, std::string& mess
     GameBoot::Boot(world, boot);
     // A game whose item, skill or story tables are broken would play wrong: it does not start.
     if (const auto& bad = GameBoot::GetMasterTableErrors(); !bad.empty()) {
-        message = "the game's data tables are broken (" + std::to_string(bad.size()) + " faults, the first: " +
-                  bad.front() + ")";
+        message = "the game's data tables are broken (" + std::to_string(bad.size()) +
+                  " faults, the first: " + bad.front() + ")";
         return false;
     }
     // Without a scene asked for, the game starts where a player starts it.
-    const std::string scene = !options.scene.empty()                         ? options.scene
-                              : world.HasScene(SceneRegistry::DEFAULT_SCENE) ? SceneRegistry::DEFAULT_SCENE
-                                                                             : "";
+    const std::string scene = !options.scene.empty() ? options.scene
+                              : world.HasScene(SceneRegistry::DEFAULT_SCENE)
+                                  ? SceneRegistry::DEFAULT_SCENE
+                                  : "";
     if (!scene.empty() && !SceneRegistry::Load(world, scene, message)) return false;
     return true;
 }
@@ -527,7 +532,8 @@ bool RunScriptFile(World& world, const std::string& script, std::ostream& out, s
     return ok;
 }
 
-bool ParseRunnerArgs(int argc, char** argv, RunnerOptions& o, bool& headless, std::string& message) {
+bool ParseRunnerArgs(int argc, char** argv, RunnerOptions& o, bool& headless,
+                     std::string& message) {
     headless = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];

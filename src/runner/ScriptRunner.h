@@ -14,7 +14,7 @@ class World;
 
 // Named conditions for `until` that the game's scenes provide (`idle`, `novel-idle`).
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(World& world, std::ostream& out) : world_(world), out_(out) {}
 
     // Runs a whole script. On the first failing command, `error` is "script:LINE: reason" and
@@ -27,11 +27,12 @@ public:
 
     // Splits a command line into words: double quotes group words, with \" and \\ inside;
     // a word starting with '#' outside quotes starts a comment.
-    static bool Tokenize(const std::string& line, std::vector<std::string>& words, std::string& reason);
+    static bool Tokenize(const std::string& line, std::vector<std::string>& words,
+                         std::string& reason);
 
     static constexpr long kDefaultUntilFrames = 36000;
 
-private:
+  private:
     World& world_;
     std::ostream& out_;
     int touchId_ = 1;
@@ -40,7 +41,8 @@ private:
 
     bool Tick(std::string& reason);
     bool FindTappable(const std::string& path, float& x, float& y, std::string& reason);
-    bool Condition(const std::vector<std::string>& words, size_t& used, bool& holds, std::string& reason);
+    bool Condition(const std::vector<std::string>& words, size_t& used, bool& holds,
+                   std::string& reason);
 };
 
 struct RunnerOptions {
@@ -66,4 +68,5 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
 // err, when it cannot be read or a command fails.
 bool RunScriptFile(World& world, const std::string& script, std::ostream& out, std::ostream& err);
 // Parses the command line of the game (`--headless`, `--seed N`, ...). False with a message.
-bool ParseRunnerArgs(int argc, char** argv, RunnerOptions& options, bool& headless, std::string& message);
+bool ParseRunnerArgs(int argc, char** argv, RunnerOptions& options, bool& headless,
+                     std::string& message);

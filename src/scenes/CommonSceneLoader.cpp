@@ -30,14 +30,22 @@ bool IsLoadingCanvasChange(SCENE nextScene, const std::string& currentScene, con
 
 std::string CommonSceneLoader::GetSceneName(SCENE scene) {
     switch (scene) {
-        case SCENE::GAME_START: return "gamestart";
-        case SCENE::MY_ROOM: return "player_input";
-        case SCENE::OFFICE: return "office";
-        case SCENE::ELEVATOR: return "ZN_Novel";
-        case SCENE::ENDING: return "ending_novel";
-        case SCENE::END_ROLL: return "end_roll";
-        case SCENE::END_RESULT: return "Result";
-        default: return "title";
+        case SCENE::GAME_START:
+            return "gamestart";
+        case SCENE::MY_ROOM:
+            return "player_input";
+        case SCENE::OFFICE:
+            return "office";
+        case SCENE::ELEVATOR:
+            return "ZN_Novel";
+        case SCENE::ENDING:
+            return "ending_novel";
+        case SCENE::END_ROLL:
+            return "end_roll";
+        case SCENE::END_RESULT:
+            return "Result";
+        default:
+            return "title";
     }
 }
 
@@ -80,8 +88,9 @@ void CommonSceneLoader::SceneChange() {
     const std::string name = GetSceneName(recorded);
     if (!GetWorld().LoadScene(name)) {
         m_isSceneMissing = true;
-        std::cerr << "CommonSceneLoader: the scene \"" << name
-                  << "\" is not in this build; the screen stays black (the run record holds the stage)\n";
+        std::cerr
+            << "CommonSceneLoader: the scene \"" << name
+            << "\" is not in this build; the screen stays black (the run record holds the stage)\n";
     }
 }
 

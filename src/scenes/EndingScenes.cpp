@@ -5,12 +5,12 @@
 #include "platform/engine/Layout.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
-#include "util/Util.h"
 #include "scenes/EndResultProc.h"
 #include "scenes/EndRoll.h"
 #include "scenes/EndingMainProc.h"
 #include "scenes/ResultAlphabettDisp.h"
 #include "util/DebugCalls.h"
+#include "util/Util.h"
 
 namespace {
 template <class T>

@@ -109,7 +109,8 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
     context.masterTableErrors.clear();
     // Saves go to files in the data folder; without one (tests, throwaway runs) they stay in
     // memory. The files are read when the game first asks for a key.
-    if (!options.dataDir.empty()) SaveStore::Install(std::make_unique<JsonFileSaveStore>(options.dataDir));
+    if (!options.dataDir.empty())
+        SaveStore::Install(std::make_unique<JsonFileSaveStore>(options.dataDir));
     RegisterComponents();
     RegisterFoundationDebugCalls();
     RegisterRulesDebugCalls();
@@ -136,7 +137,8 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
     // broken one is reported with its file, record and field, and nothing of it is used.
     {
         std::vector<std::string> itemSkillErrors;
-        if (!ItemSkillMaster::LoadMasterTables(world.GetResources().GetAssetsDir(), itemSkillErrors)) {
+        if (!ItemSkillMaster::LoadMasterTables(world.GetResources().GetAssetsDir(),
+                                               itemSkillErrors)) {
             for (const std::string& e : itemSkillErrors) world.ReportError(e);
             context.masterTableErrors.insert(context.masterTableErrors.end(),
                                              itemSkillErrors.begin(), itemSkillErrors.end());

@@ -13,7 +13,7 @@ struct GameBootOptions {
 };
 
 class GameBoot {
-public:
+  public:
     // Registers every component class layouts may name. Safe to call more than once.
     static void RegisterComponents();
     // Gives the world the game's context unless it has one already.

@@ -2,7 +2,9 @@
 
 #include "elevator/ElMainProc.h"
 #include "platform/engine/Layout.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/World.h"
+#include "scenes/CommonSceneLoader.h"
 #include "scenes/ConfirmContenueCanvas.h"
 #include "scenes/EndingScenes.h"
 #include "scenes/GameLevelSetting.h"
@@ -14,9 +16,6 @@
 #include "scenes/TitleLogoDisp.h"
 #include "scenes/TitleMainMenu.h"
 #include "scenes/TitleMainProc.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/World.h"
-#include "scenes/CommonSceneLoader.h"
 #include "util/Util.h"
 
 namespace {

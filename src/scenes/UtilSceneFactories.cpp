@@ -6,7 +6,8 @@
 #include "util/Util.h"
 
 CommonSceneLoader* Util::CreateSceneLoader(CommonSceneLoader::SCENE scene, bool isBgmFade) {
-    Object* o = CreateWidgetObject(CommonSceneLoader::RESOURCE, CommonSceneLoader::OBJECT_NAME, true, true);
+    Object* o =
+        CreateWidgetObject(CommonSceneLoader::RESOURCE, CommonSceneLoader::OBJECT_NAME, true, true);
     if (o == nullptr) return nullptr;
     CommonSceneLoader* l = o->GetComponent<CommonSceneLoader>();
     if (l == nullptr) {

@@ -37,12 +37,17 @@ void SkillDispProc::Awake() {
     m_NothingMask = o.RequireChild("Window/NothingMask");
     m_GetWindow = o.RequireChildComponent<SkillGetWindowDisp>("GetWindow");
     for (int32_t i = 0; i < TYPE_NUM; ++i) {
-        m_RemainSkillPointObj[static_cast<size_t>(i)] = o.RequireChildComponent<Text>("Window/Points/Remain" + std::to_string(i));
-        m_NeedSkillPointObj[static_cast<size_t>(i)] = o.RequireChildComponent<Text>("Window/Points/Need" + std::to_string(i));
+        m_RemainSkillPointObj[static_cast<size_t>(i)] =
+            o.RequireChildComponent<Text>("Window/Points/Remain" + std::to_string(i));
+        m_NeedSkillPointObj[static_cast<size_t>(i)] =
+            o.RequireChildComponent<Text>("Window/Points/Need" + std::to_string(i));
     }
-    PhoneUiUtil::Bind<SkillDispProc>(o, "Window/GetBtn", this, [](SkillDispProc& p) { p.OnTouchSkillGetBtn(); });
-    PhoneUiUtil::Bind<SkillDispProc>(o, "Window/SortBtn", this, [](SkillDispProc& p) { p.OnTouchSort(); });
-    PhoneUiUtil::Bind<SkillDispProc>(o, "Window/CloseBtn", this, [](SkillDispProc& p) { p.OnTouchCloseBtn(); });
+    PhoneUiUtil::Bind<SkillDispProc>(o, "Window/GetBtn", this,
+                                     [](SkillDispProc& p) { p.OnTouchSkillGetBtn(); });
+    PhoneUiUtil::Bind<SkillDispProc>(o, "Window/SortBtn", this,
+                                     [](SkillDispProc& p) { p.OnTouchSort(); });
+    PhoneUiUtil::Bind<SkillDispProc>(o, "Window/CloseBtn", this,
+                                     [](SkillDispProc& p) { p.OnTouchCloseBtn(); });
     m_GetWindow->GetObject().SetActive(false);
     m_skillGameData = Util::GetSkillData();
     const GameData* g = Util::GetGameData();
@@ -104,7 +109,8 @@ SkillPlateDisp* SkillDispProc::FindPlate(int32_t skillNo) const {
 std::vector<SkillPlateDisp*> SkillDispProc::GetShownPlates() const {
     std::vector<SkillPlateDisp*> out;
     for (const auto& r : m_SkillPlateDisps) {
-        if (SkillPlateDisp* p = r.Get(); p != nullptr && p->GetObject().IsActiveSelf()) out.push_back(p);
+        if (SkillPlateDisp* p = r.Get(); p != nullptr && p->GetObject().IsActiveSelf())
+            out.push_back(p);
     }
     return out;
 }
@@ -128,11 +134,20 @@ void SkillDispProc::UpdateSortDisp() {
         bool shown = s == nullptr || s->GetSortDataSkillType(p->m_skillType);
         if (shown && s != nullptr) {
             switch (s->GetSortJoukyou()) {
-                case J::ALL: break;
-                case J::ZUMI: shown = p->m_status == ST::BUYED; break;
-                case J::MADA: shown = p->m_status != ST::BUYED; break;
-                case J::KANOU: shown = p->m_status == ST::POSSIBLE; break;
-                case J::HUKA: shown = p->m_status == ST::DISABLE; break;
+                case J::ALL:
+                    break;
+                case J::ZUMI:
+                    shown = p->m_status == ST::BUYED;
+                    break;
+                case J::MADA:
+                    shown = p->m_status != ST::BUYED;
+                    break;
+                case J::KANOU:
+                    shown = p->m_status == ST::POSSIBLE;
+                    break;
+                case J::HUKA:
+                    shown = p->m_status == ST::DISABLE;
+                    break;
             }
         }
         PhoneUiUtil::SetActive(&p->GetObject(), shown);
@@ -146,23 +161,26 @@ void SkillDispProc::UpdateSkillPlate() {
     for (const auto& r : m_SkillPlateDisps) {
         SkillPlateDisp* p = r.Get();
         if (p == nullptr) continue;
-        p->SetStatus(m_skillGameData->IsExistSkill(p->m_skillNo)          ? ST::BUYED
+        p->SetStatus(m_skillGameData->IsExistSkill(p->m_skillNo)         ? ST::BUYED
                      : m_skillGameData->IsPossibleGetSkill(p->m_skillNo) ? ST::POSSIBLE
                                                                          : ST::DISABLE);
     }
-    // Master order, then every favourite to the top in the order marked: the last marked ends first.
-    std::stable_sort(m_SkillPlateDisps.begin(), m_SkillPlateDisps.end(), [](const auto& a, const auto& b) {
-        const SkillPlateDisp* pa = a.Get();
-        const SkillPlateDisp* pb = b.Get();
-        return (pa ? pa->m_skillNo : 0) < (pb ? pb->m_skillNo : 0);
-    });
+    // Master order, then every favourite to the top in the order marked: the last marked ends
+    // first.
+    std::stable_sort(m_SkillPlateDisps.begin(), m_SkillPlateDisps.end(),
+                     [](const auto& a, const auto& b) {
+                         const SkillPlateDisp* pa = a.Get();
+                         const SkillPlateDisp* pb = b.Get();
+                         return (pa ? pa->m_skillNo : 0) < (pb ? pb->m_skillNo : 0);
+                     });
     for (const auto& r : m_SkillPlateDisps) {
         if (SkillPlateDisp* p = r.Get()) p->m_OkiniiriBtn->SetStatus(SkillOkiniiriBtn::STATUS::OFF);
     }
     for (int32_t i = 0; i < m_skillGameData->GetOkiniiriCount(); ++i) {
         const int32_t no = m_skillGameData->GetOkiniiriNo(i);
-        auto it = std::find_if(m_SkillPlateDisps.begin(), m_SkillPlateDisps.end(),
-                               [no](const auto& r) { return r.Get() != nullptr && r.Get()->m_skillNo == no; });
+        auto it = std::find_if(
+            m_SkillPlateDisps.begin(), m_SkillPlateDisps.end(),
+            [no](const auto& r) { return r.Get() != nullptr && r.Get()->m_skillNo == no; });
         if (it == m_SkillPlateDisps.end()) continue;
         it->Get()->m_OkiniiriBtn->SetStatus(SkillOkiniiriBtn::STATUS::ON);
         std::rotate(m_SkillPlateDisps.begin(), it, it + 1);
@@ -191,7 +209,8 @@ void SkillDispProc::UpdateSelectedPlate(bool isSelect) {
 
 void SkillDispProc::UpdateRemainSkillPoint() {
     for (int32_t i = 0; i < TYPE_NUM; ++i) {
-        const int32_t n = m_skillGameData ? m_skillGameData->GetExistSkillPoint(static_cast<TYPE>(i)) : 0;
+        const int32_t n =
+            m_skillGameData ? m_skillGameData->GetExistSkillPoint(static_cast<TYPE>(i)) : 0;
         PhoneUiUtil::SetText(m_RemainSkillPointObj[static_cast<size_t>(i)], std::to_string(n));
     }
 }
@@ -201,7 +220,8 @@ void SkillDispProc::UpdateNeedSkillPoint() {
     for (int32_t i = 0; i < TYPE_NUM; ++i) {
         const TYPE t = static_cast<TYPE>(i);
         int32_t need = 0;
-        if (!nothing && m_skillGameData != nullptr) need = m_skillGameData->GetSkillMasterData(m_selectNo).GetPoint(t);
+        if (!nothing && m_skillGameData != nullptr)
+            need = m_skillGameData->GetSkillMasterData(m_selectNo).GetPoint(t);
         const int32_t held = m_skillGameData ? m_skillGameData->GetExistSkillPoint(t) : 0;
         Text* text = m_NeedSkillPointObj[static_cast<size_t>(i)];
         PhoneUiUtil::SetText(text, std::to_string(need));
@@ -216,7 +236,8 @@ void SkillDispProc::LayOutPlates() {
         if (p == nullptr || !p->GetObject().IsActiveSelf()) continue;
         p->GetObject().GetTransform().localPosition.y = PLATE_HEIGHT * static_cast<float>(row++);
     }
-    if (auto* rt = m_Content->GetComponent<RectTransform>()) rt->m_size.y = PLATE_HEIGHT * static_cast<float>(row);
+    if (auto* rt = m_Content->GetComponent<RectTransform>())
+        rt->m_size.y = PLATE_HEIGHT * static_cast<float>(row);
 }
 
 void SkillDispProc::SetAllInteractable(bool on) {
@@ -301,7 +322,8 @@ void SkillDispProc::UpdateIdle() {
             p->m_isGet = false;
             SetAllInteractable(false);
             if (m_skillGameData) m_skillGameData->SetBySkillAndRemovePoint(m_selectNo);
-            if (WhiteFlashDisp* f = Util::CreateWhiteFlash()) m_WhiteFlashObj = f->GetRefAs<WhiteFlashDisp>();
+            if (WhiteFlashDisp* f = Util::CreateWhiteFlash())
+                m_WhiteFlashObj = f->GetRefAs<WhiteFlashDisp>();
             PhoneUiUtil::PlaySe("skill_get");
             m_step = STEP::SKILL_GET;
             return;
@@ -313,10 +335,14 @@ void SkillDispProc::Update() {
     switch (m_step) {
         case STEP::DISP_START:
             ++m_alphaCounter;
-            if (m_canvasGroup) m_canvasGroup->m_groupAlpha = std::min(1.0f, 0.1f * static_cast<float>(m_alphaCounter));
+            if (m_canvasGroup)
+                m_canvasGroup->m_groupAlpha =
+                    std::min(1.0f, 0.1f * static_cast<float>(m_alphaCounter));
             if (m_alphaCounter >= 10) m_step = STEP::IDLE;
             break;
-        case STEP::IDLE: UpdateIdle(); break;
+        case STEP::IDLE:
+            UpdateIdle();
+            break;
         case STEP::SORT_WAIT:
             if (SkillSortProc* s = m_SortWindowObj.Get(); s == nullptr || s->IsDone()) {
                 if (s) s->GetObject().Destroy();
@@ -330,7 +356,8 @@ void SkillDispProc::Update() {
                 if (!f->IsDone()) break;
                 f->DestroyObj();
                 m_WhiteFlashObj = {};
-                if (m_skillGameData) m_GetWindow->SetUp(m_skillGameData->GetSkillMasterData(m_selectNo));
+                if (m_skillGameData)
+                    m_GetWindow->SetUp(m_skillGameData->GetSkillMasterData(m_selectNo));
                 break;
             }
             if (m_GetWindow->IsDone()) {
@@ -342,7 +369,9 @@ void SkillDispProc::Update() {
             break;
         case STEP::DISP_END:
             --m_alphaCounter;
-            if (m_canvasGroup) m_canvasGroup->m_groupAlpha = std::max(0.0f, 0.1f * static_cast<float>(m_alphaCounter));
+            if (m_canvasGroup)
+                m_canvasGroup->m_groupAlpha =
+                    std::max(0.0f, 0.1f * static_cast<float>(m_alphaCounter));
             if (m_alphaCounter <= 0) {
                 // The title menu keeps its screen for the next question, so it is only hidden.
                 if (m_isTitle) {

@@ -23,8 +23,15 @@ class WhiteFlashDisp;
 
 class SkillDispProc : public Component {
     SHINDO7_COMPONENT(SkillDispProc)
-public:
-    enum class STEP : int32_t { DISP_START = 0, IDLE = 1, SORT_WAIT = 2, SKILL_GET = 3, DISP_END = 4, TUTORIAL = 5 };
+  public:
+    enum class STEP : int32_t {
+        DISP_START = 0,
+        IDLE = 1,
+        SORT_WAIT = 2,
+        SKILL_GET = 3,
+        DISP_END = 4,
+        TUTORIAL = 5
+    };
     enum class SUPER_SKILL_RESULT : int32_t { NONE = 0, YES = 1, NO = 2 };
     static constexpr const char* RESOURCE = "prefab/skills/SkillCanvas";
     static constexpr const char* TITLE_RESOURCE = "prefab/skills/SkillCanvasTitle";
@@ -77,11 +84,11 @@ public:
         v("m_step", m_step);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void CreateSkillPlate();
     void UpdateSortDisp();
     void UpdateSkillPlate();
@@ -93,5 +100,6 @@ private:
     void UpdateIdle();
 };
 
-SHINDO7_ENUM_NAMES(SkillDispProc::STEP, "DISP_START", "IDLE", "SORT_WAIT", "SKILL_GET", "DISP_END", "TUTORIAL");
+SHINDO7_ENUM_NAMES(SkillDispProc::STEP, "DISP_START", "IDLE", "SORT_WAIT", "SKILL_GET", "DISP_END",
+                   "TUTORIAL");
 SHINDO7_ENUM_NAMES(SkillDispProc::SUPER_SKILL_RESULT, "NONE", "YES", "NO");

@@ -13,7 +13,8 @@ void SkillGetWindowDisp::Awake() {
     m_NameText = o.RequireChildComponent<Text>("Window/NameText");
     m_SetumeiText = o.RequireChildComponent<Text>("Window/SetumeiText");
     m_Icon = o.RequireChildComponent<Image>("Window/Icon");
-    PhoneUiUtil::Bind<SkillGetWindowDisp>(o, "Window/CloseBtn", this, [](SkillGetWindowDisp& w) { w.OnTouchClose(); });
+    PhoneUiUtil::Bind<SkillGetWindowDisp>(o, "Window/CloseBtn", this,
+                                          [](SkillGetWindowDisp& w) { w.OnTouchClose(); });
     m_step = STEP::DONE;
 }
 

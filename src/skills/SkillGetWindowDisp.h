@@ -12,7 +12,7 @@ struct SkillData;
 
 class SkillGetWindowDisp : public Component {
     SHINDO7_COMPONENT(SkillGetWindowDisp)
-public:
+  public:
     enum class STEP : int32_t { DISP_START = 0, IDLE = 1, DISP_END = 2, DONE = 3 };
     STEP m_step = STEP::DONE;
     Text* m_NameText = nullptr;
@@ -24,7 +24,7 @@ public:
     void OnTouchClose();
     bool IsDone() const { return m_step == STEP::DONE; }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 };

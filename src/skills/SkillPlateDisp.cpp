@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "platform/engine/Input.h"
-#include "platform/engine/Screen.h"
-
 #include "data/SkillMasterData.h"
 #include "definitions/WordStrings.h"
 #include "phone/ActionListPlate.h"
@@ -95,7 +92,9 @@ void SkillPlateDisp::SetSelectFlag(int32_t num) {
     if (m_interavtable == INTERACTABLE::ON) m_isSelect = num == 1;
 }
 
-void SkillPlateDisp::EnableSelectAnime(bool on) { PhoneUiUtil::SetActive(m_selectAnime, on); }
+void SkillPlateDisp::EnableSelectAnime(bool on) {
+    PhoneUiUtil::SetActive(m_selectAnime, on);
+}
 
 void SkillPlateDisp::OnPressDown() {
     m_isPressUsed = false;
@@ -160,19 +159,22 @@ void SkillPlateDisp::CancelPress() {
 
 void SkillPlateDisp::SetGage(int32_t frames) {
     if (m_GetGageFill != nullptr) {
-        m_GetGageFill->m_fillAmount = static_cast<float>(frames) / static_cast<float>(GAGE_FILL_TIME);
+        m_GetGageFill->m_fillAmount =
+            static_cast<float>(frames) / static_cast<float>(GAGE_FILL_TIME);
     }
 }
 
-float SkillPlateDisp::GetGageFill() const { return m_GetGageFill != nullptr ? m_GetGageFill->m_fillAmount : 0.0f; }
+float SkillPlateDisp::GetGageFill() const {
+    return m_GetGageFill != nullptr ? m_GetGageFill->m_fillAmount : 0.0f;
+}
 
 void SkillPlateDisp::UpdatePress() {
     if (!m_isPress) return;
     const Button* b = GetObject().GetComponent<Button>();
     // A finger that slides (dragging the list, or leaving the plate), a plate that stopped
     // taking touches or a question already on screen ends the press without a result.
-    if (IsPressFingerMoved() || m_interavtable != INTERACTABLE::ON || (b != nullptr && !b->IsInteractable()) ||
-        m_popup.Get() != nullptr || m_isGetSelect) {
+    if (IsPressFingerMoved() || m_interavtable != INTERACTABLE::ON ||
+        (b != nullptr && !b->IsInteractable()) || m_popup.Get() != nullptr || m_isGetSelect) {
         CancelPress();
         return;
     }
@@ -202,7 +204,8 @@ void SkillPlateDisp::Update() {
     UpdatePress();
     if (CommonPopUpWindow* p = m_popup.Get()) {
         if (!p->IsDone()) return;
-        if (p->GetResult() == CommonPopUpWindow::RESULT::YES && m_status == STATUS::POSSIBLE) m_isGet = true;
+        if (p->GetResult() == CommonPopUpWindow::RESULT::YES && m_status == STATUS::POSSIBLE)
+            m_isGet = true;
         p->DestroyObj();
         m_popup = {};
         return;
@@ -224,5 +227,6 @@ void SkillPlateDisp::Update() {
             d.SetumeiText = WordStrings::GetCommonPopUpSkillBuyText(m_NameText->GetText());
             break;
     }
-    if (CommonPopUpWindow* p = Util::CreatePopUpWindow(d)) m_popup = p->GetRefAs<CommonPopUpWindow>();
+    if (CommonPopUpWindow* p = Util::CreatePopUpWindow(d))
+        m_popup = p->GetRefAs<CommonPopUpWindow>();
 }

@@ -21,23 +21,25 @@ struct SkillData;
 
 class SkillOkiniiriBtn : public Component {
     SHINDO7_COMPONENT(SkillOkiniiriBtn)
-public:
+  public:
     enum class STATUS : int32_t { OFF = 0, ON = 1 };
     STATUS m_status = STATUS::OFF;
     bool m_isChange = false;
     Image* m_img = nullptr;
 
-    static const char* GetSprite(STATUS s) { return s == STATUS::ON ? "images/ui/star_on" : "images/ui/star_off"; }
+    static const char* GetSprite(STATUS s) {
+        return s == STATUS::ON ? "images/ui/star_on" : "images/ui/star_off";
+    }
     void OnTouch();
     void SetStatus(STATUS s);
 
-protected:
+  protected:
     void Awake() override;
 };
 
 class SkillPlateDisp : public Component {
     SHINDO7_COMPONENT(SkillPlateDisp)
-public:
+  public:
     enum class STATUS : int32_t { DISABLE = 0, POSSIBLE = 1, BUYED = 2 };
     enum class INTERACTABLE : int32_t { ON = 0, OFF = 1 };
     static constexpr int32_t PRESS_START_TIME = 30;
@@ -83,12 +85,12 @@ public:
     // How full the gauge is, 0 to 1.
     float GetGageFill() const;
 
-protected:
+  protected:
     void Awake() override;
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     void UpdatePress();
     bool IsPressFingerMoved();
     void UnblockClick();

@@ -23,9 +23,13 @@ void SkillSelectedIconAnime::OnEnable() {
     ApplyAlpha();
 }
 
-float SkillSelectedIconAnime::GetX() const { return GetObject().GetTransform().localPosition.x; }
+float SkillSelectedIconAnime::GetX() const {
+    return GetObject().GetTransform().localPosition.x;
+}
 
-void SkillSelectedIconAnime::SetX(float x) { GetObject().GetTransform().localPosition.x = x; }
+void SkillSelectedIconAnime::SetX(float x) {
+    GetObject().GetTransform().localPosition.x = x;
+}
 
 void SkillSelectedIconAnime::ApplyAlpha() {
     if (m_graphic != nullptr) m_graphic->m_color.a = GetAlpha();

@@ -11,7 +11,7 @@ class Graphic;
 
 class SkillSelectedIconAnime : public Component {
     SHINDO7_COMPONENT(SkillSelectedIconAnime)
-public:
+  public:
     static constexpr float START_X = -270.0f;
     static constexpr float RESTART_X = -300.0f;
     static constexpr float END_X = 260.0f;       // at or past this it jumps back to RESTART_X
@@ -28,12 +28,12 @@ public:
     float GetX() const;
     float GetAlpha() const { return static_cast<float>(m_nAlphaCount) / 10.0f; }
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     void SetX(float x);
     void ApplyAlpha();
 };

@@ -21,15 +21,19 @@ void SkillSortProc::Awake() {
     for (int32_t i = 0; i < JOUKYOU_NUM; ++i) {
         const std::string path = "Panel/Joukyou" + std::to_string(i);
         m_JoukyouBtns[static_cast<size_t>(i)] = o.RequireChildComponent<Image>(path);
-        PhoneUiUtil::Bind<SkillSortProc>(o, path, this, [i](SkillSortProc& s) { s.OnTouchJoukyou(i); });
+        PhoneUiUtil::Bind<SkillSortProc>(o, path, this,
+                                         [i](SkillSortProc& s) { s.OnTouchJoukyou(i); });
     }
     for (int32_t i = 0; i < TYPE_NUM; ++i) {
         const std::string path = "Panel/Skill" + std::to_string(i);
         m_SkillBtns[static_cast<size_t>(i)] = o.RequireChildComponent<Image>(path);
-        PhoneUiUtil::Bind<SkillSortProc>(o, path, this, [i](SkillSortProc& s) { s.OnTouchSkill(i); });
+        PhoneUiUtil::Bind<SkillSortProc>(o, path, this,
+                                         [i](SkillSortProc& s) { s.OnTouchSkill(i); });
     }
-    PhoneUiUtil::Bind<SkillSortProc>(o, "Panel/ResetBtn", this, [](SkillSortProc& s) { s.OnTouchReset(); });
-    PhoneUiUtil::Bind<SkillSortProc>(o, "Panel/CloseBtn", this, [](SkillSortProc& s) { s.OnTouchClose(); });
+    PhoneUiUtil::Bind<SkillSortProc>(o, "Panel/ResetBtn", this,
+                                     [](SkillSortProc& s) { s.OnTouchReset(); });
+    PhoneUiUtil::Bind<SkillSortProc>(o, "Panel/CloseBtn", this,
+                                     [](SkillSortProc& s) { s.OnTouchClose(); });
     // The learnt-filter button's colour as laid out is the colour of the active button.
     m_normalColor = m_JoukyouBtns[1]->m_color;
     m_step = STEP::DISP_START;
@@ -60,17 +64,20 @@ void SkillSortProc::Update() {
                 SetPanel(Y_START_POSITION, 0);
                 m_step = STEP::DONE;
             } else {
-                SetPanel(m_y - ADD_Y_NUM, std::max(0.0f, (m_canvasGroup ? m_canvasGroup->m_groupAlpha : 0) - 0.1f));
+                SetPanel(m_y - ADD_Y_NUM,
+                         std::max(0.0f, (m_canvasGroup ? m_canvasGroup->m_groupAlpha : 0) - 0.1f));
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void SkillSortProc::OnTouchJoukyou(int32_t joukyou) {
     if (m_step != STEP::IDLE) return;
     PhoneUiUtil::PlaySelect();
-    if (SkillGameData* s = Util::GetSkillData()) s->SetSortJoukyou(static_cast<SkillGameData::SORT_JOUKYOU>(joukyou));
+    if (SkillGameData* s = Util::GetSkillData())
+        s->SetSortJoukyou(static_cast<SkillGameData::SORT_JOUKYOU>(joukyou));
     DispUpdate();
 }
 
@@ -89,7 +96,8 @@ void SkillSortProc::OnTouchReset() {
     PhoneUiUtil::PlaySelect();
     if (SkillGameData* s = Util::GetSkillData()) {
         s->SetSortJoukyou(SkillGameData::SORT_JOUKYOU::ALL);
-        for (int32_t i = 0; i < TYPE_NUM; ++i) s->SetSortDataSkillType(static_cast<SkillDefine::SKILL_TYPE>(i), true);
+        for (int32_t i = 0; i < TYPE_NUM; ++i)
+            s->SetSortDataSkillType(static_cast<SkillDefine::SKILL_TYPE>(i), true);
     }
     DispUpdate();
 }

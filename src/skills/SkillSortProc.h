@@ -13,7 +13,7 @@ class Image;
 
 class SkillSortProc : public Component {
     SHINDO7_COMPONENT(SkillSortProc)
-public:
+  public:
     enum class STEP : int32_t { DISP_START = 0, IDLE = 1, CLOSE_START = 2, DONE = 3 };
     static constexpr float Y_START_POSITION = -955.0f;  // y up: below the screen
     static constexpr float Y_END_POSITION = -140.0f;
@@ -36,11 +36,11 @@ public:
     bool IsDone() const { return m_step == STEP::DONE; }
     void DispUpdate();
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void SetPanel(float y, float alpha);
 };
 

@@ -11,11 +11,13 @@
 #include "widgets/DontDestroyObject.h"
 
 namespace {
-constexpr SoundManager::SOUCE_TYPE kChannels[] = {SoundManager::SOUCE_TYPE::BGM, SoundManager::SOUCE_TYPE::SE,
-                                                  SoundManager::SOUCE_TYPE::VOICE,
-                                                  SoundManager::SOUCE_TYPE::BGM_2};
+constexpr SoundManager::SOUCE_TYPE kChannels[] = {
+    SoundManager::SOUCE_TYPE::BGM, SoundManager::SOUCE_TYPE::SE, SoundManager::SOUCE_TYPE::VOICE,
+    SoundManager::SOUCE_TYPE::BGM_2};
 
-float ClampVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+float ClampVolume(float v) {
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+}
 }  // namespace
 
 SoundManager* SoundManager::Get() {
@@ -67,13 +69,17 @@ void SoundManager::Awake() {
 
 std::string SoundManager::GetFolder(SOUCE_TYPE type) {
     switch (type) {
-        case SOUCE_TYPE::SE: return "audio/se/";
-        case SOUCE_TYPE::VOICE: return "audio/voice/";
-        default: return "audio/bgm/";
+        case SOUCE_TYPE::SE:
+            return "audio/se/";
+        case SOUCE_TYPE::VOICE:
+            return "audio/voice/";
+        default:
+            return "audio/bgm/";
     }
 }
 
-std::shared_ptr<const AudioClip> SoundManager::LoadResouce(SOUCE_TYPE type, const std::string& name) const {
+std::shared_ptr<const AudioClip> SoundManager::LoadResouce(SOUCE_TYPE type,
+                                                           const std::string& name) const {
     return AudioBackend::Get().LoadClip(GetFolder(type) + name);
 }
 
@@ -81,7 +87,9 @@ AudioSource* SoundManager::GetAudioSouce(SOUCE_TYPE type) {
     return IsChannel(type) ? &m_AudioSouce[Index(type)] : nullptr;
 }
 
-float SoundManager::GetVolume(SOUCE_TYPE type) const { return IsChannel(type) ? m_fVolumes[Slot(type)] : 0.0f; }
+float SoundManager::GetVolume(SOUCE_TYPE type) const {
+    return IsChannel(type) ? m_fVolumes[Slot(type)] : 0.0f;
+}
 
 void SoundManager::SetVolume(SOUCE_TYPE type, float volume) {
     if (IsChannel(type)) m_fVolumes[Slot(type)] = ClampVolume(volume);
@@ -90,7 +98,8 @@ void SoundManager::SetVolume(SOUCE_TYPE type, float volume) {
 void SoundManager::SaveVolume() const {
     SaveStore& store = SaveStore::Get();
     for (size_t i = 0; i < m_fVolumes.size(); ++i) {
-        SaveValue::Save(store, VOLUME_KEY + std::to_string(i), m_fVolumes[i], SaveStore::kDefaultFile);
+        SaveValue::Save(store, VOLUME_KEY + std::to_string(i), m_fVolumes[i],
+                        SaveStore::kDefaultFile);
     }
     store.Commit();
 }
@@ -98,7 +107,8 @@ void SoundManager::SaveVolume() const {
 void SoundManager::LoadVolume() {
     SaveStore& store = SaveStore::Get();
     for (size_t i = 0; i < m_fVolumes.size(); ++i) {
-        SaveValue::LoadInto(store, VOLUME_KEY + std::to_string(i), m_fVolumes[i], SaveStore::kDefaultFile);
+        SaveValue::LoadInto(store, VOLUME_KEY + std::to_string(i), m_fVolumes[i],
+                            SaveStore::kDefaultFile);
         // A damaged save must not give a volume above full or below silence.
         m_fVolumes[i] = ClampVolume(m_fVolumes[i]);
     }
@@ -148,7 +158,9 @@ void SoundManager::PlaySE(const std::string& name) {
     Play(SOUCE_TYPE::SE, name);
 }
 
-void SoundManager::PlayVOICE(const std::string& name) { Play(SOUCE_TYPE::VOICE, name); }
+void SoundManager::PlayVOICE(const std::string& name) {
+    Play(SOUCE_TYPE::VOICE, name);
+}
 
 void SoundManager::Stop(SOUCE_TYPE type) {
     if (IsChannel(type)) m_AudioSouce[Index(type)].Stop();
@@ -165,22 +177,33 @@ void SoundManager::FadeOut(SOUCE_TYPE type, int32_t frames) {
     m_status = STATUS::FADE_OUT;
 }
 
-void SoundManager::LoopBGM(bool flag) { m_AudioSouce[Index(SOUCE_TYPE::BGM)].SetLoop(flag); }
-void SoundManager::LoopBGM2(bool flag) { m_AudioSouce[Index(SOUCE_TYPE::BGM_2)].SetLoop(flag); }
-void SoundManager::DisableLoop() { LoopBGM(false); }
+void SoundManager::LoopBGM(bool flag) {
+    m_AudioSouce[Index(SOUCE_TYPE::BGM)].SetLoop(flag);
+}
+void SoundManager::LoopBGM2(bool flag) {
+    m_AudioSouce[Index(SOUCE_TYPE::BGM_2)].SetLoop(flag);
+}
+void SoundManager::DisableLoop() {
+    LoopBGM(false);
+}
 
 bool SoundManager::IsEndBGM() {
     ++m_nBGMwaitCnt;
     const AudioSource& src = m_AudioSouce[Index(SOUCE_TYPE::BGM)];
-    if (!src.IsPlaying() || (m_nBGMwaitCnt >= BGM_END_POLL_NUM && src.GetTime() < BGM_END_POSITION)) {
+    if (!src.IsPlaying() ||
+        (m_nBGMwaitCnt >= BGM_END_POLL_NUM && src.GetTime() < BGM_END_POSITION)) {
         m_nBGMwaitCnt = 0;
         return true;
     }
     return false;
 }
 
-bool SoundManager::IsEndBGM2() const { return !m_AudioSouce[Index(SOUCE_TYPE::BGM_2)].IsPlaying(); }
-bool SoundManager::IsEndSe() const { return !m_AudioSouce[Index(SOUCE_TYPE::SE)].IsPlaying(); }
+bool SoundManager::IsEndBGM2() const {
+    return !m_AudioSouce[Index(SOUCE_TYPE::BGM_2)].IsPlaying();
+}
+bool SoundManager::IsEndSe() const {
+    return !m_AudioSouce[Index(SOUCE_TYPE::SE)].IsPlaying();
+}
 
 void SoundManager::SettingVolumeToBgmUpdate() {
     const float v = GetVolume(SOUCE_TYPE::BGM);

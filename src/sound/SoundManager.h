@@ -15,7 +15,7 @@ class World;
 
 class SoundManager : public Component {
     SHINDO7_COMPONENT(SoundManager)
-public:
+  public:
     enum class SOUCE_TYPE : int32_t { BGM = 0, SE = 1, VOICE = 2, BGM_2 = 3, NUM = 4 };
     enum class STATUS : int32_t { IDLE = 0, FADE_OUT = 1 };
 
@@ -31,7 +31,8 @@ public:
     static constexpr const char* RESOURCE = "prefab/common/SoundManager";
     static constexpr const char* TAG = "SoundManager";
 
-    std::array<AudioSource, 4> m_AudioSouce{AudioSource(0), AudioSource(1), AudioSource(2), AudioSource(3)};
+    std::array<AudioSource, 4> m_AudioSouce{AudioSource(0), AudioSource(1), AudioSource(2),
+                                            AudioSource(3)};
     std::array<float, 4> m_fVolumes{};
     std::array<int32_t, 4> m_nFadeTime{};
     std::array<float, 4> m_nFadeVal{};
@@ -87,11 +88,11 @@ public:
         v("m_nBGMwaitCnt", m_nBGMwaitCnt);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void Play(SOUCE_TYPE type, const std::string& name);
     void UpdateFade();
     static bool IsChannel(SOUCE_TYPE type) {

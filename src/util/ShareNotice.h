@@ -11,7 +11,7 @@ class CommonBlackTextWindow;
 
 class ShareNotice : public Component {
     SHINDO7_COMPONENT(ShareNotice)
-public:
+  public:
     static constexpr int32_t SHOW_FRAMES = 180;
     // Shows the notice under the scene's top object (or at the root when there is none).
     static ShareNotice* Show();
@@ -19,7 +19,7 @@ public:
     // the middle of the screen.
     static ShareNotice* ShowWide(const std::string& text);
 
-protected:
+  protected:
     static constexpr float WIDE_Y = 120;
     static constexpr float WIDE_WIDTH = 640;
     static constexpr float WIDE_HEIGHT = 240;
@@ -28,7 +28,7 @@ protected:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     Ref<CommonBlackTextWindow> window_;
     std::string text_;
     bool isWide_ = false;

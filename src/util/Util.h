@@ -33,7 +33,7 @@ class SonotaBtnProc;
 class GameContext;
 
 class Util {
-public:
+  public:
     // The world the game runs in; nullptr before start-up.
     static World* GetWorld();
     // The running game's context (installed at start-up); nullptr outside a booted world.
@@ -67,10 +67,12 @@ public:
     // at scale 1 and set up; nullptr when its resource is missing or broken (reported).
     static WhiteFlashDisp* CreateWhiteFlash();
     static CommonPopUpWindow* CreatePopUpWindow(const CommonPopUpWindow::PopUpData& data);
-    static CommonBlackTextWindow* CreateBlackTextWindow(const std::string& text, float x, float y, bool isDelete);
+    static CommonBlackTextWindow* CreateBlackTextWindow(const std::string& text, float x, float y,
+                                                        bool isDelete);
     // A negative time makes both times 60 frames.
     static CommonBlackMask* CreateBlackMask(int32_t fadeTime, int32_t waitTime);
-    static CommonBlackLargeTitleCanvas* CreateBlackLargeTitle(const std::string& text, int32_t textShowTime,
+    static CommonBlackLargeTitleCanvas* CreateBlackLargeTitle(const std::string& text,
+                                                              int32_t textShowTime,
                                                               bool isBlackMaskShow);
     // Starts a change of scene: the loader from "prefab/common/CommonSceneLoader" at the root
     // (it outlives the scene), named "CommonSceneLoader", set up for the stage; nullptr when its

@@ -46,7 +46,8 @@ void RegisterFoundationDebugCalls() {
     DebugRecords::RegisterVisitable<GameData>("GameData", [] { return Util::GetGameData(); });
     DebugRecords::RegisterVisitable<TmpData>("TmpData", [] { return Util::GetTmpData(); });
     DebugRecords::RegisterVisitable<ItemData>("ItemData", [] { return Util::GetItemData(); });
-    DebugRecords::RegisterVisitable<SkillGameData>("SkillGameData", [] { return Util::GetSkillData(); });
+    DebugRecords::RegisterVisitable<SkillGameData>("SkillGameData",
+                                                   [] { return Util::GetSkillData(); });
 
     DebugCalls::Register("Util.UpdateHintText", [](DebugArgs& a) -> Json {
         a.Done();
@@ -57,7 +58,8 @@ void RegisterFoundationDebugCalls() {
         a.Done();
         return Util::GetNowDayStr();
     });
-    DebugCalls::Register("Util.GetPlayTimeText", [](DebugArgs& a) -> Json { return Util::GetPlayTimeText(a.Float()); });
+    DebugCalls::Register("Util.GetPlayTimeText",
+                         [](DebugArgs& a) -> Json { return Util::GetPlayTimeText(a.Float()); });
     DebugCalls::Register("Util.ConvDenwaNumToCharaKind", [](DebugArgs& a) -> Json {
         return std::string(EnumToName(Util::ConvDenwaNumToCharaKind(a.String())));
     });
@@ -65,16 +67,19 @@ void RegisterFoundationDebugCalls() {
         const int32_t min = a.Int();
         return Util::GetRandom(min, a.Int());
     });
-    DebugCalls::Register("Util.GetKakurituResult", [](DebugArgs& a) -> Json { return Util::GetKakurituResult(a.Int()); });
+    DebugCalls::Register("Util.GetKakurituResult",
+                         [](DebugArgs& a) -> Json { return Util::GetKakurituResult(a.Int()); });
 
     DebugCalls::Register("GameData.Init", [](DebugArgs& a) -> Json {
         a.Done();
         Game().Init();
         return std::nullopt;
     });
-    DebugCalls::Register("GameData.GetPlayerMaxParam",
-                         [](DebugArgs& a) -> Json { return Game().GetPlayerMaxParam(a.Enum<P>()); });
-    DebugCalls::Register("GameData.GetPlayerParam", [](DebugArgs& a) -> Json { return Game().GetPlayerParam(a.Enum<P>()); });
+    DebugCalls::Register("GameData.GetPlayerMaxParam", [](DebugArgs& a) -> Json {
+        return Game().GetPlayerMaxParam(a.Enum<P>());
+    });
+    DebugCalls::Register("GameData.GetPlayerParam",
+                         [](DebugArgs& a) -> Json { return Game().GetPlayerParam(a.Enum<P>()); });
     DebugCalls::Register("GameData.AddPlayerParam", [](DebugArgs& a) -> Json {
         const P kind = a.Enum<P>();
         Game().AddPlayerParam(kind, a.Int());
@@ -91,7 +96,8 @@ void RegisterFoundationDebugCalls() {
     OnGame("GameData.GetPlayerName", [](GameData& g) -> Json { return g.GetPlayerName(); });
     OnGame("GameData.GetPlayerCallName", [](GameData& g) -> Json { return g.GetPlayerCallName(); });
     OnGame("GameData.IsKakogawaRidatu", [](GameData& g) -> Json { return g.IsKakogawaRidatu(); });
-    OnGame("GameData.GetShikanoItaiVoiceKind", [](GameData& g) -> Json { return g.GetShikanoItaiVoiceKind(); });
+    OnGame("GameData.GetShikanoItaiVoiceKind",
+           [](GameData& g) -> Json { return g.GetShikanoItaiVoiceKind(); });
     OnGame("GameData.UpdateActionKakuritu", [](GameData& g) -> Json {
         g.UpdateActionKakuritu();
         return std::nullopt;
@@ -101,13 +107,17 @@ void RegisterFoundationDebugCalls() {
         return g.IsKehai();
     });
     OnGame("GameData.IsBatteryDown", [](GameData& g) -> Json { return g.IsBatteryDown(); });
-    OnGame("GameData.CheckRoomConditionRecover", [](GameData& g) -> Json { return g.CheckRoomConditionRecover(); });
+    OnGame("GameData.CheckRoomConditionRecover",
+           [](GameData& g) -> Json { return g.CheckRoomConditionRecover(); });
     OnGame("GameData.GetMainBgmStr", [](GameData& g) -> Json { return g.GetMainBgmStr(); });
 
     // What the player would see or has done on screen.
     DebugCalls::Register("Ui.GetText", [](DebugArgs& a) -> Json { return At<Text>(a).GetText(); });
-    DebugCalls::Register("Ui.GetClickCount", [](DebugArgs& a) -> Json { return At<Button>(a).GetClickCount(); });
-    DebugCalls::Register("Ui.IsToggleOn", [](DebugArgs& a) -> Json { return At<Toggle>(a).m_isOn; });
-    DebugCalls::Register("Ui.GetScrollPosition",
-                         [](DebugArgs& a) -> Json { return At<ScrollView>(a).GetVerticalNormalizedPosition(); });
+    DebugCalls::Register("Ui.GetClickCount",
+                         [](DebugArgs& a) -> Json { return At<Button>(a).GetClickCount(); });
+    DebugCalls::Register("Ui.IsToggleOn",
+                         [](DebugArgs& a) -> Json { return At<Toggle>(a).m_isOn; });
+    DebugCalls::Register("Ui.GetScrollPosition", [](DebugArgs& a) -> Json {
+        return At<ScrollView>(a).GetVerticalNormalizedPosition();
+    });
 }

@@ -7,9 +7,13 @@
 #include "util/Util.h"
 #include "util/WebLinks.h"
 
-void Util::OpenWeb(const std::string& url) { WebLinks::OpenWeb(url); }
+void Util::OpenWeb(const std::string& url) {
+    WebLinks::OpenWeb(url);
+}
 
-TutorialDispProc* Util::CreateTutorial(GameData::EVENT_FLAG flag) { return TutorialDispProc::Create(flag); }
+TutorialDispProc* Util::CreateTutorial(GameData::EVENT_FLAG flag) {
+    return TutorialDispProc::Create(flag);
+}
 
 PushSliderProc* Util::CreatePushSlider(int32_t kind) {
     // Scenario sheets name kinds by number: an unknown one shows nothing.

@@ -21,7 +21,8 @@ const WebLinks::Settings& Current() {
 }
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -31,7 +32,8 @@ std::string HttpsHost(const std::string& url) {
     if (url.size() <= scheme.size() || Lower(url.substr(0, scheme.size())) != scheme) return "";
     const size_t start = scheme.size();
     const size_t end = url.find_first_of("/?#", start);
-    std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string authority =
+        url.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (authority.empty() || authority.find('@') != std::string::npos) return "";
     if (const size_t colon = authority.rfind(':'); colon != std::string::npos) {
         const std::string port = authority.substr(colon + 1);
@@ -80,14 +82,16 @@ bool WebLinks::Load(const std::string& assetsDir, std::vector<std::string>& erro
     } else {
         for (const auto& h : j["reviewHosts"]) {
             if (!h.is_string() || HttpsHost("https://" + h.get<std::string>() + "/").empty()) {
-                errors.push_back(file + ": field \"reviewHosts\" holds something that is not a host name");
+                errors.push_back(file +
+                                 ": field \"reviewHosts\" holds something that is not a host name");
                 continue;
             }
             s.reviewHosts.push_back(Lower(h.get<std::string>()));
         }
     }
     for (const std::string* url : {&s.defectFormUrl, &s.socialUrl, &s.storeSearchUrl}) {
-        if (!url->empty() && HttpsHost(*url).empty()) errors.push_back(file + ": \"" + *url + "\" is not an https address");
+        if (!url->empty() && HttpsHost(*url).empty())
+            errors.push_back(file + ": \"" + *url + "\" is not an https address");
     }
     for (const std::string* host : {&s.serverHost, &s.webHost}) {
         if (!host->empty() && HttpsHost("https://" + *host + "/").empty()) {
@@ -102,20 +106,35 @@ bool WebLinks::Load(const std::string& assetsDir, std::vector<std::string>& erro
 void WebLinks::SetSettings(const Settings& s) {
     if (GameContext* c = Util::GetGameContext()) c->webLinks = s;
 }
-const WebLinks::Settings& WebLinks::GetSettings() { return Current(); }
+const WebLinks::Settings& WebLinks::GetSettings() {
+    return Current();
+}
 
 namespace {
-std::string On(const std::string& host, const char* path) { return host.empty() ? "" : "https://" + host + path; }
+std::string On(const std::string& host, const char* path) {
+    return host.empty() ? "" : "https://" + host + path;
+}
 }  // namespace
 
-std::string WebLinks::ReviewPageUrl() { return On(Current().serverHost, "/hrm_http/review_url_android.html"); }
-std::string WebLinks::ProductPageUrl() { return On(Current().webHost, "/hrm/"); }
-std::string WebLinks::HelpPageUrl() { return On(Current().webHost, "/hrm/info.html"); }
-std::string WebLinks::PrivacyPolicyUrl() {
-    return Current().webHost.empty() ? "" : "https://" + Current().webHost + Current().privacyPolicyPath;
+std::string WebLinks::ReviewPageUrl() {
+    return On(Current().serverHost, "/hrm_http/review_url_android.html");
 }
-std::string WebLinks::DefectFormUrl() { return Current().defectFormUrl; }
-std::string WebLinks::SocialUrl() { return Current().socialUrl; }
+std::string WebLinks::ProductPageUrl() {
+    return On(Current().webHost, "/hrm/");
+}
+std::string WebLinks::HelpPageUrl() {
+    return On(Current().webHost, "/hrm/info.html");
+}
+std::string WebLinks::PrivacyPolicyUrl() {
+    return Current().webHost.empty() ? ""
+                                     : "https://" + Current().webHost + Current().privacyPolicyPath;
+}
+std::string WebLinks::DefectFormUrl() {
+    return Current().defectFormUrl;
+}
+std::string WebLinks::SocialUrl() {
+    return Current().socialUrl;
+}
 
 std::string WebLinks::OtherGamesUrl() {
     const Settings& s = Current();
@@ -137,8 +156,10 @@ std::string WebLinks::OtherGamesUrl() {
 
 bool WebLinks::IsAcceptableReviewAddress(const std::string& url) {
     std::string core = url;
-    if (core.ends_with("\r\n")) core.resize(core.size() - 2);
-    else if (core.ends_with("\n")) core.resize(core.size() - 1);
+    if (core.ends_with("\r\n"))
+        core.resize(core.size() - 2);
+    else if (core.ends_with("\n"))
+        core.resize(core.size() - 1);
     for (unsigned char c : core) {
         if (c < 0x20 || c == 0x7F || c == ' ') return false;
     }
@@ -154,8 +175,8 @@ std::string WebLinks::AcceptReviewAddress(const std::string& body) {
 
 bool WebLinks::IsOpenable(const std::string& url) {
     if (url.empty()) return false;
-    for (const std::string& known : {ProductPageUrl(), HelpPageUrl(), PrivacyPolicyUrl(), DefectFormUrl(),
-                                     SocialUrl(), OtherGamesUrl()}) {
+    for (const std::string& known : {ProductPageUrl(), HelpPageUrl(), PrivacyPolicyUrl(),
+                                     DefectFormUrl(), SocialUrl(), OtherGamesUrl()}) {
         if (!known.empty() && url == known) return true;
     }
     return IsAcceptableReviewAddress(url);
@@ -178,7 +199,8 @@ void WebLinks::ShareEventTop() {
 }
 
 std::string WebLinks::ShotScreenShot(const std::string& dataDir) {
-    const std::string path = (dataDir.empty() ? std::string(".") : dataDir) + "/result_screenshot.png";
+    const std::string path =
+        (dataDir.empty() ? std::string(".") : dataDir) + "/result_screenshot.png";
     SystemServices::Get().CaptureScreen(path);
     return path;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 class WebLinks {
-public:
+  public:
     struct Settings {
         std::string serverHost;
         std::string webHost;
@@ -21,7 +21,8 @@ public:
     // The share text; it always ends with the hashtag line and a line break.
     static constexpr const char* COMMENT =
         "震度7の巨大地震が発生。\n状況に応じて最善の行動を取り、救助が来る日まで生き延び続けろ。\n"
-        "巨大地震による被災をワンシチュエーションで描いた災害体験アドベンチャーゲーム「ハルモス・ゼント」\n#hrmzt\n";
+        "巨大地震による被災をワンシチュエーションで描いた災害体験アドベンチャーゲーム「ハルモス・ゼ"
+        "ント」\n#hrmzt\n";
 
     // Reads and checks the settings file into the running game's context; on a fault the errors
     // name the file and field and the links stay unset (nothing can be opened).
@@ -29,13 +30,13 @@ public:
     static void SetSettings(const Settings& s);
     static const Settings& GetSettings();
 
-    static std::string ReviewPageUrl();    // the page whose body is the review address
-    static std::string ProductPageUrl();   // WEB_URL, shared with the text
+    static std::string ReviewPageUrl();   // the page whose body is the review address
+    static std::string ProductPageUrl();  // WEB_URL, shared with the text
     static std::string HelpPageUrl();
     static std::string PrivacyPolicyUrl();
     static std::string DefectFormUrl();
     static std::string SocialUrl();
-    static std::string OtherGamesUrl();    // the store search for the publisher's games
+    static std::string OtherGamesUrl();  // the store search for the publisher's games
 
     // The review address to use after a fetch: the body unchanged when it is an absolute https
     // address on one of the review hosts with no control characters (a trailing line break is

@@ -20,7 +20,9 @@ void BlackStatusBarMask::Init() {
     m_addAlpha = 0;
 }
 
-float BlackStatusBarMask::GetAlpha() const { return m_mask ? m_mask->m_color.a : 0.0f; }
+float BlackStatusBarMask::GetAlpha() const {
+    return m_mask ? m_mask->m_color.a : 0.0f;
+}
 
 void BlackStatusBarMask::SetAlpha(float a) {
     if (m_mask) m_mask->m_color = {0, 0, 0, std::clamp(a, 0.0f, 1.0f)};
@@ -39,7 +41,8 @@ void BlackStatusBarMask::On(int32_t time) {
     StartFade(time, STEP::DISP);
     // The strip covers the unsafe area when there is one, else the height it was laid out with.
     if (const TmpData* tmp = Util::GetTmpData(); tmp && tmp->GetTopSafeArea() > 0) {
-        if (auto* rt = GetObject().GetComponent<RectTransform>()) rt->m_size.y = std::max(rt->m_size.y, tmp->GetTopSafeArea());
+        if (auto* rt = GetObject().GetComponent<RectTransform>())
+            rt->m_size.y = std::max(rt->m_size.y, tmp->GetTopSafeArea());
     }
     GetObject().SetActive(true);
 }

@@ -10,7 +10,7 @@ class Image;
 
 class BlackStatusBarMask : public Component {
     SHINDO7_COMPONENT(BlackStatusBarMask)
-public:
+  public:
     enum class STEP : int32_t { NONE = 0, DISP = 1, HIDE = 2 };
 
     Image* m_mask = nullptr;
@@ -24,11 +24,11 @@ public:
     void Off(int32_t time);
     float GetAlpha() const;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void SetAlpha(float a);
     void StartFade(int32_t time, STEP step);
 };

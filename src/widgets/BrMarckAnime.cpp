@@ -3,7 +3,9 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
 
-void BrMarckAnime::Start() { trm = GetObject().GetComponent<RectTransform>(); }
+void BrMarckAnime::Start() {
+    trm = GetObject().GetComponent<RectTransform>();
+}
 
 void BrMarckAnime::Update() {
     if (counter >= 60) {

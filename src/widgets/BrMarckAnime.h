@@ -8,12 +8,12 @@ class RectTransform;
 
 class BrMarckAnime : public Component {
     SHINDO7_COMPONENT(BrMarckAnime)
-public:
+  public:
     static constexpr float MOVE_NUM = 0.1f;
     RectTransform* trm = nullptr;
     int32_t counter = 0;
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 };

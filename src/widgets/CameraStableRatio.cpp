@@ -19,8 +19,8 @@ void CameraStableAspect::LoadLayout(LayoutReader& r) {
     r.Finish();
 }
 
-float CameraStableAspect::CalcOrthographicSize(float aspect, BaseType baseType, float baseWidth, float baseHeight,
-                                               float pixelPerUnit) {
+float CameraStableAspect::CalcOrthographicSize(float aspect, BaseType baseType, float baseWidth,
+                                               float baseHeight, float pixelPerUnit) {
     if (baseWidth <= 0) baseWidth = 1280;
     if (baseHeight <= 0) baseHeight = 1920;
     if (pixelPerUnit <= 0) pixelPerUnit = 100;
@@ -37,5 +37,6 @@ void CameraStableAspect::UpdateOrthographicSize() {
     const float aspect = s.GetHeight() / s.GetWidth();
     if (std::fabs(aspect - _currentAspect) < 1e-5f) return;
     _currentAspect = aspect;
-    _orthographicSize = CalcOrthographicSize(aspect, _baseType, _baseWidth, _baseHeight, _pixelPerUnit);
+    _orthographicSize =
+        CalcOrthographicSize(aspect, _baseType, _baseWidth, _baseHeight, _pixelPerUnit);
 }

@@ -9,7 +9,7 @@
 
 class CameraStableAspect : public Component {
     SHINDO7_COMPONENT(CameraStableAspect)
-public:
+  public:
     enum class BaseType : int32_t { Both = 0, Width = 1, Height = 2 };
 
     BaseType _baseType = BaseType::Both;
@@ -24,10 +24,10 @@ public:
     void LoadLayout(LayoutReader& reader) override;
     void UpdateOrthographicSize();
     // aspect = screen height / width. A base size of 0 or less falls back to the defaults.
-    static float CalcOrthographicSize(float aspect, BaseType baseType, float baseWidth, float baseHeight,
-                                      float pixelPerUnit);
+    static float CalcOrthographicSize(float aspect, BaseType baseType, float baseWidth,
+                                      float baseHeight, float pixelPerUnit);
 
-protected:
+  protected:
     void Awake() override { UpdateOrthographicSize(); }
     void Update() override {
         if (_isAlwaysUpdate) UpdateOrthographicSize();

@@ -6,11 +6,11 @@
 
 class Common3dKaiten : public Component {
     SHINDO7_COMPONENT(Common3dKaiten)
-public:
+  public:
     static constexpr float ADD_ROTATE = 1.5f;
     static constexpr int32_t ROTATE_FRAME = 3;
     int32_t m_counter = 0;
 
-protected:
+  protected:
     void Update() override;
 };

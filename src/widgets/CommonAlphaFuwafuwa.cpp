@@ -19,8 +19,10 @@ void CommonAlphaFuwafuwa::OnEnable() {
 
 void CommonAlphaFuwafuwa::SetAlpha(float alpha) {
     const Color c{1, 1, 1, alpha};
-    if (m_image) m_image->m_color = c;
-    else if (m_text) m_text->m_color = c;
+    if (m_image)
+        m_image->m_color = c;
+    else if (m_text)
+        m_text->m_color = c;
 }
 
 void CommonAlphaFuwafuwa::Update() {

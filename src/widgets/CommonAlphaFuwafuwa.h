@@ -10,7 +10,7 @@ class Text;
 
 class CommonAlphaFuwafuwa : public Component {
     SHINDO7_COMPONENT(CommonAlphaFuwafuwa)
-public:
+  public:
     static constexpr float ADD_ALPHA_NUM = 0.016f;
     static constexpr int32_t TOP_WAIT_FRAME = 30;
 
@@ -22,7 +22,7 @@ public:
 
     void SetAlpha(float alpha);
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;

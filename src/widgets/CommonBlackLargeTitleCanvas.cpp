@@ -13,7 +13,8 @@ void CommonBlackLargeTitleCanvas::Awake() {
     m_titleTextAlpha = o.RequireChildComponent<CommonImgAlphaDisp>("TitleText");
 }
 
-void CommonBlackLargeTitleCanvas::SetUp(const std::string& text, int32_t textShowTime, bool isBlackMaskShow) {
+void CommonBlackLargeTitleCanvas::SetUp(const std::string& text, int32_t textShowTime,
+                                        bool isBlackMaskShow) {
     m_counter = 0;
     m_textShowTime = textShowTime;
     m_isBlackMaskShow = isBlackMaskShow;
@@ -33,9 +34,13 @@ void CommonBlackLargeTitleCanvas::SetFontSize(int32_t size) {
     if (size > 0) m_text->m_fontSize = static_cast<float>(size);
 }
 
-void CommonBlackLargeTitleCanvas::DestroyObj() { GetObject().Destroy(); }
+void CommonBlackLargeTitleCanvas::DestroyObj() {
+    GetObject().Destroy();
+}
 
-bool CommonBlackLargeTitleCanvas::Count(int32_t n) { return ++m_counter >= n; }
+bool CommonBlackLargeTitleCanvas::Count(int32_t n) {
+    return ++m_counter >= n;
+}
 
 void CommonBlackLargeTitleCanvas::StartTextFade(bool in) {
     m_titleTextAlpha->m_SpeedDownNum = FADE_SPEED_DOWN;

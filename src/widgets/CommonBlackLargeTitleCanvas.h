@@ -15,7 +15,7 @@ class Text;
 
 class CommonBlackLargeTitleCanvas : public Component {
     SHINDO7_COMPONENT(CommonBlackLargeTitleCanvas)
-public:
+  public:
     enum class STEP : int32_t {
         NONE = 0,
         BLACKMASK_START = 1,
@@ -55,15 +55,16 @@ public:
         v("m_textShowTime", m_textShowTime);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     // Adds a frame; true in the frame in which n frames have been counted.
     bool Count(int32_t n);
     void StartTextFade(bool in);
 };
 
-SHINDO7_ENUM_NAMES(CommonBlackLargeTitleCanvas::STEP, "NONE", "BLACKMASK_START", "WAIT_00", "TEXT_START", "WAIT_01",
-                   "TEXT_HIDE", "WAIT_02", "BLACKMASK_HIDE", "WAIT_03", "DONE");
+SHINDO7_ENUM_NAMES(CommonBlackLargeTitleCanvas::STEP, "NONE", "BLACKMASK_START", "WAIT_00",
+                   "TEXT_START", "WAIT_01", "TEXT_HIDE", "WAIT_02", "BLACKMASK_HIDE", "WAIT_03",
+                   "DONE");

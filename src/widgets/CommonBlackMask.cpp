@@ -30,7 +30,9 @@ void CommonBlackMask::SetAlpha(float alpha) {
     if (m_BlackImg) m_BlackImg->m_color = {0, 0, 0, std::clamp(alpha / ALPHA_MAX, 0.0f, 1.0f)};
 }
 
-void CommonBlackMask::DestroyObj() { GetObject().Destroy(); }
+void CommonBlackMask::DestroyObj() {
+    GetObject().Destroy();
+}
 
 void CommonBlackMask::Update() {
     switch (m_step) {

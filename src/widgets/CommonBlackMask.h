@@ -10,7 +10,7 @@ class Image;
 
 class CommonBlackMask : public Component {
     SHINDO7_COMPONENT(CommonBlackMask)
-public:
+  public:
     enum class STEP : int32_t {
         STEP_NONE = 0,
         STEP_DISP_START = 1,
@@ -50,7 +50,7 @@ public:
         v("m_step", m_step);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 };

@@ -12,7 +12,8 @@ void CommonBlackTextWindow::Awake() {
     if (m_scaleDisp == nullptr) m_scaleDisp = o.AddComponent<CommonWindowScaleDisp>();
 }
 
-void CommonBlackTextWindow::SetUp(const std::string& text, float position_x, float position_y, bool isDelete) {
+void CommonBlackTextWindow::SetUp(const std::string& text, float position_x, float position_y,
+                                  bool isDelete) {
     m_Text->SetText(text);
     Transform& t = m_ObjParent->GetTransform();
     t.localPosition = {position_x, position_y, t.localPosition.z};
@@ -25,7 +26,9 @@ void CommonBlackTextWindow::SetSortOrder(int32_t num) {
     if (auto* c = GetObject().GetComponent<Canvas>()) c->m_sortOrder = num;
 }
 
-void CommonBlackTextWindow::ObjectDestroy() { GetObject().Destroy(); }
+void CommonBlackTextWindow::ObjectDestroy() {
+    GetObject().Destroy();
+}
 
 void CommonBlackTextWindow::Update() {
     switch (m_step) {

@@ -12,8 +12,15 @@ class Text;
 
 class CommonBlackTextWindow : public Component {
     SHINDO7_COMPONENT(CommonBlackTextWindow)
-public:
-    enum class STEP : int32_t { NONE = 0, DISP_START = 1, IDLE = 2, RESERVE_DISP_END = 3, DISP_END = 4, DONE = 5 };
+  public:
+    enum class STEP : int32_t {
+        NONE = 0,
+        DISP_START = 1,
+        IDLE = 2,
+        RESERVE_DISP_END = 3,
+        DISP_END = 4,
+        DONE = 5
+    };
     static constexpr const char* RESOURCE = "prefab/common/CommonBlackTextWindowCanvas";
     static constexpr const char* OBJECT_NAME = "BlackTextWindow";
 
@@ -37,10 +44,10 @@ public:
         v("m_step", m_step);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 };
 
-SHINDO7_ENUM_NAMES(CommonBlackTextWindow::STEP, "NONE", "DISP_START", "IDLE", "RESERVE_DISP_END", "DISP_END",
-                   "DONE");
+SHINDO7_ENUM_NAMES(CommonBlackTextWindow::STEP, "NONE", "DISP_START", "IDLE", "RESERVE_DISP_END",
+                   "DISP_END", "DONE");

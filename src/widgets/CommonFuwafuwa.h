@@ -5,7 +5,7 @@
 
 class CommonFuwafuwa : public Component {
     SHINDO7_COMPONENT(CommonFuwafuwa)
-public:
+  public:
     static constexpr float MOVE_NUM_MAX = 0.1f;
     static constexpr float ADD_NUM = 0.002f;
 
@@ -17,9 +17,9 @@ public:
     // Disabling puts the object back at its base scale; enabling again starts going down.
     void SetEnable(bool enable);
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     void CaptureBase();
 };

@@ -13,7 +13,7 @@ class Text;
 
 class CommonImgAlphaDisp : public Component {
     SHINDO7_COMPONENT(CommonImgAlphaDisp)
-public:
+  public:
     enum class STATUS : int32_t { IDLE = 0, DISP_START = 1, DISP_END = 2 };
     static constexpr float ADD_SCALE_NUM = 0.1f;
     static constexpr int32_t DISP_FRAME = 10;
@@ -35,11 +35,11 @@ public:
     void SpeedDown(int32_t num) { m_SpeedDownNum = num; }
     void SetAlpha(float alpha);
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     Graphic* Target() const;
 };
 

@@ -56,7 +56,8 @@ void CommonPopUpWindow::SetUp(const PopUpData& data) {
         no.GetTransform().localPosition.x = 0;
         if (auto* rt = no.GetComponent<RectTransform>()) rt->m_pos.x = 0;
     }
-    if (m_CloseBtn) m_CloseBtn->GetObject().SetActive(data.btnType == BTN_TYPE::YES_AND_NO_AND_CLOSE);
+    if (m_CloseBtn)
+        m_CloseBtn->GetObject().SetActive(data.btnType == BTN_TYPE::YES_AND_NO_AND_CLOSE);
     m_isClose = false;
     m_step = STEP::DISP_START;
     m_windowScaleDisp->SetDispStart(false);
@@ -82,7 +83,9 @@ void CommonPopUpWindow::SetSortOrder(int32_t num) {
     if (auto* c = GetObject().GetComponent<Canvas>()) c->m_sortOrder = num;
 }
 
-void CommonPopUpWindow::DestroyObj() { GetObject().Destroy(); }
+void CommonPopUpWindow::DestroyObj() {
+    GetObject().Destroy();
+}
 
 void CommonPopUpWindow::Update() {
     switch (m_step) {

@@ -15,7 +15,7 @@ class Text;
 
 class CommonPopUpWindow : public Component {
     SHINDO7_COMPONENT(CommonPopUpWindow)
-public:
+  public:
     enum class RESULT : int32_t { NO = 0, YES = 1 };
     enum class STEP : int32_t { DISP_START = 0, IDLE = 1, DISP_END = 2, DONE = 3 };
     enum class BTN_TYPE : int32_t { CLOSE_ONLY = 0, YES_AND_NO = 1, YES_AND_NO_AND_CLOSE = 2 };
@@ -65,11 +65,11 @@ public:
         v("m_isClose", m_isClose);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     bool IsAnswered() const { return m_step == STEP::DISP_END || m_step == STEP::DONE; }
 };
 

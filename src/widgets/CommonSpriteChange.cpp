@@ -22,5 +22,6 @@ void CommonSpriteChange::LoadLayout(LayoutReader& r) {
 
 void CommonSpriteChange::SpriteChange(int32_t id) {
     if (id < 0 || static_cast<size_t>(id) >= m_sprite.size()) return;
-    if (Image* img = GetObject().GetComponent<Image>()) img->SetSprite(m_sprite[static_cast<size_t>(id)]);
+    if (Image* img = GetObject().GetComponent<Image>())
+        img->SetSprite(m_sprite[static_cast<size_t>(id)]);
 }

@@ -8,7 +8,7 @@
 
 class CommonSpriteChange : public Component {
     SHINDO7_COMPONENT(CommonSpriteChange)
-public:
+  public:
     std::vector<std::string> m_sprite;
 
     void LoadLayout(LayoutReader& reader) override;

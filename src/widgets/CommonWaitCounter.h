@@ -3,7 +3,7 @@
 #include <cstdint>
 
 class CommonWaitCounter {
-public:
+  public:
     explicit CommonWaitCounter(int32_t waitFrame) : m_waitFrame(waitFrame) {}
     // True once the count has reached 0 (at once for a count of 0 or less).
     bool IsFinish() {

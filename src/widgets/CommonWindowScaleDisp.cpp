@@ -21,7 +21,8 @@ void CommonWindowScaleDisp::LoadLayout(LayoutReader& r) {
 void CommonWindowScaleDisp::Awake() {
     m_transform = &GetObject().GetTransform();
     m_canvasGroup = WidgetUtil::RequireGroup(GetObject());
-    for (const auto& p : richTextPaths_) m_RichText.push_back(GetObject().RequireChild(p)->GetRef());
+    for (const auto& p : richTextPaths_)
+        m_RichText.push_back(GetObject().RequireChild(p)->GetRef());
     SetAlpha(0);
 }
 
@@ -37,7 +38,9 @@ void CommonWindowScaleDisp::SetAlpha(float alpha) {
     if (m_canvasGroup) m_canvasGroup->m_groupAlpha = alpha;
 }
 
-float CommonWindowScaleDisp::GetAlpha() const { return m_canvasGroup ? m_canvasGroup->m_groupAlpha : 0.0f; }
+float CommonWindowScaleDisp::GetAlpha() const {
+    return m_canvasGroup ? m_canvasGroup->m_groupAlpha : 0.0f;
+}
 
 void CommonWindowScaleDisp::SetDispStart(bool isNoScale) {
     m_isNoScale = isNoScale;
@@ -84,7 +87,8 @@ void CommonWindowScaleDisp::Update() {
                 Object* o = m_RichText[i].Get();
                 if (o == nullptr) continue;
                 o->SetActive(true);
-                if (Text* t = o->GetComponent<Text>(); t && i < m_RichTextStr.size()) t->SetText(m_RichTextStr[i]);
+                if (Text* t = o->GetComponent<Text>(); t && i < m_RichTextStr.size())
+                    t->SetText(m_RichTextStr[i]);
             }
         }
         SetAlpha(1);
@@ -103,4 +107,6 @@ void CommonWindowScaleDisp::Update() {
     m_status = STATUS::IDLE;
 }
 
-void CommonWindowScaleDisp::DestroyObj() { GetObject().Destroy(); }
+void CommonWindowScaleDisp::DestroyObj() {
+    GetObject().Destroy();
+}

@@ -17,7 +17,7 @@ struct Transform;
 
 class CommonWindowScaleDisp : public Component {
     SHINDO7_COMPONENT(CommonWindowScaleDisp)
-public:
+  public:
     enum class STATUS : int32_t { IDLE = 0, DISP_START = 1, DISP_END = 2 };
     static constexpr float ADD_SCALE_NUM = 0.1f;
     static constexpr int32_t DISP_FRAME = 10;
@@ -54,11 +54,11 @@ public:
         v("m_SpeedDownNum", m_SpeedDownNum);
     }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     std::vector<std::string> richTextPaths_;
     void SetScale(float s);
     void SetInteractable(bool on);

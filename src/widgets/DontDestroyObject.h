@@ -5,6 +5,6 @@
 
 class DontDestroyObject : public Component {
     SHINDO7_COMPONENT(DontDestroyObject)
-protected:
+  protected:
     void Awake() override;
 };

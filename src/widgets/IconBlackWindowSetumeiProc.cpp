@@ -14,7 +14,8 @@
 void IconBlackWindowSetumeiProc::LoadLayout(LayoutReader& r) {
     // Optional: the icons' buttons, in ICON_TYPE order, bound to press and release here.
     if (const auto* list = r.ReadRaw("icons")) {
-        if (!list->is_array() || list->size() > 9) r.Fail("field \"icons\" must list up to 9 child paths");
+        if (!list->is_array() || list->size() > 9)
+            r.Fail("field \"icons\" must list up to 9 child paths");
         for (const auto& p : *list) {
             if (!p.is_string()) r.Fail("field \"icons\" must list child paths");
             iconPaths_.push_back(p.get<std::string>());
@@ -69,7 +70,8 @@ void IconBlackWindowSetumeiProc::PointerDown(int32_t num) {
     Vec2 local;
     if (TouchStateManager* touch = Util::GetTouchStateManager()) {
         touch->RefreshTouchState();
-        const Vec2 layout = GetWorld().GetScreen().ScreenToLayout(touch->getTouch()._touch_position);
+        const Vec2 layout =
+            GetWorld().GetScreen().ScreenToLayout(touch->getTouch()._touch_position);
         const Rect rect = GetWorld().GetUi().GetWorldRect(GetObject());
         local = layout - rect.Center();
     }

@@ -9,7 +9,7 @@ class Screen;
 
 class SafeAreaCanvas : public Component {
     SHINDO7_COMPONENT(SafeAreaCanvas)
-public:
+  public:
     struct Insets {
         float top = 0;
         float bottom = 0;
@@ -18,6 +18,6 @@ public:
     // and centred on the screen, so a notch inside the letterbox costs nothing.
     static Insets CalcInsets(const Screen& screen);
 
-protected:
+  protected:
     void Awake() override;
 };

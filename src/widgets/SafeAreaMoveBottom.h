@@ -4,6 +4,6 @@
 
 class SafeAreaMoveBottom : public Component {
     SHINDO7_COMPONENT(SafeAreaMoveBottom)
-protected:
+  protected:
     void Start() override;
 };

@@ -5,5 +5,6 @@
 #include "util/Util.h"
 
 void SafeAreaMoveTop::Start() {
-    if (const TmpData* tmp = Util::GetTmpData()) GetObject().GetTransform().localPosition.y += tmp->GetTopSafeArea();
+    if (const TmpData* tmp = Util::GetTmpData())
+        GetObject().GetTransform().localPosition.y += tmp->GetTopSafeArea();
 }

@@ -4,6 +4,6 @@
 
 class SafeAreaMoveTop : public Component {
     SHINDO7_COMPONENT(SafeAreaMoveTop)
-protected:
+  protected:
     void Start() override;
 };

@@ -2,7 +2,9 @@
 
 #include "platform/engine/Object.h"
 
-void SelectedAnimetion::Awake() { m_transform = &GetObject().GetTransform(); }
+void SelectedAnimetion::Awake() {
+    m_transform = &GetObject().GetTransform();
+}
 
 void SelectedAnimetion::Update() {
     if (counter > 2) {

@@ -8,11 +8,11 @@ struct Transform;
 
 class SelectedAnimetion : public Component {
     SHINDO7_COMPONENT(SelectedAnimetion)
-public:
+  public:
     int32_t counter = 0;
     Transform* m_transform = nullptr;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override { counter = 0; }
     void Update() override;

@@ -7,7 +7,7 @@
 
 class TouchStateManager : public Component {
     SHINDO7_COMPONENT(TouchStateManager)
-public:
+  public:
     static constexpr const char* RESOURCE = "prefab/TouchStateManager";
     static constexpr const char* TAG = "TouchStateManager";
 
@@ -37,6 +37,6 @@ public:
         v("m_isPossible", m_isPossible);
     }
 
-protected:
+  protected:
     void Update() override { RefreshTouchState(); }
 };

@@ -42,7 +42,9 @@ void UGuiLongPress::OnPointerDown(const PointerEvent&) {
     nextTime = Now() + intervalAction;
 }
 
-void UGuiLongPress::OnPointerUp(const PointerEvent&) { pressed_ = false; }
+void UGuiLongPress::OnPointerUp(const PointerEvent&) {
+    pressed_ = false;
+}
 
 void UGuiLongPress::Update() {
     if (!pressed_) return;

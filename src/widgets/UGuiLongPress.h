@@ -9,7 +9,7 @@
 
 class UGuiLongPress : public Component {
     SHINDO7_COMPONENT(UGuiLongPress)
-public:
+  public:
     float intervalAction = 0.2f;
     bool callEventFirstPress = false;
     double nextTime = 0;
@@ -20,12 +20,12 @@ public:
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnDisable() override { pressed_ = false; }
     void Update() override;
 
-private:
+  private:
     bool pressed_ = false;
     std::vector<std::function<void()>> onLongPress_;
     void Fire();

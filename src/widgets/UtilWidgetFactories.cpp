@@ -16,15 +16,17 @@ template <class T>
 T* WidgetOf(Object* o, const char* resource) {
     if (o == nullptr) return nullptr;
     if (T* t = o->GetComponent<T>()) return t;
-    o->GetWorld().ReportError(std::string(resource) + ".json: has no " + std::string(T::kTypeName) + " component");
+    o->GetWorld().ReportError(std::string(resource) + ".json: has no " + std::string(T::kTypeName) +
+                              " component");
     o->Destroy();
     return nullptr;
 }
 }  // namespace
 
 WhiteFlashDisp* Util::CreateWhiteFlash() {
-    return WidgetOf<WhiteFlashDisp>(CreateWidgetObject(WhiteFlashDisp::RESOURCE, WhiteFlashDisp::OBJECT_NAME, true),
-                                    WhiteFlashDisp::RESOURCE);
+    return WidgetOf<WhiteFlashDisp>(
+        CreateWidgetObject(WhiteFlashDisp::RESOURCE, WhiteFlashDisp::OBJECT_NAME, true),
+        WhiteFlashDisp::RESOURCE);
 }
 
 CommonPopUpWindow* Util::CreatePopUpWindow(const CommonPopUpWindow::PopUpData& data) {
@@ -35,9 +37,11 @@ CommonPopUpWindow* Util::CreatePopUpWindow(const CommonPopUpWindow::PopUpData& d
     return w;
 }
 
-CommonBlackTextWindow* Util::CreateBlackTextWindow(const std::string& text, float x, float y, bool isDelete) {
+CommonBlackTextWindow* Util::CreateBlackTextWindow(const std::string& text, float x, float y,
+                                                   bool isDelete) {
     auto* w = WidgetOf<CommonBlackTextWindow>(
-        CreateWidgetObject(CommonBlackTextWindow::RESOURCE, CommonBlackTextWindow::OBJECT_NAME, false),
+        CreateWidgetObject(CommonBlackTextWindow::RESOURCE, CommonBlackTextWindow::OBJECT_NAME,
+                           false),
         CommonBlackTextWindow::RESOURCE);
     if (w) w->SetUp(text, x, y, isDelete);
     return w;
@@ -45,7 +49,8 @@ CommonBlackTextWindow* Util::CreateBlackTextWindow(const std::string& text, floa
 
 CommonBlackMask* Util::CreateBlackMask(int32_t fadeTime, int32_t waitTime) {
     auto* m = WidgetOf<CommonBlackMask>(
-        CreateWidgetObject(CommonBlackMask::RESOURCE, CommonBlackMask::OBJECT_NAME, false), CommonBlackMask::RESOURCE);
+        CreateWidgetObject(CommonBlackMask::RESOURCE, CommonBlackMask::OBJECT_NAME, false),
+        CommonBlackMask::RESOURCE);
     if (m == nullptr) return nullptr;
     if (fadeTime < 0 || waitTime < 0) {
         fadeTime = CommonBlackMask::DEFAULT_TIME;
@@ -55,10 +60,12 @@ CommonBlackMask* Util::CreateBlackMask(int32_t fadeTime, int32_t waitTime) {
     return m;
 }
 
-CommonBlackLargeTitleCanvas* Util::CreateBlackLargeTitle(const std::string& text, int32_t textShowTime,
+CommonBlackLargeTitleCanvas* Util::CreateBlackLargeTitle(const std::string& text,
+                                                         int32_t textShowTime,
                                                          bool isBlackMaskShow) {
     auto* t = WidgetOf<CommonBlackLargeTitleCanvas>(
-        CreateWidgetObject(CommonBlackLargeTitleCanvas::RESOURCE, CommonBlackLargeTitleCanvas::OBJECT_NAME, true),
+        CreateWidgetObject(CommonBlackLargeTitleCanvas::RESOURCE,
+                           CommonBlackLargeTitleCanvas::OBJECT_NAME, true),
         CommonBlackLargeTitleCanvas::RESOURCE);
     if (t) t->SetUp(text, textShowTime, isBlackMaskShow);
     return t;

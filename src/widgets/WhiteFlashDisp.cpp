@@ -15,7 +15,9 @@ void WhiteFlashDisp::SetAlpha(float alpha) {
     if (m_canvasGroup) m_canvasGroup->m_groupAlpha = alpha;
 }
 
-void WhiteFlashDisp::DestroyObj() { GetObject().Destroy(); }
+void WhiteFlashDisp::DestroyObj() {
+    GetObject().Destroy();
+}
 
 void WhiteFlashDisp::Update() {
     switch (m_step) {

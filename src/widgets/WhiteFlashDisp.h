@@ -10,7 +10,7 @@ class Canvas;
 
 class WhiteFlashDisp : public Component {
     SHINDO7_COMPONENT(WhiteFlashDisp)
-public:
+  public:
     enum class STEP : int32_t { DISP = 0, WAIT = 1, DISABLE = 2, DONE = 3 };
     static constexpr const char* RESOURCE = "prefab/common/WhiteFlashCanvas";
     static constexpr const char* OBJECT_NAME = "WhiteFlash";
@@ -23,7 +23,7 @@ public:
     void SetAlpha(float alpha);
     void DestroyObj();
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 };

@@ -85,7 +85,8 @@ void RegisterPopUpCalls() {
         EnsureTopObject();
         if (CommonPopUpWindow* old = OpenedPopUp().Get()) old->DestroyObj();
         CommonPopUpWindow* p = Util::CreatePopUpWindow(data);
-        if (p == nullptr) throw DebugCallError(std::string(CommonPopUpWindow::RESOURCE) + " could not be made");
+        if (p == nullptr)
+            throw DebugCallError(std::string(CommonPopUpWindow::RESOURCE) + " could not be made");
         OpenedPopUp() = p->GetRefAs<CommonPopUpWindow>();
         const std::string root = p->GetObject().GetPath();
         Json j{{"path", root}, {"yes", root + "/Window/YesBtn"}, {"no", root + "/Window/NoBtn"}};
@@ -115,7 +116,8 @@ void RegisterPopUpCalls() {
         OpenedPopUp().Reset();
         return std::nullopt;
     });
-    DebugRecords::RegisterVisitable<CommonPopUpWindow>("CommonPopUpWindow", [] { return OpenedPopUp().Get(); });
+    DebugRecords::RegisterVisitable<CommonPopUpWindow>("CommonPopUpWindow",
+                                                       [] { return OpenedPopUp().Get(); });
 }
 
 void RegisterMaskCalls() {
@@ -126,7 +128,8 @@ void RegisterMaskCalls() {
         EnsureTopObject();
         if (CommonBlackMask* old = OpenedMask().Get()) old->DestroyObj();
         CommonBlackMask* m = Util::CreateBlackMask(fade, wait);
-        if (m == nullptr) throw DebugCallError(std::string(CommonBlackMask::RESOURCE) + " could not be made");
+        if (m == nullptr)
+            throw DebugCallError(std::string(CommonBlackMask::RESOURCE) + " could not be made");
         OpenedMask() = m->GetRefAs<CommonBlackMask>();
         return m->GetObject().GetPath();
     });
@@ -148,7 +151,8 @@ void RegisterMaskCalls() {
         a.Done();
         return RequireMask().IsHideFinish();
     });
-    DebugRecords::RegisterVisitable<CommonBlackMask>("CommonBlackMask", [] { return OpenedMask().Get(); });
+    DebugRecords::RegisterVisitable<CommonBlackMask>("CommonBlackMask",
+                                                     [] { return OpenedMask().Get(); });
 }
 
 void RegisterSoundCalls() {
@@ -206,9 +210,12 @@ void RegisterSoundCalls() {
         a.Done();
         AudioSource* src = RequireSound().GetAudioSouce(t);
         if (src == nullptr) throw DebugCallError("NUM is not a channel");
-        Json j{{"playing", src->IsPlaying()}, {"position", src->GetTime()}, {"volume", src->GetVolume()},
+        Json j{{"playing", src->IsPlaying()},
+               {"position", src->GetTime()},
+               {"volume", src->GetVolume()},
                {"loop", src->GetLoop()}};
-        if (auto* null = dynamic_cast<NullAudioBackend*>(&AudioBackend::Get())) j["clip"] = null->GetClipName(src->GetIndex());
+        if (auto* null = dynamic_cast<NullAudioBackend*>(&AudioBackend::Get()))
+            j["clip"] = null->GetClipName(src->GetIndex());
         return j;
     });
     // How many sounds started on a channel so far (the null backend's log), e.g. to count "select".

@@ -19,7 +19,7 @@ using K = ActionListPlate::ACTION_LIST_KIND;
 using T = ParamDef::TIME_KIND;
 
 class GameDataTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     GameData* g = nullptr;
     void SetUp() override {
@@ -86,7 +86,7 @@ TEST_F(GameDataTest, NamesAndCallNames) {
     };
     const Case cases[] = {
         {"吉澤　健", "吉澤　健", "吉澤", false},
-        {"勅使河原　健一郎", "勅使河原", "勅使河原", true},  // 8 units: the family name
+        {"勅使河原　健一郎", "勅使河原", "勅使河原", true},     // 8 units: the family name
         {"長谷川　ひろみ", "長谷川　ひろみ", "長谷川", false},  // 7 units: whole
         {"ジョンスミスウィリアムズ", "ジョンスミスウィリアムズ", "ジョンスミスウィリアムズ", true},
         {"健", "健", "健", false},
@@ -313,7 +313,8 @@ TEST_F(GameDataTest, ShikanoPainThresholdsAndKinds) {
         F flag;
         int threshold;
     };
-    const Case cases[] = {{F::NUM, 8}, {F::KAKOGAWA_RIDATU, 2}, {F::TAIHUU_END, 4}, {F::KAJI_END, 6}};
+    const Case cases[] = {
+        {F::NUM, 8}, {F::KAKOGAWA_RIDATU, 2}, {F::TAIHUU_END, 4}, {F::KAJI_END, 6}};
     for (const auto& c : cases) {
         if (c.flag != F::NUM) g->SetEventFlag(c.flag, true);
         g->m_nShikanoItaiVoiceCount = c.threshold;

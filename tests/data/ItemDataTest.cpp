@@ -52,12 +52,13 @@ ConsuItemMasterData SmallTables() {
     ConsuItemTable c = Consu(2, -1, 0);
     c.special = 1;
     m.mConsuItemMasterData = {a, b, c, Consu(3, 1, 1)};
-    m.mFixedItemMasterData = {{0, "衛星電話アダプター", "説明"}, {1, "社員証", "説明"}, {2, "ハンカチ", "説明"}};
+    m.mFixedItemMasterData = {
+        {0, "衛星電話アダプター", "説明"}, {1, "社員証", "説明"}, {2, "ハンカチ", "説明"}};
     return m;
 }
 
 class ItemDataTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     ItemData* d = nullptr;
     GameData* g = nullptr;
@@ -87,7 +88,8 @@ TEST_F(ItemDataTest, BuyingGivesFullUsesAndNumbersThatAreNeverReused) {
     d->SetBuyItemNowParamData(0);
     d->SetBuyItemNowParamData(0);
     d->SetBuyItemNowParamData(2);
-    EXPECT_EQ(d->GetItemNowParamData(), (std::vector<Entry>{{0, 0, 3, false}, {1, 0, 3, false}, {2, 2, -1, false}}));
+    EXPECT_EQ(d->GetItemNowParamData(),
+              (std::vector<Entry>{{0, 0, 3, false}, {1, 0, 3, false}, {2, 2, -1, false}}));
     // Using one up does not free its number.
     d->AddItemNowParamRemainNum(1, -3);
     d->SetBuyItemNowParamData(1);
@@ -117,10 +119,8 @@ TEST_F(ItemDataTest, ChangingUsesRemovesAtZeroAndNeverExceedsTheItem) {
         bool kept;
         int32_t after;
     } cases[] = {
-        {2, -3, false, 0},  // using 3 of 2 removes the entry
-        {2, -2, false, 0},
-        {2, -1, true, 1},
-        {1, 5, true, 3},  // capped at the item's 3 uses
+        {2, -3, false, 0},                                     // using 3 of 2 removes the entry
+        {2, -2, false, 0}, {2, -1, true, 1}, {1, 5, true, 3},  // capped at the item's 3 uses
         {3, 0, true, 3},
     };
     for (const auto& c : cases) {
@@ -175,16 +175,20 @@ TEST_F(ItemDataTest, KeepingFoodSkillHalvesTheRotChance) {
 }
 
 TEST_F(ItemDataTest, DescriptionsListEffectsCuresDownsAndTheRotNote) {
-    const std::string effects = std::string("説明0\n") + kBlue + "[満腹が5回復] " + kEnd + kBlue + "[水分が3～6回復] " + kEnd +
-                                kBlue + "[風邪が40%の確率で治癒] " + kEnd + kRed + "[精神が1～2悪化] " + kEnd;
-    EXPECT_EQ(d->GetConsuItemDataToSetumeiText(0, false), effects + kRed + "[3日目から腐りやすくなる]" + kEnd);
+    const std::string effects = std::string("説明0\n") + kBlue + "[満腹が5回復] " + kEnd + kBlue +
+                                "[水分が3～6回復] " + kEnd + kBlue + "[風邪が40%の確率で治癒] " +
+                                kEnd + kRed + "[精神が1～2悪化] " + kEnd;
+    EXPECT_EQ(d->GetConsuItemDataToSetumeiText(0, false),
+              effects + kRed + "[3日目から腐りやすくなる]" + kEnd);
     EXPECT_EQ(d->GetConsuItemDataToSetumeiText(0, true), effects + kRed + "[腐っている]" + kEnd);
     // Later slots are read as well; a slot whose range is one number shows that number.
-    EXPECT_EQ(d->GetConsuItemDataToSetumeiText(1, false), std::string("説明1\n") + kBlue + "[生命が2回復] " + kEnd + kBlue +
-                                                               "[怪我が25%の確率で治癒] " + kEnd + kRed + "[水分が1悪化] " +
-                                                               kEnd + kBlue + "[腐らない]" + kEnd);
+    EXPECT_EQ(d->GetConsuItemDataToSetumeiText(1, false),
+              std::string("説明1\n") + kBlue + "[生命が2回復] " + kEnd + kBlue +
+                  "[怪我が25%の確率で治癒] " + kEnd + kRed + "[水分が1悪化] " + kEnd + kBlue +
+                  "[腐らない]" + kEnd);
     EXPECT_EQ(d->GetConsuItemDataToSetumeiText(2, false), "説明2");  // special: the text alone
-    EXPECT_EQ(d->GetConsuItemDataToSetumeiText(3, false), std::string("説明3\n") + kRed + "[2日目から腐りやすくなる]" + kEnd);
+    EXPECT_EQ(d->GetConsuItemDataToSetumeiText(3, false),
+              std::string("説明3\n") + kRed + "[2日目から腐りやすくなる]" + kEnd);
     EXPECT_EQ(d->GetConsuItemDataToSetumeiText(4, false), "");  // no such item
     EXPECT_EQ(d->GetConsuItemDataToSetumeiText(-1, true), "");
 }
@@ -210,7 +214,8 @@ TEST_F(ItemDataTest, LookingUpAnEntryOfAnEmptyInventoryDoesNotCrash) {
     d->SetBuyItemNowParamData(1);
     d->SetBuyItemNowParamData(0);
     EXPECT_EQ(d->GetItemNowParamDataByUniqueKey(1), (Entry{1, 0, 3, false}));
-    EXPECT_EQ(d->GetItemNowParamDataByUniqueKey(42), (Entry{0, 1, 2, false}));  // unknown key: the first entry
+    EXPECT_EQ(d->GetItemNowParamDataByUniqueKey(42),
+              (Entry{0, 1, 2, false}));  // unknown key: the first entry
 }
 
 TEST_F(ItemDataTest, SaveAndLoadUseTheirFileAndKeys) {
@@ -253,17 +258,20 @@ TEST_F(ItemDataTest, ADamagedSaveIsRepairedOnLoad) {
         {"uniqueNo": 7, "itemId": 3, "remainNum": 0, "isLot": false},
         {"uniqueNo": 8, "itemId": 2, "remainNum": 5, "isLot": true},
         {"uniqueNo": 12, "itemId": 1, "remainNum": 2, "isLot": false}])"));
-    store->Write("savedata5.es3", "m_fixedItemNowParamData" + slot, nlohmann::json::parse("[1, 1, 9, 0]"));
+    store->Write("savedata5.es3", "m_fixedItemNowParamData" + slot,
+                 nlohmann::json::parse("[1, 1, 9, 0]"));
     store->Write("savedata5.es3", "m_uniqueIdCounter" + slot, 3);
     d->Load(slot);
     // Too many uses are cut to the item's; a repeated number, an unknown item and a used-up
     // entry go; a held item keeps no count of its own.
-    EXPECT_EQ(d->GetItemNowParamData(), (std::vector<Entry>{{4, 0, 3, false}, {8, 2, -1, true}, {12, 1, 2, false}}));
+    EXPECT_EQ(d->GetItemNowParamData(),
+              (std::vector<Entry>{{4, 0, 3, false}, {8, 2, -1, true}, {12, 1, 2, false}}));
     EXPECT_EQ(d->m_uniqueIdCounter, 13);  // never hands out a number that is in use
     EXPECT_EQ(d->GetFixedItemNowParamData(), (std::vector<int32_t>{1, 0}));
 
     // An entry of the wrong shape: the whole list is refused and the current one kept.
-    store->Write("savedata5.es3", "m_itemNowParamData" + slot, nlohmann::json::parse(R"([{"uniqueNo": 1, "itemId": 0}])"));
+    store->Write("savedata5.es3", "m_itemNowParamData" + slot,
+                 nlohmann::json::parse(R"([{"uniqueNo": 1, "itemId": 0}])"));
     d->Load(slot);
     EXPECT_EQ(d->GetItemNowParamData().size(), 3u);
 }
@@ -276,10 +284,12 @@ TEST_F(ItemDataTest, DebugCallsReachTheInventory) {
         DebugArgs a(std::move(args));
         return (*c)(a);
     };
-    EXPECT_EQ(call("ItemData.SetBuyItemNowParamData", {"1"}),
-              nlohmann::json::parse(R"({"uniqueNo": 0, "itemId": 1, "remainNum": 2, "isLot": false})"));
+    EXPECT_EQ(
+        call("ItemData.SetBuyItemNowParamData", {"1"}),
+        nlohmann::json::parse(R"({"uniqueNo": 0, "itemId": 1, "remainNum": 2, "isLot": false})"));
     EXPECT_EQ(call("ItemData.SetBuyItemNowParamData", {"99"}), nlohmann::json(nullptr));
-    EXPECT_EQ(call("ItemData.GetConsuItemDataToSetumeiText", {"2", "false"}), nlohmann::json("説明2"));
+    EXPECT_EQ(call("ItemData.GetConsuItemDataToSetumeiText", {"2", "false"}),
+              nlohmann::json("説明2"));
     EXPECT_THROW(call("ItemData.GetConsuItemDataToSetumeiText", {"2"}), DebugCallError);
     EXPECT_THROW(call("ItemData.SetBuyItemNowParamData", {"1", "2"}), DebugCallError);
 }

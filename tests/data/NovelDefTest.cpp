@@ -85,10 +85,12 @@ TEST(NovelDefTest, CharacterPrefixesAndTheirFallbacks) {
     EXPECT_EQ(NovelDef::GetCharaScenarioLabel(S::SUB, C::SISTER), "妹サブシナリオ:25");
     EXPECT_EQ(NovelDef::GetCharaScenarioLabel(S::END, C::BANDO_TUYOSHI), "坂東エンドシナリオ:16");
     EXPECT_EQ(NovelDef::GetCharaScenarioLabel(S::SUB, C::AMANO_SHINNICHI), "天野サブシナリオ:35");
-    EXPECT_EQ(NovelDef::GetCharaScenarioLabel(S::END, C::KAKOGAWA_NOBUO), "加古川エンドシナリオ:46");
+    EXPECT_EQ(NovelDef::GetCharaScenarioLabel(S::END, C::KAKOGAWA_NOBUO),
+              "加古川エンドシナリオ:46");
     // Anyone outside the five, or a series that does not exist, reads Shikano's main prefix.
     EXPECT_EQ(NovelDef::GetCharaScenarioLabel(S::END, C::NONE), "鹿野メインシナリオ:50");
-    EXPECT_EQ(NovelDef::GetCharaScenarioLabel(static_cast<S>(3), C::SISTER), "鹿野メインシナリオ:50");
+    EXPECT_EQ(NovelDef::GetCharaScenarioLabel(static_cast<S>(3), C::SISTER),
+              "鹿野メインシナリオ:50");
 
     EXPECT_EQ(NovelDef::GetUtsuScenarioLabel(C::SHIKANO_YUKO), "鹿野鬱シナリオ:5801");
     EXPECT_EQ(NovelDef::GetUtsuScenarioLabel(C::KAKOGAWA_NOBUO), "加古川鬱シナリオ:4801");
@@ -121,8 +123,8 @@ TEST(NovelDefTest, EveryLabelHasTheFormAndItsOwnNumber) {
                     byNumber[number].insert(label);
                     continue;
                 }
-                EXPECT_TRUE(exceptions.count(label)) << "type " << t << " kind " << k << " number " << n << ": \""
-                                                     << label << "\"";
+                EXPECT_TRUE(exceptions.count(label))
+                    << "type " << t << " kind " << k << " number " << n << ": \"" << label << "\"";
                 EXPECT_TRUE(placeholderTypes.count(type) || t > 11) << label;
             }
         }
@@ -130,12 +132,13 @@ TEST(NovelDefTest, EveryLabelHasTheFormAndItsOwnNumber) {
     EXPECT_GT(walked, 10000u);
     for (const auto& [number, labels] : byNumber) {
         if (number == NovelDef::NOT_READ_NUMBER) continue;
-        EXPECT_EQ(labels.size(), 1u) << "scene number " << number << " is shared by " << *labels.begin() << " and "
-                                     << *labels.rbegin();
+        EXPECT_EQ(labels.size(), 1u) << "scene number " << number << " is shared by "
+                                     << *labels.begin() << " and " << *labels.rbegin();
     }
     // The opening table alone holds 72 scenes with 72 different numbers.
     std::set<std::string> opening;
-    for (int32_t n = 0; n < NovelDef::OPENING_LABEL_NUM; ++n) opening.insert(NovelDef::GetNovelLavel(T::OPENING, n));
+    for (int32_t n = 0; n < NovelDef::OPENING_LABEL_NUM; ++n)
+        opening.insert(NovelDef::GetNovelLavel(T::OPENING, n));
     EXPECT_EQ(opening.size(), 72u);
 }
 

@@ -6,7 +6,8 @@
 
 inline bool IsNovelLabelForm(const std::string& label, int32_t* number = nullptr) {
     const size_t colon = label.find(':');
-    if (colon == std::string::npos || colon == 0 || label.find(':', colon + 1) != std::string::npos) return false;
+    if (colon == std::string::npos || colon == 0 || label.find(':', colon + 1) != std::string::npos)
+        return false;
     const std::string digits = label.substr(colon + 1);
     if (digits.empty() || digits.size() > 5) return false;
     for (const char c : digits) {

@@ -7,7 +7,8 @@
 namespace {
 using G = PeopleData::ITEM_GROUP_KIND;
 
-PeopleDataEntry Row(int32_t id, std::array<int32_t, 5> a, std::array<int32_t, 5> b, std::array<int32_t, 5> c) {
+PeopleDataEntry Row(int32_t id, std::array<int32_t, 5> a, std::array<int32_t, 5> b,
+                    std::array<int32_t, 5> c) {
     PeopleDataEntry e;
     e.id = id;
     e.name = "社員　" + std::to_string(id);
@@ -19,14 +20,15 @@ PeopleDataEntry Row(int32_t id, std::array<int32_t, 5> a, std::array<int32_t, 5>
 
 // Three co-workers with lists that have empty slots in different places.
 class PeopleDataTest : public testing::Test {
-protected:
+  protected:
     World world;
     PeopleData people;
     void SetUp() override {
         auto master = std::make_shared<PeopleMasterData>();
-        master->peopleMasterData = {Row(0, {13, 3, -1, -1, -1}, {0, -1, 37, -1, 6}, {17, 4, 45, -1, -1}),
-                                    Row(1, {12, -1, -1, -1, -1}, {36, 3, 18, 1, 2}, {-1, -1, -1, -1, 43}),
-                                    Row(2, {29, 7, 11, -1, -1}, {0, 6, 19, -1, -1}, {14, 44, 50, -1, -1})};
+        master->peopleMasterData = {
+            Row(0, {13, 3, -1, -1, -1}, {0, -1, 37, -1, 6}, {17, 4, 45, -1, -1}),
+            Row(1, {12, -1, -1, -1, -1}, {36, 3, 18, 1, 2}, {-1, -1, -1, -1, 43}),
+            Row(2, {29, 7, 11, -1, -1}, {0, 6, 19, -1, -1}, {14, 44, 50, -1, -1})};
         people.m_peopleMasterData = master;
     }
     void Feed(std::initializer_list<int> draws) {
@@ -114,7 +116,8 @@ TEST_F(PeopleDataTest, SavesToTheDefaultFileUnderTheExactKeys) {
     people.AddMyBuyItemList(33);
     people.SetFinishSelectShainFlag(true);
     people.Save(slot);
-    EXPECT_EQ(*store->Read("SaveFile.es3", "m_peopleItemGourpKind" + slot), nlohmann::json::array({2, 0, 1}));
+    EXPECT_EQ(*store->Read("SaveFile.es3", "m_peopleItemGourpKind" + slot),
+              nlohmann::json::array({2, 0, 1}));
     for (const char* key : {"m_selectPeopleId", "m_MyBuyItemIdList", "m_isFinishSelectShain"}) {
         EXPECT_TRUE(store->KeyExists("SaveFile.es3", key + slot)) << key;
     }

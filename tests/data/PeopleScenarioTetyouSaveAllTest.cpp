@@ -51,7 +51,8 @@ TEST(PeopleScenarioTetyouSaveAllTest, SaveAllLoadAllAndDataInitReachTheStoryReco
     SaveManager::LoadAll(SLOT::SLOT_00);
     EXPECT_EQ(tetyou->m_jinbutuGetData, std::vector<int32_t>{0});
     EXPECT_EQ(people->GetSelectPeopleId(), std::vector<int32_t>{0});
-    EXPECT_EQ(people->m_peopleItemGourpKind, std::vector<PeopleData::ITEM_GROUP_KIND>{PeopleData::ITEM_GROUP_KIND::KIND_B});
+    EXPECT_EQ(people->m_peopleItemGourpKind,
+              std::vector<PeopleData::ITEM_GROUP_KIND>{PeopleData::ITEM_GROUP_KIND::KIND_B});
     EXPECT_EQ(scenario->GetIndexCharaMainScenario(CharaDefine::CHARA_KIND::SISTER), 1);
     EXPECT_EQ(scenario->GetScenarioSetting(), ScenarioData::SCENARIO_SETTING::TAIHUU);
     SaveStore::Install(std::make_unique<MemorySaveStore>());

@@ -16,7 +16,7 @@ using S = ScenarioData::SCENARIO_SETTING;
 // A world with the persistent data object, so the record finds the run's conditions and the
 // stream of chance; draws can be fed to decide each roll.
 class ScenarioDataTest : public testing::Test {
-protected:
+  protected:
     World world;
     GameData* game = nullptr;
     ScenarioData* scenario = nullptr;
@@ -96,7 +96,8 @@ struct SettingCase {
     size_t drawsTaken;
 };
 
-class ScenarioDepressionSettingTest : public ScenarioDataTest, public testing::WithParamInterface<SettingCase> {};
+class ScenarioDepressionSettingTest : public ScenarioDataTest,
+                                      public testing::WithParamInterface<SettingCase> {};
 
 // A succeeding depression roll in each setting: the typhoon and the fire come first and roll
 // nothing; after Shikano's death the roll is taken but never gives the depression scene.
@@ -116,10 +117,12 @@ INSTANTIATE_TEST_SUITE_P(Settings, ScenarioDepressionSettingTest,
                                          SettingCase{S::TAIHUU, "天野台風のシナリオ1:30001", 0},
                                          SettingCase{S::KAJI, "天野火事のシナリオ1:31001", 0},
                                          SettingCase{S::MOTHER_DEATH, "天野鬱シナリオ:3801", 1},
-                                         SettingCase{S::SHIKANO_DEATH, "天野メインシナリオ:3031", 1}));
+                                         SettingCase{S::SHIKANO_DEATH, "天野メインシナリオ:3031",
+                                                     1}));
 
 TEST_F(ScenarioDataTest, AfterPainLabelOncePerPainWithoutAdvancing) {
-    const char* labels[] = {"鹿野痛がった後に話しかけた１:5905", "鹿野痛がった後に話しかけた２:5906",
+    const char* labels[] = {"鹿野痛がった後に話しかけた１:5905",
+                            "鹿野痛がった後に話しかけた２:5906",
                             "鹿野痛がった後に話しかけた３:5907"};
     for (int d = 0; d < 3; ++d) {
         scenario->SetShikanoItaiFlag(true);
@@ -142,7 +145,8 @@ TEST_F(ScenarioDataTest, AfterPainLabelOncePerPainWithoutAdvancing) {
 TEST_F(ScenarioDataTest, AfterTheMothersDeathTenMainScenesThenEndScenes) {
     scenario->SetScenarioSetting(S::MOTHER_DEATH);
     for (int c = 0; c < 10; ++c) {
-        EXPECT_EQ(scenario->GetScenarioLabel(C::SISTER), "妹メインシナリオ:20" + std::to_string(21 + c));
+        EXPECT_EQ(scenario->GetScenarioLabel(C::SISTER),
+                  "妹メインシナリオ:20" + std::to_string(21 + c));
     }
     EXPECT_EQ(Fed(), 0u);
     Feed({0, 2});
@@ -156,7 +160,8 @@ TEST_F(ScenarioDataTest, AfterShikanosDeathFiveMainScenesAndTheQuestionOfAllTalk
     scenario->SetScenarioSetting(S::SHIKANO_DEATH);
     EXPECT_FALSE(scenario->IsShikanoDeathKaiwaAll());
     for (int c = 0; c < 5; ++c) {
-        EXPECT_EQ(scenario->GetScenarioLabel(C::BANDO_TUYOSHI), "坂東メインシナリオ:10" + std::to_string(31 + c));
+        EXPECT_EQ(scenario->GetScenarioLabel(C::BANDO_TUYOSHI),
+                  "坂東メインシナリオ:10" + std::to_string(31 + c));
     }
     Feed({1});
     EXPECT_EQ(scenario->GetScenarioLabel(C::BANDO_TUYOSHI), "坂東エンドシナリオ:1632");
@@ -212,8 +217,9 @@ TEST_F(ScenarioDataTest, CallingOutToShikanoCyclesThroughFiveScenes) {
 
 TEST_F(ScenarioDataTest, FlatBatteryRemarksCountUpToSeventeenAndStay) {
     for (int n = 0; n <= 16; ++n) {
-        EXPECT_EQ(scenario->GetBatteryZeroPlayerCommentLabel(),
-                  "バッテリー切れで何も見えない" + std::to_string(n + 1) + ":" + std::to_string(n + 81));
+        EXPECT_EQ(
+            scenario->GetBatteryZeroPlayerCommentLabel(),
+            "バッテリー切れで何も見えない" + std::to_string(n + 1) + ":" + std::to_string(n + 81));
     }
     EXPECT_EQ(scenario->GetBatteryZeroPlayerCommentLabel(), "バッテリー切れで何も見えない17:97");
     scenario->SetBatteryZeroCommentCount(0);
@@ -249,7 +255,8 @@ TEST_F(ScenarioDataTest, EveryLabelItGivesHasTheForm) {
                 for (int32_t k = 0; k <= 6; ++k) {
                     if (round % 7 == 0) scenario->SetShikanoItaiFlag(true);
                     const std::string label = scenario->GetScenarioLabel(static_cast<C>(k));
-                    EXPECT_TRUE(IsNovelLabelForm(label)) << "setting " << s << " chara " << k << ": " << label;
+                    EXPECT_TRUE(IsNovelLabelForm(label))
+                        << "setting " << s << " chara " << k << ": " << label;
                     seen.insert(label);
                 }
                 seen.insert(scenario->GetShikanoDeathYobikakeNovelLabel());
@@ -265,7 +272,7 @@ TEST_F(ScenarioDataTest, EveryLabelItGivesHasTheForm) {
 // ---- persistence
 
 class ScenarioDataSaveTest : public ScenarioDataTest {
-protected:
+  protected:
     MemorySaveStore* store = nullptr;
     void SetUp() override {
         ScenarioDataTest::SetUp();
@@ -293,10 +300,11 @@ TEST_F(ScenarioDataSaveTest, RoundTripUnderTheExactKeys) {
     scenario->SetTaihuuSisterCall(true);  // read-once flags are not saved
     scenario->Save(slot);
 
-    for (const char* key : {"m_CharaMainScenario", "m_CharaSubScenario", "m_CharaTaihuuScenario",
-                            "m_CharaKajiScenario", "m_ScenarioSetting", "m_isKakogawaKeitaiKasu",
-                            "m_ShikanoDeathYobikakeCount", "m_CharaMainScenario_MotherDeath",
-                            "m_CharaMainScenario_ShikanoDeath", "m_BatteryZeroCommentCount", "m_isShikanoItai"}) {
+    for (const char* key :
+         {"m_CharaMainScenario", "m_CharaSubScenario", "m_CharaTaihuuScenario",
+          "m_CharaKajiScenario", "m_ScenarioSetting", "m_isKakogawaKeitaiKasu",
+          "m_ShikanoDeathYobikakeCount", "m_CharaMainScenario_MotherDeath",
+          "m_CharaMainScenario_ShikanoDeath", "m_BatteryZeroCommentCount", "m_isShikanoItai"}) {
         EXPECT_TRUE(store->KeyExists("savedata3.es3", key + slot)) << key;
     }
     EXPECT_FALSE(store->KeyExists("savedata3.es3", "m_isTaihuuSisterCall" + slot));
@@ -339,7 +347,8 @@ TEST_F(ScenarioDataSaveTest, DamagedValuesAreBroughtBackIntoRange) {
     store->Write(f, "m_CharaSubScenario" + slot, nlohmann::json::array({0, 99, 3, 3, 3, 3, 3, 3}));
     store->Write(f, "m_CharaTaihuuScenario" + slot, nlohmann::json::array({0, -5, 40}));
     store->Write(f, "m_CharaKajiScenario" + slot, nlohmann::json::array());
-    store->Write(f, "m_CharaMainScenario_MotherDeath" + slot, nlohmann::json::array({0, INT32_MAX, -2}));
+    store->Write(f, "m_CharaMainScenario_MotherDeath" + slot,
+                 nlohmann::json::array({0, INT32_MAX, -2}));
     store->Write(f, "m_ShikanoDeathYobikakeCount" + slot, -3);
     store->Write(f, "m_BatteryZeroCommentCount" + slot, 1000);
     scenario->Load(slot);

@@ -33,13 +33,14 @@ SkillData Skill(int32_t id, T type, int32_t m, int32_t f, int32_t l, int32_t w, 
 // 0 costs nothing; 1 costs medical 30 and luck 10; 2 costs 50 technology and 5 willpower.
 SkillMasterData SmallTable() {
     SkillMasterData m;
-    m.mSKillData = {Skill(0, T::TYPE_LUCKY, 0, 0, 0, 0, 0), Skill(1, T::TYPE_MEDICAL, 30, 0, 10, 0, 0),
+    m.mSKillData = {Skill(0, T::TYPE_LUCKY, 0, 0, 0, 0, 0),
+                    Skill(1, T::TYPE_MEDICAL, 30, 0, 10, 0, 0),
                     Skill(2, T::TYPE_TECHNOLOGY, 0, 0, 0, 5, 50)};
     return m;
 }
 
 class SkillGameDataTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     SkillGameData* s = nullptr;
     MemorySaveStore* store = nullptr;
@@ -59,7 +60,8 @@ protected:
         return out;
     }
     void SetPoints(std::vector<int32_t> p) {
-        for (int i = 0; i < 5; ++i) s->SetExistSkillPoint(static_cast<T>(i), p[static_cast<size_t>(i)]);
+        for (int i = 0; i < 5; ++i)
+            s->SetExistSkillPoint(static_cast<T>(i), p[static_cast<size_t>(i)]);
     }
 };
 
@@ -88,9 +90,7 @@ TEST_F(SkillGameDataTest, EachCostMustBeCoveredByItsOwnType) {
         std::vector<int32_t> points;
         bool possible;
     } cases[] = {
-        {{0, 0, 0, 5, 50}, true},
-        {{0, 0, 0, 5, 49}, false},
-        {{0, 0, 0, 4, 50}, false},
+        {{0, 0, 0, 5, 50}, true},     {{0, 0, 0, 5, 49}, false}, {{0, 0, 0, 4, 50}, false},
         {{99, 99, 99, 0, 99}, false},  // plenty elsewhere does not help
         {{0, 0, 0, 500, 500}, true},
     };
@@ -143,21 +143,20 @@ TEST_F(SkillGameDataTest, TheFilterShowsSkillsByStatusAndType) {
     EXPECT_EQ(s->GetSortJoukyou(), J::ALL);
     for (int t = 0; t < 5; ++t) EXPECT_TRUE(s->GetSortDataSkillType(static_cast<T>(t)));
 
-    s->SetGetBySkill(0);         // 0 learnt
+    s->SetGetBySkill(0);           // 0 learnt
     SetPoints({30, 0, 10, 0, 0});  // 1 learnable, 2 not
     const struct {
         J joukyou;
         bool shown[3];
     } cases[] = {
-        {J::ALL, {true, true, true}},
-        {J::ZUMI, {true, false, false}},
-        {J::MADA, {false, true, true}},
-        {J::KANOU, {false, true, false}},
+        {J::ALL, {true, true, true}},    {J::ZUMI, {true, false, false}},
+        {J::MADA, {false, true, true}},  {J::KANOU, {false, true, false}},
         {J::HUKA, {false, false, true}},
     };
     for (const auto& c : cases) {
         s->SetSortJoukyou(c.joukyou);
-        for (int id = 0; id < 3; ++id) EXPECT_EQ(s->IsSortDispSkill(id), c.shown[id]) << EnumToName(c.joukyou) << " " << id;
+        for (int id = 0; id < 3; ++id)
+            EXPECT_EQ(s->IsSortDispSkill(id), c.shown[id]) << EnumToName(c.joukyou) << " " << id;
     }
     s->SetSortJoukyou(J::ALL);
     s->SetSortDataSkillType(T::TYPE_MEDICAL, false);
@@ -205,8 +204,9 @@ TEST_F(SkillGameDataTest, SaveAndLoadUseTheirFileAndKeys) {
     EXPECT_EQ(file.at("m_NowParamSkill" + slot), nlohmann::json::parse("[2, 0]"));
     EXPECT_EQ(file.at("m_existPoint" + slot), nlohmann::json::parse("[1, 2, 3, 4, 5]"));
     EXPECT_EQ(file.at("m_OkiniiriNo" + slot), nlohmann::json::parse("[1]"));
-    EXPECT_EQ(file.at("m_SortData" + slot),
-              nlohmann::json::parse(R"({"joukyou": 3, "isSkillType": [true, true, false, true, true]})"));
+    EXPECT_EQ(
+        file.at("m_SortData" + slot),
+        nlohmann::json::parse(R"({"joukyou": 3, "isSkillType": [true, true, false, true, true]})"));
     EXPECT_TRUE(s->IsExistSaveData(slot));
 
     const auto sort = s->m_SortData;
@@ -223,7 +223,8 @@ TEST_F(SkillGameDataTest, ADamagedSaveIsRepairedOnLoad) {
     store->Write("savedata6.es3", "m_NowParamSkill" + slot, nlohmann::json::parse("[1]"));
     store->Write("savedata6.es3", "m_existPoint" + slot, nlohmann::json::parse("[-4, 9]"));
     store->Write("savedata6.es3", "m_OkiniiriNo" + slot, nlohmann::json::parse("[2, 2, 1]"));
-    store->Write("savedata6.es3", "m_SortData" + slot, nlohmann::json::parse(R"({"joukyou": 9, "isSkillType": []})"));
+    store->Write("savedata6.es3", "m_SortData" + slot,
+                 nlohmann::json::parse(R"({"joukyou": 9, "isSkillType": []})"));
     s->SetSortJoukyou(J::ZUMI);
     s->Load(slot);
     EXPECT_EQ(Points(), (std::vector<int32_t>{0, 9, 0, 0, 0}));
@@ -232,7 +233,8 @@ TEST_F(SkillGameDataTest, ADamagedSaveIsRepairedOnLoad) {
     EXPECT_EQ(s->GetSortJoukyou(), J::ZUMI);  // a filter out of range keeps the current one
 
     // A short type list keeps what it has; the rest stays shown.
-    store->Write("savedata6.es3", "m_SortData" + slot, nlohmann::json::parse(R"({"joukyou": 4, "isSkillType": [false]})"));
+    store->Write("savedata6.es3", "m_SortData" + slot,
+                 nlohmann::json::parse(R"({"joukyou": 4, "isSkillType": [false]})"));
     s->Load(slot);
     EXPECT_EQ(s->GetSortJoukyou(), J::HUKA);
     EXPECT_FALSE(s->GetSortDataSkillType(T::TYPE_MEDICAL));
@@ -245,8 +247,10 @@ TEST_F(SkillGameDataTest, DebugCallLearnsAndAnswersThePointsLeft) {
     ASSERT_NE(c, nullptr);
     SetPoints({40, 0, 10, 0, 0});
     DebugArgs a({"1"});
-    EXPECT_EQ((*c)(a), nlohmann::json::parse(
-                           R"({"TYPE_MEDICAL": 10, "TYPE_FIRST_AID": 0, "TYPE_LUCKY": 0, "TYPE_WILLPOWER": 0, "TYPE_TECHNOLOGY": 0})"));
+    EXPECT_EQ(
+        (*c)(a),
+        nlohmann::json::parse(
+            R"({"TYPE_MEDICAL": 10, "TYPE_FIRST_AID": 0, "TYPE_LUCKY": 0, "TYPE_WILLPOWER": 0, "TYPE_TECHNOLOGY": 0})"));
     EXPECT_TRUE(s->IsExistSkill(1));
 }
 }  // namespace

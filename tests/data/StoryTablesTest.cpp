@@ -25,20 +25,21 @@ Json ReadJson(const fs::path& p) {
 
 // A copy of the game's data folder in a scratch directory, so one table at a time can be broken.
 class StoryTablesCopy {
-public:
+  public:
     StoryTablesCopy() {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "shindo7_story_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                           std::to_string(getpid());
+        std::string name = "shindo7_story_" + std::string(info->test_suite_name()) + "_" +
+                           info->name() + "_" + std::to_string(getpid());
         for (char& c : name) {
             if (c == '/') c = '_';  // parameterised tests are named "Suite/Test/3"
         }
         root_ = fs::temp_directory_path() / name;
         fs::remove_all(root_);
         fs::create_directories(root_ / "data");
-        for (const char* f : {"notebook_words.json", "notebook_persons.json", "coworkers.json", "quiz.json",
-                              "consu_items.json"}) {
-            if (fs::exists(kAssets + "/data/" + f)) fs::copy_file(kAssets + "/data/" + f, root_ / "data" / f);
+        for (const char* f : {"notebook_words.json", "notebook_persons.json", "coworkers.json",
+                              "quiz.json", "consu_items.json"}) {
+            if (fs::exists(kAssets + "/data/" + f))
+                fs::copy_file(kAssets + "/data/" + f, root_ / "data" / f);
         }
     }
     ~StoryTablesCopy() { fs::remove_all(root_); }
@@ -49,9 +50,11 @@ public:
         edit(j);
         std::ofstream(File(name)) << j.dump(1);
     }
-    void WriteText(const std::string& name, const std::string& text) const { std::ofstream(File(name)) << text; }
+    void WriteText(const std::string& name, const std::string& text) const {
+        std::ofstream(File(name)) << text;
+    }
 
-private:
+  private:
     fs::path root_;
 };
 
@@ -91,8 +94,9 @@ TEST(StoryTablesTest, TheGamesTablesLoadAndHoldWhatTheStoryNeeds) {
         EXPECT_EQ(person.name, p.name);
         EXPECT_EQ(person.setumei, p.setumei + "昼食の買い出しを頼まれた。");
         EXPECT_NE(p.name.find(kIdeographicSpace), std::string::npos);
-        for (const auto g : {PeopleData::ITEM_GROUP_KIND::KIND_A, PeopleData::ITEM_GROUP_KIND::KIND_B,
-                             PeopleData::ITEM_GROUP_KIND::KIND_C}) {
+        for (const auto g :
+             {PeopleData::ITEM_GROUP_KIND::KIND_A, PeopleData::ITEM_GROUP_KIND::KIND_B,
+              PeopleData::ITEM_GROUP_KIND::KIND_C}) {
             int32_t held = 0;
             for (const int32_t item : PeopleData::GetGroupSlots(p, g)) {
                 if (item < 0) continue;
@@ -130,54 +134,96 @@ std::vector<BrokenCase> BrokenCases() {
     const char* C = "coworkers.json";
     const char* Q = "quiz.json";
     return {
-        {"word missing a field", W, [](Json& j) { j["word"][1].erase("setumei"); },
+        {"word missing a field",
+         W,
+         [](Json& j) { j["word"][1].erase("setumei"); },
          {"notebook_words.json: word[1] (id 1): missing field \"setumei\""}},
-        {"word id twice", W, [](Json& j) { j["word"][2]["id"] = 1; }, {"word[2] (id 1): duplicate id"}},
-        {"word ids out of order", W, [](Json& j) { std::swap(j["word"][3]["id"], j["word"][4]["id"]); },
+        {"word id twice",
+         W,
+         [](Json& j) { j["word"][2]["id"] = 1; },
+         {"word[2] (id 1): duplicate id"}},
+        {"word ids out of order",
+         W,
+         [](Json& j) { std::swap(j["word"][3]["id"], j["word"][4]["id"]); },
          {"word[4] (id 3): ids must rise"}},
-        {"word the story does not hand out", W, [](Json& j) { j["word"][15]["id"] = 15; },
+        {"word the story does not hand out",
+         W,
+         [](Json& j) { j["word"][15]["id"] = 15; },
          {"word[15] (id 15): not a word id"}},
-        {"title word missing", W, [](Json& j) { j["word"].erase(15); }, {"notebook_words.json: word id 99 is missing"}},
-        {"misspelt word field", W, [](Json& j) { j["word"][0]["titel"] = "x"; },
+        {"title word missing",
+         W,
+         [](Json& j) { j["word"].erase(15); },
+         {"notebook_words.json: word id 99 is missing"}},
+        {"misspelt word field",
+         W,
+         [](Json& j) { j["word"][0]["titel"] = "x"; },
          {"word[0] (id 0): unknown field \"titel\""}},
-        {"empty explanation", W, [](Json& j) { j["word"][7]["setumei"] = ""; },
+        {"empty explanation",
+         W,
+         [](Json& j) { j["word"][7]["setumei"] = ""; },
          {"word[7] (id 7): field \"setumei\" is empty"}},
-        {"person id twice", P, [](Json& j) { j["jinbutu"][3]["id"] = 2; },
+        {"person id twice",
+         P,
+         [](Json& j) { j["jinbutu"][3]["id"] = 2; },
          {"notebook_persons.json: jinbutu[3] (id 2): duplicate or out-of-order id"}},
-        {"story persons cut short", P, [](Json& j) { j["jinbutu"] = Json::array({j["jinbutu"][0]}); },
+        {"story persons cut short",
+         P,
+         [](Json& j) { j["jinbutu"] = Json::array({j["jinbutu"][0]}); },
          {"notebook_persons.json: person id 1 is missing"}},
-        {"portrait number not an integer", P, [](Json& j) { j["jinbutu"][2]["iconNo"] = "2"; },
+        {"portrait number not an integer",
+         P,
+         [](Json& j) { j["jinbutu"][2]["iconNo"] = "2"; },
          {"jinbutu[2] (id 2): field \"iconNo\" must be an integer"}},
-        {"co-worker person renamed", P, [](Json& j) { j["jinbutu"][9]["name"] = "別人　太郎"; },
-         {"notebook_persons.json: jinbutu[9] (id 9): name \"別人　太郎\" differs from co-worker 1"}},
-        {"co-worker person explained otherwise", P, [](Json& j) { j["jinbutu"][8]["setumei"] = "同僚。"; },
+        {"co-worker person renamed",
+         P,
+         [](Json& j) { j["jinbutu"][9]["name"] = "別人　太郎"; },
+         {"notebook_persons.json: jinbutu[9] (id 9): name \"別人　太郎\" differs from co-worker "
+          "1"}},
+        {"co-worker person explained otherwise",
+         P,
+         [](Json& j) { j["jinbutu"][8]["setumei"] = "同僚。"; },
          {"jinbutu[8] (id 8): setumei must be co-worker 0's setumei"}},
-        {"last co-worker has no person", P, [](Json& j) { j["jinbutu"].erase(j["jinbutu"].size() - 1); },
+        {"last co-worker has no person",
+         P,
+         [](Json& j) { j["jinbutu"].erase(j["jinbutu"].size() - 1); },
          {"notebook_persons.json: jinbutu[22] (id 22): missing: co-worker 14"}},
-        {"person without a co-worker", P,
+        {"person without a co-worker",
+         P,
          [](Json& j) {
              Json extra = j["jinbutu"].back();
              extra["id"] = j["jinbutu"].size();
              j["jinbutu"].push_back(extra);
          },
          {"jinbutu[23] (id 23): no co-worker 15 stands behind this person"}},
-        {"empty item group", C,
+        {"empty item group",
+         C,
          [](Json& j) {
              for (const char* k : {"itemB00", "itemB01", "itemB02", "itemB03", "itemB04"})
                  j["peopleMasterData"][2][k] = -1;
          },
          {"coworkers.json: peopleMasterData[2] (id 2): item group B holds no item"}},
-        {"name without the ideographic space", C, [](Json& j) { j["peopleMasterData"][4]["name"] = "伊藤 大輔"; },
+        {"name without the ideographic space",
+         C,
+         [](Json& j) { j["peopleMasterData"][4]["name"] = "伊藤 大輔"; },
          {"peopleMasterData[4] (id 4): \"name\" must be a family and a given name"}},
-        {"item the table does not have", C, [](Json& j) { j["peopleMasterData"][0]["itemA01"] = 57; },
+        {"item the table does not have",
+         C,
+         [](Json& j) { j["peopleMasterData"][0]["itemA01"] = 57; },
          {"peopleMasterData[0] (id 0): field \"itemA01\": no consumable item has id 57"}},
-        {"gender out of range", C, [](Json& j) { j["peopleMasterData"][5]["gender"] = 2; },
+        {"gender out of range",
+         C,
+         [](Json& j) { j["peopleMasterData"][5]["gender"] = 2; },
          {"peopleMasterData[5] (id 5): field \"gender\" is 2, outside 0..1"}},
-        {"co-worker ids out of order", C, [](Json& j) { j["peopleMasterData"][6]["id"] = 7; },
+        {"co-worker ids out of order",
+         C,
+         [](Json& j) { j["peopleMasterData"][6]["id"] = 7; },
          {"peopleMasterData[6] (id 7): ids must equal the position"}},
-        {"refusal line missing", C, [](Json& j) { j["peopleMasterData"][11].erase("noComment"); },
+        {"refusal line missing",
+         C,
+         [](Json& j) { j["peopleMasterData"][11].erase("noComment"); },
          {"peopleMasterData[11] (id 11): missing field \"noComment\""}},
-        {"office errand nobody asks for", C,
+        {"office errand nobody asks for",
+         C,
          [](Json& j) {
              for (auto& row : j["peopleMasterData"]) {
                  for (auto& [k, v] : row.items()) {
@@ -186,15 +232,25 @@ std::vector<BrokenCase> BrokenCases() {
              }
          },
          {"coworkers.json: item 54 is not sold at the store and no co-worker asks for it"}},
-        {"quiz parameter unknown", Q, [](Json& j) { j["m_ParamInputMasterData"][0]["Plus00Kind"] = "STAMINA"; },
-         {"quiz.json: m_ParamInputMasterData[0] (id 0): field \"Plus00Kind\": unknown name \"STAMINA\""}},
-        {"quiz shapes the battery", Q, [](Json& j) { j["m_ParamInputMasterData"][2]["Down01Kind"] = "BATTERY"; },
+        {"quiz parameter unknown",
+         Q,
+         [](Json& j) { j["m_ParamInputMasterData"][0]["Plus00Kind"] = "STAMINA"; },
+         {"quiz.json: m_ParamInputMasterData[0] (id 0): field \"Plus00Kind\": unknown name "
+          "\"STAMINA\""}},
+        {"quiz shapes the battery",
+         Q,
+         [](Json& j) { j["m_ParamInputMasterData"][2]["Down01Kind"] = "BATTERY"; },
          {"m_ParamInputMasterData[2] (id 2): field \"Down01Kind\": the quiz shapes only"}},
-        {"quiz number below -1", Q, [](Json& j) { j["m_ParamInputMasterData"][1]["Plus00Num"] = -2; },
+        {"quiz number below -1",
+         Q,
+         [](Json& j) { j["m_ParamInputMasterData"][1]["Plus00Num"] = -2; },
          {"m_ParamInputMasterData[1] (id 1): field \"Plus00Num\" is -2, outside -1..30"}},
-        {"quiz ids out of order", Q, [](Json& j) { j["m_ParamInputMasterData"][3]["id"] = 2; },
+        {"quiz ids out of order",
+         Q,
+         [](Json& j) { j["m_ParamInputMasterData"][3]["id"] = 2; },
          {"m_ParamInputMasterData[3] (id 2): duplicate or out-of-order id"}},
-        {"quiz can starve the stamina", Q,
+        {"quiz can starve the stamina",
+         Q,
          [](Json& j) {
              for (auto& q : j["m_ParamInputMasterData"]) {
                  q["Down00Kind"] = "ENERGY";
@@ -204,7 +260,9 @@ std::vector<BrokenCase> BrokenCases() {
              }
          },
          {"quiz.json: the answers together can lower the maximum of ENERGY to ", " on SURVIVAL"}},
-        {"item table without its list", "consu_items.json", [](Json& j) { j.erase("items"); },
+        {"item table without its list",
+         "consu_items.json",
+         [](Json& j) { j.erase("items"); },
          {"consu_items.json: no list \"items\""}},
     };
 }
@@ -222,18 +280,21 @@ TEST_P(StoryTablesBrokenTest, IsRejectedWithFileAndRecordNamed) {
 
     StoryTablesCopy copy;
     // The consumable table belongs to the items; the cross-check is made only when it is there.
-    if (!fs::exists(copy.File(c.file)) && std::string(c.file) == "consu_items.json") GTEST_SKIP() << c.file;
+    if (!fs::exists(copy.File(c.file)) && std::string(c.file) == "consu_items.json")
+        GTEST_SKIP() << c.file;
     ASSERT_TRUE(fs::exists(copy.File(c.file))) << c.file;
     copy.Edit(c.file, c.edit);
     EXPECT_FALSE(LoadStoryMasterTables(copy.Dir(), errors)) << c.name;
     ASSERT_FALSE(errors.empty()) << c.name;
     const std::string all = Joined(errors);
-    for (const std::string& piece : c.expected) EXPECT_NE(all.find(piece), std::string::npos) << c.name << ":\n" << all;
+    for (const std::string& piece : c.expected)
+        EXPECT_NE(all.find(piece), std::string::npos) << c.name << ":\n" << all;
     EXPECT_EQ(WordMasterData::Installed(), before);
     EXPECT_EQ(PeopleMasterData::Installed(), peopleBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StoryTablesBrokenTest, testing::Range<size_t>(0, BrokenCases().size()));
+INSTANTIATE_TEST_SUITE_P(Cases, StoryTablesBrokenTest,
+                         testing::Range<size_t>(0, BrokenCases().size()));
 
 TEST(StoryTablesTest, UnreadableFilesAreNamed) {
     StoryTablesCopy copy;
@@ -255,7 +316,8 @@ TEST(StoryTablesTest, CoworkerItemsWithoutTheItemTable) {
     EXPECT_TRUE(LoadStoryMasterTables(copy.Dir(), errors)) << Joined(errors);
     copy.Edit("coworkers.json", [](Json& j) { j["peopleMasterData"][3]["itemC02"] = 57; });
     EXPECT_FALSE(LoadStoryMasterTables(copy.Dir(), errors));
-    EXPECT_NE(Joined(errors).find("peopleMasterData[3] (id 3): field \"itemC02\": no consumable item has id 57"),
+    EXPECT_NE(Joined(errors).find(
+                  "peopleMasterData[3] (id 3): field \"itemC02\": no consumable item has id 57"),
               std::string::npos)
         << Joined(errors);
     errors.clear();

@@ -92,7 +92,7 @@ TEST(TetyouDataTest, MasterLookupsFallBackToTheFirstEntryAndSurviveAnEmptyTable)
 }
 
 class TetyouDataSaveTest : public testing::Test {
-protected:
+  protected:
     MemorySaveStore* store = nullptr;
     const std::string slot = "_TETYOU_SLOT_00";
     void SetUp() override {
@@ -134,11 +134,13 @@ TEST_F(TetyouDataSaveTest, MissingKeysAndDamagedRecordsLeaveTheData) {
 
     // A status out of range, or a record of the wrong shape, rejects the list as a whole.
     store->Write("savedata4.es3", "m_jinbutuGetData" + slot, nlohmann::json::array({3, 7}));
-    store->Write("savedata4.es3", "m_jinbutuAnpiData" + slot, nlohmann::json::parse(R"([{"id":7,"kind":5}])"));
+    store->Write("savedata4.es3", "m_jinbutuAnpiData" + slot,
+                 nlohmann::json::parse(R"([{"id":7,"kind":5}])"));
     t.Load(slot);
     EXPECT_EQ(t.m_jinbutuGetData, (std::vector<int32_t>{3, 7}));
     EXPECT_EQ(t.m_jinbutuAnpiData, (std::vector<TetyouData::JINBUTU_ANPI_DATA>{{3, A::HUMEI}}));
-    store->Write("savedata4.es3", "m_jinbutuAnpiData" + slot, nlohmann::json::parse(R"([{"id":"7","kind":1}])"));
+    store->Write("savedata4.es3", "m_jinbutuAnpiData" + slot,
+                 nlohmann::json::parse(R"([{"id":"7","kind":1}])"));
     t.Load(slot);
     EXPECT_EQ(t.m_jinbutuAnpiData.size(), 1u);
 }

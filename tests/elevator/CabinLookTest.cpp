@@ -17,7 +17,9 @@ struct Box3 {
     bool Overlaps(Vec3 a, Vec3 b) const {
         return a.x < hi.x && b.x > lo.x && a.y < hi.y && b.y > lo.y && a.z < hi.z && b.z > lo.z;
     }
-    Box3 Shrunk(float d) const { return {{lo.x + d, lo.y + d, lo.z + d}, {hi.x - d, hi.y - d, hi.z - d}}; }
+    Box3 Shrunk(float d) const {
+        return {{lo.x + d, lo.y + d, lo.z + d}, {hi.x - d, hi.y - d, hi.z - d}};
+    }
 };
 // Walls at x = +-0.8, the back at 0.85 and the door wall at -0.8, floor 0, ceiling 2.3.
 const Box3 kCabin{{-0.8f, 0.0f, -0.8f}, {0.8f, 2.3f, 0.85f}};
@@ -68,7 +70,8 @@ TEST_F(CabinTestWorld, CabinLookEmergencyLampLightsOnlyOnceThePowerFails) {
 TEST_F(CabinTestWorld, CabinLookNothingGlowsInTheDarkButTheIndicatorAndTheEmergencyLamp) {
     elevator->DispTypeChange(ElevatorManager::ELEVATOR_DISP_TYPE::AFTER_EARTH_QUAKE);
     elevator->LightOnOff(false);
-    EXPECT_EQ(GlowingInside(DrawScene3d(W())), (std::set<std::string>{"LED", "EmergencyLamp", "EmergencyHalo"}));
+    EXPECT_EQ(GlowingInside(DrawScene3d(W())),
+              (std::set<std::string>{"LED", "EmergencyLamp", "EmergencyHalo"}));
     // With the power on the lamp covers glow too.
     elevator->LightOnOff(true);
     const std::set<std::string> lit = GlowingInside(DrawScene3d(W()));

@@ -23,7 +23,7 @@
 #include "util/Util.h"
 
 class CabinTestWorld : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<World> worldPtr;
     // Errors of the world that contain this text are the test's own doing.
     std::string expectedError;
@@ -75,7 +75,8 @@ protected:
     int Played(const std::string& name) const {
         int n = 0;
         for (const auto& r : audio->GetPlayLog()) {
-            if (r.resource.size() >= name.size() && r.resource.compare(r.resource.size() - name.size(), name.size(), name) == 0) {
+            if (r.resource.size() >= name.size() &&
+                r.resource.compare(r.resource.size() - name.size(), name.size(), name) == 0) {
                 ++n;
             }
         }

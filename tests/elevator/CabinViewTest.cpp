@@ -26,9 +26,15 @@ TEST_P(CabinDoorTest, MovesToItsEndInTheDocumentedFramesAndStops) {
     }
     audio->ClearPlayLog();
     switch (c.move) {
-        case 0: elevator->DoorOpen(false); break;
-        case 1: elevator->DoorClose(false); break;
-        default: elevator->DoorMinOpen(false); break;
+        case 0:
+            elevator->DoorOpen(false);
+            break;
+        case 1:
+            elevator->DoorClose(false);
+            break;
+        default:
+            elevator->DoorMinOpen(false);
+            break;
     }
     int frames = 0;
     while (elevator->m_status != ElevatorManager::STATUS::NONE && frames < 500) {
@@ -46,13 +52,13 @@ TEST_P(CabinDoorTest, MovesToItsEndInTheDocumentedFramesAndStops) {
 
 INSTANTIATE_TEST_SUITE_P(
     Doors, CabinDoorTest,
-    ::testing::Values(
-        DoorCase{"OpenFromClosed", false, 0, ElevatorManager::DOOR_INNER_OPEN_X,
-                 ElevatorManager::DOOR_OUTER_OPEN_X, 53, 1},
-        DoorCase{"CloseFromOpen", true, 1, ElevatorManager::DOOR_INNER_CLOSE_X,
-                 ElevatorManager::DOOR_OUTER_CLOSE_X, 53, 1},
-        DoorCase{"NarrowGapFromClosed", false, 2, ElevatorManager::DOOR_INNNER_MIN_OPEN,
-                 ElevatorManager::DOOR_OUTER_CLOSE_X, 57, 0}),
+    ::testing::Values(DoorCase{"OpenFromClosed", false, 0, ElevatorManager::DOOR_INNER_OPEN_X,
+                               ElevatorManager::DOOR_OUTER_OPEN_X, 53, 1},
+                      DoorCase{"CloseFromOpen", true, 1, ElevatorManager::DOOR_INNER_CLOSE_X,
+                               ElevatorManager::DOOR_OUTER_CLOSE_X, 53, 1},
+                      DoorCase{"NarrowGapFromClosed", false, 2,
+                               ElevatorManager::DOOR_INNNER_MIN_OPEN,
+                               ElevatorManager::DOOR_OUTER_CLOSE_X, 57, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CabinTestWorld, CabinDoorPlacedAtOnceMakesNoSound) {
@@ -158,14 +164,16 @@ TEST_F(CabinTestWorld, CabinEveryElevatorLayoutBuildsWithoutFaults) {
          {"prefab/elevator/ELevatorSyokaiDisp", "prefab/elevator/ELevatorSyokaiDisp2",
           "prefab/elevator/ELevatorShikanoSyokaiDisp", "prefab/elevator/ELFloodStartDisp",
           "prefab/elevator/ElBatteryZeroSyokaiDisp", "prefab/elevator/BatteryZeroDispCanvas",
-          "prefab/elevator/BatteryZeroUi", "prefab/elevator/KajiCanvas", "prefab/elevator/DustCanvas",
-          "prefab/elevator/SamuiCanvas", "prefab/elevator/KakogawaSyokaiVoiceObj",
-          "prefab/elevator/SumahoJisinSokuhouCanvas", "prefab/elevator/ActionResultObj", "prefab/ResultDispCanvas",
+          "prefab/elevator/BatteryZeroUi", "prefab/elevator/KajiCanvas",
+          "prefab/elevator/DustCanvas", "prefab/elevator/SamuiCanvas",
+          "prefab/elevator/KakogawaSyokaiVoiceObj", "prefab/elevator/SumahoJisinSokuhouCanvas",
+          "prefab/elevator/ActionResultObj", "prefab/ResultDispCanvas",
           "prefab/common/CommonAddParamNums"}) {
         const size_t before = W().GetErrors().size();
         Object* o = W().Instantiate(res, W().Find("GameMainObj"));
         EXPECT_NE(o, nullptr) << res;
-        EXPECT_EQ(W().GetErrors().size(), before) << res << ": " << (W().GetErrors().empty() ? "" : W().GetErrors().back());
+        EXPECT_EQ(W().GetErrors().size(), before)
+            << res << ": " << (W().GetErrors().empty() ? "" : W().GetErrors().back());
         if (o != nullptr) o->Destroy();
         W().Tick();
     }

@@ -10,7 +10,7 @@
 namespace {
 
 class ElActionManagerTest : public ElMainProcWorld {
-protected:
+  protected:
     void SetUp() override {
         ElMainProcWorld::SetUp();
         AfterFirstCall();
@@ -40,28 +40,71 @@ struct RefusalCase {
 TEST_F(ElActionManagerTest, RefusalLinesMakeThePlayerAnswerWhoeverWaitsAndCostNoTurn) {
     using Fl = GameData::EVENT_FLAG;
     const RefusalCase cases[] = {
-        {"panel in the flood", {Fl::TAIHUU_FLOOD_START}, {}, false, K::ELEVATOR_PANEL, "鹿野さんの様子を確認しないと……！"},
-        {"panel after the typhoon", {Fl::TAIHUU_END}, {}, false, K::ELEVATOR_PANEL, "……鹿野さんの様子を確認しないと……"},
-        {"door in the fire", {Fl::KAJI_START}, {}, false, K::ELEVATOR_DOOR, "鹿野さんに返事をしないと……。"},
+        {"panel in the flood",
+         {Fl::TAIHUU_FLOOD_START},
+         {},
+         false,
+         K::ELEVATOR_PANEL,
+         "鹿野さんの様子を確認しないと……！"},
+        {"panel after the typhoon",
+         {Fl::TAIHUU_END},
+         {},
+         false,
+         K::ELEVATOR_PANEL,
+         "……鹿野さんの様子を確認しないと……"},
+        {"door in the fire",
+         {Fl::KAJI_START},
+         {},
+         false,
+         K::ELEVATOR_DOOR,
+         "鹿野さんに返事をしないと……。"},
         {"panel with the sprinkler on",
          {Fl::KAJI_START, Fl::KAJI_START_SHIKANO_KAIWA, Fl::KAJI_SPRINKRER_ON},
          {},
          false,
          K::ELEVATOR_PANEL,
          "……鹿野さんの様子を確認しないと……"},
-        {"door after the mother's call", {Fl::MOTHER_DEATH_WAIT_SHIKANO}, {}, false, K::ELEVATOR_DOOR,
+        {"door after the mother's call",
+         {Fl::MOTHER_DEATH_WAIT_SHIKANO},
+         {},
+         false,
+         K::ELEVATOR_DOOR,
          "……鹿野さんに……返事をしないと……。"},
-        {"door while Kakogawa's voice waits", {}, {}, true, K::ELEVATOR_DOOR,
+        {"door while Kakogawa's voice waits",
+         {},
+         {},
+         true,
+         K::ELEVATOR_DOOR,
          "……聞こえてくる声が何なのかを確かめないと……。"},
-        {"hand rail while Kakogawa chats", {Fl::KAKOGAWA_ZATUDAN_START}, {}, false, K::HAND_RAIL,
+        {"hand rail while Kakogawa chats",
+         {Fl::KAKOGAWA_ZATUDAN_START},
+         {},
+         false,
+         K::HAND_RAIL,
          "加古川さんに返事をしないと……。"},
-        {"ceiling before the second talk", {}, {Fl::SHIKANO_KAIWA_2}, false, K::TENJOU_PANEL,
+        {"ceiling before the second talk",
+         {},
+         {Fl::SHIKANO_KAIWA_2},
+         false,
+         K::TENJOU_PANEL,
          "瓦礫のことよりも、今は女性のことが気になるな……。"},
-        {"shout before looking around", {}, {Fl::SYOKAI_ELEVATOR_PANEL_TOUCH}, false, K::SAKEBU_BTN,
+        {"shout before looking around",
+         {},
+         {Fl::SYOKAI_ELEVATOR_PANEL_TOUCH},
+         false,
+         K::SAKEBU_BTN,
          "とにかく、今は状況を確認しよう……。"},
-        {"shout before the first call", {}, {Fl::SYOKAI_DENWA_CALL}, false, K::SAKEBU_BTN,
+        {"shout before the first call",
+         {},
+         {Fl::SYOKAI_DENWA_CALL},
+         false,
+         K::SAKEBU_BTN,
          "……今は119番に電話をしないと……。"},
-        {"door without the hand rail", {}, {Fl::GET_TESURI}, false, K::ELEVATOR_DOOR,
+        {"door without the hand rail",
+         {},
+         {Fl::GET_TESURI},
+         false,
+         K::ELEVATOR_DOOR,
          "閉じたドアをこじ開けようとしても、びくともしない……。"},
     };
     for (const RefusalCase& c : cases) {
@@ -140,7 +183,8 @@ TEST_F(ElActionManagerTest, ACallTo119OnTheFirstDayPlaysTheToneThenTheSceneThenT
     EXPECT_EQ(Mgr().m_step, MS::DENWA_NOVEL_WAIT);
     ASSERT_GT(TicksUntil([&] { return Game().GetNowTurn() != turn; }), 0);
     EXPECT_FALSE(lines.empty()) << "the call's scene played";
-    EXPECT_FALSE(Game().IsEventFlag(F::DENPA_IN_SYOKAI_119)) << "without a signal there is no first-signal scene";
+    EXPECT_FALSE(Game().IsEventFlag(F::DENPA_IN_SYOKAI_119))
+        << "without a signal there is no first-signal scene";
     EXPECT_TRUE(Mgr().m_DenwaCallNumberText.empty()) << "the dispatcher was re-initialised";
 }
 

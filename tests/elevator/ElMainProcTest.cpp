@@ -24,7 +24,8 @@ TEST_F(ElMainProcTest, PrologueSetsTheClockAndOnlyThePanelArrow) {
     EXPECT_FALSE(Mgr().m_possible);
     // The prologue's turn start is saved.
     GameData saved;
-    saved.Load(SaveManager::GetSlotName(SaveManager::SAVE_KIND::GAME, SaveManager::SAVE_SLOT::SLOT_00));
+    saved.Load(
+        SaveManager::GetSlotName(SaveManager::SAVE_KIND::GAME, SaveManager::SAVE_SLOT::SLOT_00));
     EXPECT_EQ(saved.GetNowTime(), T::NIGHT);
     EXPECT_EQ(saved.GetPlayerParam(P::BATTERY), ElMainProc::BATTERY_REMAIN_START);
 }
@@ -62,7 +63,8 @@ TEST_F(ElMainProcTest, DoorQuestionYesStartsTheQuakeAndTheFirstTurnComes300Frame
     EXPECT_TRUE(Main().m_isDaysTitleShow);
     EXPECT_EQ(Mgr().m_actionKind, K::QWAKE_SYOKAI02);
     EXPECT_EQ(Game().GetHintTextKind(), ParamDef::HINT_TEXT_KIND::DENWA_119_CALL);
-    EXPECT_EQ(TicksUntil([this] { return Main().m_step != ST::COMMON_WAIT; }), ElMainProc::SYOKAI_END_WAIT_FRAME);
+    EXPECT_EQ(TicksUntil([this] { return Main().m_step != ST::COMMON_WAIT; }),
+              ElMainProc::SYOKAI_END_WAIT_FRAME);
     EXPECT_EQ(Main().m_step, ST::INIT);
     Tick();
     // The first turn after the quake belongs to its scenes: no phone, no arrows but the
@@ -72,8 +74,10 @@ TEST_F(ElMainProcTest, DoorQuestionYesStartsTheQuakeAndTheFirstTurnComes300Frame
     EXPECT_FALSE(Main().m_isPlayMainBgm);
     EXPECT_FALSE(Phone().m_btnInteractable);
     GameData saved;
-    saved.Load(SaveManager::GetSlotName(SaveManager::SAVE_KIND::GAME, SaveManager::SAVE_SLOT::SLOT_00));
-    EXPECT_EQ(saved.GetPlayStatus(), PS::BEFORE_QWAKE) << "the first turn after the quake is not saved";
+    saved.Load(
+        SaveManager::GetSlotName(SaveManager::SAVE_KIND::GAME, SaveManager::SAVE_SLOT::SLOT_00));
+    EXPECT_EQ(saved.GetPlayStatus(), PS::BEFORE_QWAKE)
+        << "the first turn after the quake is not saved";
 }
 
 struct ClockCase {
@@ -126,7 +130,8 @@ TEST_F(ElMainProcTest, TheDayCardIsDueAfterNightTurnTenAndSavedWithTheNextTurnsS
     // The card is saved as due with the turn start, and done once the turn is up.
     EXPECT_FALSE(Main().m_isDaysTitleShow);
     GameData saved;
-    saved.Load(SaveManager::GetSlotName(SaveManager::SAVE_KIND::GAME, SaveManager::SAVE_SLOT::SLOT_00));
+    saved.Load(
+        SaveManager::GetSlotName(SaveManager::SAVE_KIND::GAME, SaveManager::SAVE_SLOT::SLOT_00));
     EXPECT_TRUE(saved.GetDaysTitleShowFlag());
     EXPECT_EQ(saved.GetNowDay(), 2);
 }
@@ -156,7 +161,8 @@ TEST_F(ElMainProcTest, ARestRunsFromTheFadeToTheNextTurnsSetUp) {
     EXPECT_TRUE(Arrow(A::ELEVATOR_DOOR));
     EXPECT_TRUE(Util::GetTouchStateManager()->m_isPossible);
     GameData saved;
-    saved.Load(SaveManager::GetSlotName(SaveManager::SAVE_KIND::GAME, SaveManager::SAVE_SLOT::SLOT_00));
+    saved.Load(
+        SaveManager::GetSlotName(SaveManager::SAVE_KIND::GAME, SaveManager::SAVE_SLOT::SLOT_00));
     EXPECT_EQ(saved.GetNowTurn(), turn + 1) << "the next turn's start is saved";
 }
 
@@ -218,8 +224,8 @@ TEST_F(ElMainProcTest, AnAftershockEndsItsTurnOnlyAfterItsMusicHasStopped) {
 TEST_F(ElMainProcTest, TheSecondAndLaterAftershocksPlayTheirOwnMusic) {
     AfterFirstCall();
     Restart();
-    const char* expected[] = {"audio/bgm/small_qwake", "audio/bgm/small_qwake02", "audio/bgm/small_qwake03",
-                              "audio/bgm/small_qwake03"};
+    const char* expected[] = {"audio/bgm/small_qwake", "audio/bgm/small_qwake02",
+                              "audio/bgm/small_qwake03", "audio/bgm/small_qwake03"};
     for (const char* name : expected) audio->SetClipLength(name, 0.5);
     for (const char* name : expected) {
         Mgr().SetAction(K::QWAKE);

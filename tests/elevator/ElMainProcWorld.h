@@ -29,7 +29,7 @@
 #include "widgets/CommonPopUpWindow.h"
 
 class ElMainProcWorld : public ::testing::Test {
-protected:
+  protected:
     using F = GameData::EVENT_FLAG;
     using K = ElActionManager::ACTION_KIND;
     using MS = ElActionManager::STEP;
@@ -113,12 +113,15 @@ protected:
     bool Idle() { return Main().IsIdleForRunner(); }
     // Idle past the turn's first idle frame, with nothing queued and the arrows back.
     bool Settled() {
-        return Idle() && !Main().m_isArrowBtnStack && !Mgr().IsExistAction() && Main().m_isCheckSumahoShortCut;
+        return Idle() && !Main().m_isArrowBtnStack && !Mgr().IsExistAction() &&
+               Main().m_isCheckSumahoShortCut;
     }
     void UntilSettled(int limit = 6000) {
         ASSERT_GT(TicksUntil([this] { return Settled(); }, limit), 0) << "never settled";
     }
-    void UntilIdle(int limit = 6000) { ASSERT_GT(TicksUntil([this] { return Idle(); }, limit), 0) << "never idle"; }
+    void UntilIdle(int limit = 6000) {
+        ASSERT_GT(TicksUntil([this] { return Idle(); }, limit), 0) << "never idle";
+    }
 
     void Touch(A type) {
         if (Arrow3dManager* a = Arrow3dManager::Get()) {

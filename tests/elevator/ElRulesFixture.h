@@ -73,7 +73,8 @@ inline std::string Describe(const Line& l) {
     if (!l.text.empty()) s += "text \"" + l.text + "\" ";
     if (l.playerParam != P::NUM) s += "param " + std::string(EnumToName(l.playerParam)) + " ";
     if (l.oldParam != P::NUM) s += "old " + std::string(EnumToName(l.oldParam)) + " ";
-    if (l.playerCondition != PC::NUM) s += "condition " + std::string(EnumToName(l.playerCondition)) + " ";
+    if (l.playerCondition != PC::NUM)
+        s += "condition " + std::string(EnumToName(l.playerCondition)) + " ";
     if (l.skillType != ST::NUM) s += "skill " + std::string(EnumToName(l.skillType)) + " ";
     if (l.charaKind != C::NUM) s += "trust " + std::string(EnumToName(l.charaKind)) + " ";
     if (l.isSagyou) s += "work ";
@@ -87,7 +88,7 @@ inline std::string Describe(const std::vector<Line>& lines) {
 }
 
 class RulesTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     GameData* g = nullptr;
     ItemData* items = nullptr;
@@ -128,8 +129,14 @@ protected:
         g->SetNowTime(T::NOON);
         g->SetNowTurn(4);
         g->SetSumahoDenpaOn(true);
-        Values({{P::COGNITION, 20}, {P::LIFE, 60}, {P::HUNGER, 30}, {P::WATER, 30}, {P::ENERGY, 10},
-                {P::SPIRIT, 10}, {P::CLEAN, 10}, {P::BATTERY, 50}});
+        Values({{P::COGNITION, 20},
+                {P::LIFE, 60},
+                {P::HUNGER, 30},
+                {P::WATER, 30},
+                {P::ENERGY, 10},
+                {P::SPIRIT, 10},
+                {P::CLEAN, 10},
+                {P::BATTERY, 50}});
     }
 
     void Values(std::initializer_list<std::pair<P, int32_t>> values) {
@@ -192,7 +199,11 @@ protected:
 }  // namespace elrules
 
 // Lines print as the report's fields, not as bytes.
-inline void PrintTo(const ElActionResultProc::RESULT_DATA& l, std::ostream* os) { *os << elrules::Describe(l); }
+inline void PrintTo(const ElActionResultProc::RESULT_DATA& l, std::ostream* os) {
+    *os << elrules::Describe(l);
+}
 
-#define EXPECT_LINES(actual, expected) \
-    EXPECT_EQ(actual, expected) << "got:\n" << elrules::Describe(actual) << "wanted:\n" << elrules::Describe(expected)
+#define EXPECT_LINES(actual, expected)                                      \
+    EXPECT_EQ(actual, expected) << "got:\n"                                 \
+                                << elrules::Describe(actual) << "wanted:\n" \
+                                << elrules::Describe(expected)

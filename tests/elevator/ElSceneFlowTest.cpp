@@ -17,7 +17,7 @@ using SCENE = CommonSceneLoader::SCENE;
 using KIND = ElActionManager::ACTION_KIND;
 
 class ElSceneFlowTest : public ElMainProcWorld {
-protected:
+  protected:
     CommonDaysTitleCanvas* Card() {
         Object* o = W().Find(std::string("GameMainObj/") + CommonDaysTitleCanvas::OBJECT_NAME);
         return o ? o->GetComponent<CommonDaysTitleCanvas>() : nullptr;

@@ -18,7 +18,7 @@ using SETTING = ScenarioData::SCENARIO_SETTING;
 using TS = ElTaihuuUtil::TAIHUU_STATUS;
 
 class ScheduleTest : public RulesTest {
-protected:
+  protected:
     ElActionData data;
     std::vector<A> queued;
     std::vector<bool> water;
@@ -31,7 +31,8 @@ protected:
     }
     // Past the first night's fixed beats, before the first presence (so no random rolls).
     void Base2() {
-        Flags({F::SYOKAI_DENWA_CALL, F::SYOKAI_DENWA_CALL_AFTER_NOVEL, F::SUMAHO_SHORTCUT_TUTORIAL});
+        Flags(
+            {F::SYOKAI_DENWA_CALL, F::SYOKAI_DENWA_CALL_AFTER_NOVEL, F::SUMAHO_SHORTCUT_TUTORIAL});
     }
     void Reset2() {
         Reset();
@@ -89,10 +90,13 @@ TEST_F(ScheduleTest, InTheDarkRescueOrDeath) {
         A action;
     };
     const std::vector<Case> cases = {
-        {"ten dark turns, cognition above 50: rescue", 10, 51, false, true, true, S::KAKOGAWA_ZATUDAN, A::KYUUJO_COME},
+        {"ten dark turns, cognition above 50: rescue", 10, 51, false, true, true,
+         S::KAKOGAWA_ZATUDAN, A::KYUUJO_COME},
         {"nine are too few", 9, 51, false, true, true, S::NONE, A::NONE},
-        {"cognition 50 without a continue never brings rescue", 10, 50, false, true, true, S::NONE, A::NONE},
-        {"a continued run needs no cognition", 10, 0, true, true, true, S::KAKOGAWA_ZATUDAN, A::KYUUJO_COME},
+        {"cognition 50 without a continue never brings rescue", 10, 50, false, true, true, S::NONE,
+         A::NONE},
+        {"a continued run needs no cognition", 10, 0, true, true, true, S::KAKOGAWA_ZATUDAN,
+         A::KYUUJO_COME},
         {"not before Shikano's death", 11, 80, false, false, true, S::NONE, A::NONE},
         {"nor before all the talks after it", 11, 80, false, true, false, S::NONE, A::NONE},
         {"the twelfth dark turn still waits", 12, 50, false, true, true, S::NONE, A::NONE},
@@ -131,17 +135,52 @@ TEST_F(ScheduleTest, TheFirstNightsFixedBeats) {
         F setsFlag;
     };
     const std::vector<Case> cases = {
-        {"the phone tutorial on night 1, turn 2", 1, T::NIGHT, 2, {}, false, S::NONE, A::SUMAHO_OPEN_TUTORIAL, F::NUM},
-        {"after the first 119 call", 1, T::NIGHT, 3, {F::SYOKAI_DENWA_CALL}, false, S::NONE, A::DENWA_119_SYOKAI_AFTER,
+        {"the phone tutorial on night 1, turn 2",
+         1,
+         T::NIGHT,
+         2,
+         {},
+         false,
+         S::NONE,
+         A::SUMAHO_OPEN_TUTORIAL,
+         F::NUM},
+        {"after the first 119 call",
+         1,
+         T::NIGHT,
+         3,
+         {F::SYOKAI_DENWA_CALL},
+         false,
+         S::NONE,
+         A::DENWA_119_SYOKAI_AFTER,
          F::SYOKAI_DENWA_CALL_AFTER_NOVEL},
-        {"the shortcut tutorial until it has been shown", 1, T::NIGHT, 4,
-         {F::SYOKAI_DENWA_CALL, F::SYOKAI_DENWA_CALL_AFTER_NOVEL}, false, S::NONE, A::SUMAHO_SHORTCUT_TUTORIAL, F::NUM},
-        {"the first presence on night 1, turn 5", 1, T::NIGHT, 5,
-         {F::SYOKAI_DENWA_CALL, F::SYOKAI_DENWA_CALL_AFTER_NOVEL, F::SUMAHO_SHORTCUT_TUTORIAL}, false, S::NONE,
-         A::KEHAI_DISP, F::SYOKAI_KEHAI},
-        {"the satellite adapter on the second morning", 2, T::MORNING, 1,
-         {F::SYOKAI_DENWA_CALL, F::SYOKAI_DENWA_CALL_AFTER_NOVEL, F::SUMAHO_SHORTCUT_TUTORIAL, F::SYOKAI_KEHAI}, false,
-         S::TYAKUSIN_EVENT, A::EISEI_DENWA_ADAPTER, F::NUM},
+        {"the shortcut tutorial until it has been shown",
+         1,
+         T::NIGHT,
+         4,
+         {F::SYOKAI_DENWA_CALL, F::SYOKAI_DENWA_CALL_AFTER_NOVEL},
+         false,
+         S::NONE,
+         A::SUMAHO_SHORTCUT_TUTORIAL,
+         F::NUM},
+        {"the first presence on night 1, turn 5",
+         1,
+         T::NIGHT,
+         5,
+         {F::SYOKAI_DENWA_CALL, F::SYOKAI_DENWA_CALL_AFTER_NOVEL, F::SUMAHO_SHORTCUT_TUTORIAL},
+         false,
+         S::NONE,
+         A::KEHAI_DISP,
+         F::SYOKAI_KEHAI},
+        {"the satellite adapter on the second morning",
+         2,
+         T::MORNING,
+         1,
+         {F::SYOKAI_DENWA_CALL, F::SYOKAI_DENWA_CALL_AFTER_NOVEL, F::SUMAHO_SHORTCUT_TUTORIAL,
+          F::SYOKAI_KEHAI},
+         false,
+         S::TYAKUSIN_EVENT,
+         A::EISEI_DENWA_ADAPTER,
+         F::NUM},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,51 +238,98 @@ TEST_F(ScheduleTest, EveryEntryOfTheStoryChainOnce) {
     auto nothing = [](GameData&) {};
     ScenarioData* sc = scenario;
     const std::vector<Case> cases = {
-        {"the signal's first failed 119", flags({F::DENPA_IN_SYOKAI_119}), {}, S::NONE, A::DENPA_IN_119_CALL_AFTER,
-         F::DENPA_IN_SYOKAI_119_AFTER, nothing},
-        {"the first 119 success", flags({F::CALL_SYOKAI_119_SUCCESE}), {}, S::NONE, A::CALL_119_SUCCESE_AFTER,
-         F::CALL_SYOKAI_119_SUCCESE_AFTER, nothing},
-        {"171 opens the sister and Amano", flags({F::CALL_SUCCESE_171}), {}, S::NONE,
-         A::ENABLE_SISTER_AND_AMANO_TUTORIAL, F::ENABLE_SISTER_AND_AMANO_ACTION,
+        {"the signal's first failed 119",
+         flags({F::DENPA_IN_SYOKAI_119}),
+         {},
+         S::NONE,
+         A::DENPA_IN_119_CALL_AFTER,
+         F::DENPA_IN_SYOKAI_119_AFTER,
+         nothing},
+        {"the first 119 success",
+         flags({F::CALL_SYOKAI_119_SUCCESE}),
+         {},
+         S::NONE,
+         A::CALL_119_SUCCESE_AFTER,
+         F::CALL_SYOKAI_119_SUCCESE_AFTER,
+         nothing},
+        {"171 opens the sister and Amano",
+         flags({F::CALL_SUCCESE_171}),
+         {},
+         S::NONE,
+         A::ENABLE_SISTER_AND_AMANO_TUTORIAL,
+         F::ENABLE_SISTER_AND_AMANO_ACTION,
          [](GameData& g) {
              EXPECT_TRUE(g.IsActionEnable(K::DENWA_IMOUTO));
              EXPECT_TRUE(g.IsActionEnable(K::DENWA_AMANO));
              EXPECT_FALSE(g.IsActionEnable(K::DENWA_BANDOU));
          }},
-        {"the hand rail in hand", flags({F::GET_TESURI}), {}, S::NONE, A::GET_TESURI_AFTER_NOVEL,
-         F::GET_TESURI_AFTER_NOVEL, nothing},
-        {"the door pried open: Shikano", flags({F::SUCCESE_DOOR_KOJIAKE}), {}, S::SHIKANO_SYOKAI_NOVEL,
-         A::DOOR_KOJIAKE_SHIKANO_SYOKAI, F::SHIKANO_KAIWA_SYOKAI,
+        {"the hand rail in hand",
+         flags({F::GET_TESURI}),
+         {},
+         S::NONE,
+         A::GET_TESURI_AFTER_NOVEL,
+         F::GET_TESURI_AFTER_NOVEL,
+         nothing},
+        {"the door pried open: Shikano",
+         flags({F::SUCCESE_DOOR_KOJIAKE}),
+         {},
+         S::SHIKANO_SYOKAI_NOVEL,
+         A::DOOR_KOJIAKE_SHIKANO_SYOKAI,
+         F::SHIKANO_KAIWA_SYOKAI,
          [](GameData& g) { EXPECT_TRUE(g.IsActionEnable(K::KAIWA_SHIKANO)); }},
-        {"the ceiling panel removed: her hand", flags({F::SUCCESE_TENJOU_SAGYOU}), {}, S::SHIKANO_TE_TUNAGU_NOVEL,
-         A::TENJOU_FINISH_SHIKANO_TE_TUNATGU, F::SHIKANO_TE_TUNAGU_NOVEL, nothing},
+        {"the ceiling panel removed: her hand",
+         flags({F::SUCCESE_TENJOU_SAGYOU}),
+         {},
+         S::SHIKANO_TE_TUNAGU_NOVEL,
+         A::TENJOU_FINISH_SHIKANO_TE_TUNATGU,
+         F::SHIKANO_TE_TUNAGU_NOVEL,
+         nothing},
         {"Kakogawa over the intercom",
          [](GameData& g) {
              g.SetEventFlag(F::SYOKAI_SISTER_CALL, true);
              g.SetEventFlag(F::SYOKAI_AMANO_CALL, true);
              g.m_KakogawaCount = 11;
          },
-         {}, S::KAKOGAWA_SYOKAI_NOVEL, A::KAKOGAWA_SYOKAI_KAIWA, F::SYOKAI_KAKOGAWA_KAIWA,
+         {},
+         S::KAKOGAWA_SYOKAI_NOVEL,
+         A::KAKOGAWA_SYOKAI_KAIWA,
+         F::SYOKAI_KAKOGAWA_KAIWA,
          [](GameData& g) { EXPECT_TRUE(g.IsActionEnable(K::KAIWA_KAKOGAWA)); }},
         {"the typhoon approaches",
          [](GameData& g) {
              g.SetEventFlag(F::SHIKANO_KAIWA_SISTER_AFTER, true);
              g.m_TaihuuSyokaiCount = 11;
          },
-         {}, S::TAIHUU_00_NOVEL, A::TAIHUU_00_NOVEL, F::TAIHUU_00_NOVEL,
+         {},
+         S::TAIHUU_00_NOVEL,
+         A::TAIHUU_00_NOVEL,
+         F::TAIHUU_00_NOVEL,
          [](GameData& g) {
              EXPECT_EQ(g.GetMainBgmKind(), BGM::TAIHUU_00);
              EXPECT_EQ(ElTaihuuUtil::GetTaihuuStatus(), TS::SMALL);
          }},
-        {"Bandou's warning call", flags({F::TAIHUU_00_NOVEL}), {}, S::TYAKUSIN_EVENT, A::TAIHUU_BANDOU_CALL,
-         F::TAIHUU_BANDOU_CALL, [](GameData&) { EXPECT_EQ(ElTaihuuUtil::GetTaihuuStatus(), TS::SMALL_BANDOU_CALL); }},
-        {"the typhoon arrives", [](GameData& g) { g.m_TaihuuData.m_TaihuuComeCount = 4; }, {}, S::TAIHUU_COME,
-         A::TAIHUU_COME_NOVEL, F::TAIHUU_COME,
+        {"Bandou's warning call",
+         flags({F::TAIHUU_00_NOVEL}),
+         {},
+         S::TYAKUSIN_EVENT,
+         A::TAIHUU_BANDOU_CALL,
+         F::TAIHUU_BANDOU_CALL,
+         [](GameData&) { EXPECT_EQ(ElTaihuuUtil::GetTaihuuStatus(), TS::SMALL_BANDOU_CALL); }},
+        {"the typhoon arrives",
+         [](GameData& g) { g.m_TaihuuData.m_TaihuuComeCount = 4; },
+         {},
+         S::TAIHUU_COME,
+         A::TAIHUU_COME_NOVEL,
+         F::TAIHUU_COME,
          [](GameData& g) {
              EXPECT_EQ(g.GetMainBgmKind(), BGM::TAIHUU_01);
              EXPECT_EQ(ElTaihuuUtil::GetTaihuuStatus(), TS::BIG);
          }},
-        {"the shaft floods", flags({F::TAIHUU_COME}), {}, S::TAIHUU_FLOOD_START, A::TAIHUU_FLOOD_START,
+        {"the shaft floods",
+         flags({F::TAIHUU_COME}),
+         {},
+         S::TAIHUU_FLOOD_START,
+         A::TAIHUU_FLOOD_START,
          F::TAIHUU_FLOOD_START,
          [sc](GameData& g) {
              EXPECT_EQ(g.GetRoomCondition(), R::FLOOD);
@@ -259,51 +345,91 @@ TEST_F(ScheduleTest, EveryEntryOfTheStoryChainOnce) {
              g.m_QwakeTurnCount = 7;
              g.SetMainBgmKind(BGM::TAIHUU_01);
          },
-         {0}, S::TAIHUU_END, A::TAIHUU_END, F::TAIHUU_END,
+         {0},
+         S::TAIHUU_END,
+         A::TAIHUU_END,
+         F::TAIHUU_END,
          [sc](GameData& g) {
              EXPECT_EQ(g.GetRoomCondition(), R::NONE);
              EXPECT_EQ(sc->GetScenarioSetting(), SETTING::NONE);
              EXPECT_EQ(ElTaihuuUtil::GetTaihuuStatus(), TS::CLEAR);
              EXPECT_EQ(g.GetMainBgmKind(), BGM::DEFAULT);
-             EXPECT_EQ(g.m_nShikanoItaiVoiceCount, 0) << "leaving the flood resets the pain counter";
+             EXPECT_EQ(g.m_nShikanoItaiVoiceCount, 0)
+                 << "leaving the flood resets the pain counter";
              EXPECT_EQ(g.m_QwakeTurnCount, 3) << "and lowers the aftershock counter to 3";
          }},
-        {"the fire starts in a normal cabin", [](GameData& g) { g.m_KajiData.m_KajiComeCount = 11; }, {},
-         S::KAJI_START, A::KAJI_START, F::KAJI_START,
+        {"the fire starts in a normal cabin",
+         [](GameData& g) { g.m_KajiData.m_KajiComeCount = 11; },
+         {},
+         S::KAJI_START,
+         A::KAJI_START,
+         F::KAJI_START,
          [sc](GameData& g) {
              EXPECT_EQ(g.GetMainBgmKind(), BGM::KAJI_PINCHI);
              EXPECT_EQ(sc->GetScenarioSetting(), SETTING::KAJI);
          }},
-        {"the mother's death", [](GameData& g) { g.m_MotherDeathCallCount = 11; }, {}, S::MOTHER_DEATH_CALL,
-         A::MOTHER_DEATH_CALL, F::MOTHER_DEATH_CALL,
+        {"the mother's death",
+         [](GameData& g) { g.m_MotherDeathCallCount = 11; },
+         {},
+         S::MOTHER_DEATH_CALL,
+         A::MOTHER_DEATH_CALL,
+         F::MOTHER_DEATH_CALL,
          [sc](GameData& g) {
              EXPECT_EQ(g.GetMainBgmKind(), BGM::NONE);
              EXPECT_EQ(sc->GetScenarioSetting(), SETTING::MOTHER_DEATH);
          }},
-        {"the aftershock talk with Shikano", flags({F::QWAKE_AFTER_SHIKANO_FLAG}), {}, S::KAKOGAWA_ZATUDAN,
-         A::QWAKE_AFTER_SHIKANO_KAIWA, F::QWAKE_AFTER_SHIKANO_KAIWA, nothing},
-        {"Kakogawa's small talk", [](GameData& g) { g.m_KakogawaZatudanCount = 6; }, {}, S::KAKOGAWA_ZATUDAN,
-         A::KAKOGAWA_ZATUDAN_START, F::KAKOGAWA_ZATUDAN_START, nothing},
-        {"Amano's small-talk call", [](GameData& g) { g.m_AmanoZatudanCount = 6; }, {}, S::TYAKUSIN_EVENT,
-         A::AMANO_ZATUDAN_CALL, F::AMANO_ZATUDAN, nothing},
-        {"the big aftershock", [](GameData& g) { g.m_KakogawaRidatuCount = 11; }, {}, S::QWAKE, A::QWAKE,
-         F::KAKOGAWA_RIDATU_QWAKE, nothing},
-        {"Shikano's death", [](GameData& g) {
+        {"the aftershock talk with Shikano",
+         flags({F::QWAKE_AFTER_SHIKANO_FLAG}),
+         {},
+         S::KAKOGAWA_ZATUDAN,
+         A::QWAKE_AFTER_SHIKANO_KAIWA,
+         F::QWAKE_AFTER_SHIKANO_KAIWA,
+         nothing},
+        {"Kakogawa's small talk",
+         [](GameData& g) { g.m_KakogawaZatudanCount = 6; },
+         {},
+         S::KAKOGAWA_ZATUDAN,
+         A::KAKOGAWA_ZATUDAN_START,
+         F::KAKOGAWA_ZATUDAN_START,
+         nothing},
+        {"Amano's small-talk call",
+         [](GameData& g) { g.m_AmanoZatudanCount = 6; },
+         {},
+         S::TYAKUSIN_EVENT,
+         A::AMANO_ZATUDAN_CALL,
+         F::AMANO_ZATUDAN,
+         nothing},
+        {"the big aftershock",
+         [](GameData& g) { g.m_KakogawaRidatuCount = 11; },
+         {},
+         S::QWAKE,
+         A::QWAKE,
+         F::KAKOGAWA_RIDATU_QWAKE,
+         nothing},
+        {"Shikano's death",
+         [](GameData& g) {
              g.SetEventFlag(F::MOTHER_DEATH_AFTER_SISTER_CALL, true);
              g.m_ShikanoDeathCount = 11;
          },
-         {}, S::MOTHER_DEATH_CALL, A::SHIKANO_DEATH_KAIWA, F::SHIKANO_DEATH_KAIWA,
+         {},
+         S::MOTHER_DEATH_CALL,
+         A::SHIKANO_DEATH_KAIWA,
+         F::SHIKANO_DEATH_KAIWA,
          [sc](GameData& g) {
              EXPECT_EQ(g.GetMainBgmKind(), BGM::SHIKANO_DEATH);
              EXPECT_EQ(sc->GetScenarioSetting(), SETTING::SHIKANO_DEATH);
          }},
-        {"the forced battery drop", [this](GameData& g) {
+        {"the forced battery drop",
+         [this](GameData& g) {
              g.SetEventFlag(F::SHIKANO_DEATH, true);
              AllShikanoDeathTalks();
              g.SetPlayerParam(P::COGNITION, 51);
              g.SetPlayerParam(P::BATTERY, 3);
          },
-         {}, S::TYAKUSIN_EVENT, A::BATTERY_DOWN_EVENT, F::BATTERY_DOWM_EVENT,
+         {},
+         S::TYAKUSIN_EVENT,
+         A::BATTERY_DOWN_EVENT,
+         F::BATTERY_DOWM_EVENT,
          [](GameData& g) { EXPECT_EQ(g.GetMainBgmKind(), BGM::NONE); }},
     };
     for (const Case& c : cases) {
@@ -394,58 +520,98 @@ TEST_F(ScheduleTest, TheRandomHappenings) {
     auto kehai = [](GameData& g, SkillGameData&) { g.SetEventFlag(F::SYOKAI_KEHAI, true); };
     auto nothing = [](GameData&) {};
     const std::vector<Case> cases = {
-        {"nothing before the first presence", [](GameData&, SkillGameData&) {}, {}, S::NONE, A::NONE, nothing},
-        {"a presence on a check at 2", kehai, {2}, S::NONE, A::KEHAI_DISP,
+        {"nothing before the first presence",
+         [](GameData&, SkillGameData&) {},
+         {},
+         S::NONE,
+         A::NONE,
+         nothing},
+        {"a presence on a check at 2",
+         kehai,
+         {2},
+         S::NONE,
+         A::KEHAI_DISP,
          [](GameData& g) { EXPECT_TRUE(g.IsKehai()); }},
-        {"skill 17 doubles the chance", [](GameData& g, SkillGameData& s) {
+        {"skill 17 doubles the chance",
+         [](GameData& g, SkillGameData& s) {
              g.SetEventFlag(F::SYOKAI_KEHAI, true);
              s.SetGetBySkill(17);
          },
-         {4}, S::NONE, A::KEHAI_DISP, nothing},
-        {"never two presences in a row", [](GameData& g, SkillGameData&) {
+         {4},
+         S::NONE,
+         A::KEHAI_DISP,
+         nothing},
+        {"never two presences in a row",
+         [](GameData& g, SkillGameData&) {
              g.SetEventFlag(F::SYOKAI_KEHAI, true);
              g.SetKehai(true);
              g.SetKanreiCountStart();
          },
-         {}, S::NONE, A::NONE, [](GameData& g) { EXPECT_FALSE(g.IsKehai()); }},
-        {"a cabin in another state rolls nothing more", [](GameData& g, SkillGameData&) {
+         {},
+         S::NONE,
+         A::NONE,
+         [](GameData& g) { EXPECT_FALSE(g.IsKehai()); }},
+        {"a cabin in another state rolls nothing more",
+         [](GameData& g, SkillGameData&) {
              g.SetEventFlag(F::SYOKAI_KEHAI, true);
              g.SetRoomCondition(R::DUST);
              g.m_QwakeTurnCount = 11;
          },
-         {3}, S::NONE, A::NONE, [](GameData& g) { EXPECT_EQ(g.m_QwakeTurnCount, 11); }},
-        {"a cold spell on a check at 8", kehai, {3, 8}, S::COLD, A::NONE,
+         {3},
+         S::NONE,
+         A::NONE,
+         [](GameData& g) { EXPECT_EQ(g.m_QwakeTurnCount, 11); }},
+        {"a cold spell on a check at 8",
+         kehai,
+         {3, 8},
+         S::COLD,
+         A::NONE,
          [](GameData& g) {
              EXPECT_EQ(g.GetRoomCondition(), R::COLD);
              EXPECT_EQ(g.m_nKanreiCount, 20) << "and a pause of 20 eligible turns";
          }},
-        {"skill 13 lowers it to 5", [](GameData& g, SkillGameData& s) {
+        {"skill 13 lowers it to 5",
+         [](GameData& g, SkillGameData& s) {
              g.SetEventFlag(F::SYOKAI_KEHAI, true);
              s.SetGetBySkill(13);
          },
-         {3, 6}, S::NONE, A::NONE, [](GameData& g) { EXPECT_EQ(g.GetRoomCondition(), R::NONE); }},
-        {"the pause counts down instead of rolling", [](GameData& g, SkillGameData&) {
+         {3, 6},
+         S::NONE,
+         A::NONE,
+         [](GameData& g) { EXPECT_EQ(g.GetRoomCondition(), R::NONE); }},
+        {"the pause counts down instead of rolling",
+         [](GameData& g, SkillGameData&) {
              g.SetEventFlag(F::SYOKAI_KEHAI, true);
              g.m_nKanreiCount = 3;
          },
-         {3}, S::NONE, A::NONE, [](GameData& g) { EXPECT_EQ(g.m_nKanreiCount, 2); }},
-        {"an aftershock when due", [](GameData& g, SkillGameData&) {
+         {3},
+         S::NONE,
+         A::NONE,
+         [](GameData& g) { EXPECT_EQ(g.m_nKanreiCount, 2); }},
+        {"an aftershock when due",
+         [](GameData& g, SkillGameData&) {
              g.SetEventFlag(F::SYOKAI_KEHAI, true);
              g.m_QwakeTurnCount = 11;
              g.m_nKanreiCount = 3;
          },
-         {3}, S::QWAKE, A::QWAKE,
+         {3},
+         S::QWAKE,
+         A::QWAKE,
          [](GameData& g) {
              EXPECT_EQ(g.m_QwakeTurnCount, 0);
              EXPECT_EQ(g.m_nKanreiCount, 3) << "the pause does not count on an aftershock turn";
              EXPECT_FALSE(g.IsEventFlag(F::QWAKE_AFTER_SHIKANO_FLAG));
          }},
-        {"the first aftershock after the second talk with Shikano", [](GameData& g, SkillGameData&) {
+        {"the first aftershock after the second talk with Shikano",
+         [](GameData& g, SkillGameData&) {
              g.SetEventFlag(F::SYOKAI_KEHAI, true);
              g.SetEventFlag(F::SHIKANO_KAIWA_2, true);
              g.m_QwakeTurnCount = 11;
          },
-         {3}, S::QWAKE, A::QWAKE, [](GameData& g) { EXPECT_TRUE(g.IsEventFlag(F::QWAKE_AFTER_SHIKANO_FLAG)); }},
+         {3},
+         S::QWAKE,
+         A::QWAKE,
+         [](GameData& g) { EXPECT_TRUE(g.IsEventFlag(F::QWAKE_AFTER_SHIKANO_FLAG)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -497,8 +663,8 @@ TEST_F(ScheduleTest, TyphoonAndFireCounters) {
         int r;
         bool isEnd;
     };
-    for (const EndCase& c : {EndCase{7, 2, false}, EndCase{8, 2, true}, EndCase{8, 1, false}, EndCase{9, 1, true},
-                             EndCase{9, 0, false}, EndCase{10, 0, true}}) {
+    for (const EndCase& c : {EndCase{7, 2, false}, EndCase{8, 2, true}, EndCase{8, 1, false},
+                             EndCase{9, 1, true}, EndCase{9, 0, false}, EndCase{10, 0, true}}) {
         SCOPED_TRACE(std::to_string(c.count) + " r " + std::to_string(c.r));
         g->m_TaihuuData.m_TaihuuEndCount = c.count;
         Draws({c.r});

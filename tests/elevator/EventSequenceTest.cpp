@@ -24,7 +24,7 @@ T* Create(const std::string& resource) {
 }  // namespace
 
 class EventTest : public CabinTestWorld {
-protected:
+  protected:
     std::vector<ElActionManager::ACTION_KIND> queued;
     void SetUp() override {
         CabinTestWorld::SetUp();
@@ -48,8 +48,11 @@ TEST_F(EventTest, EventQuakeTakes3193FramesPlusTheWarningClose) {
         W().Tick();
         ++frames;
         if (q->m_step == ElSyokaiDisp::STEP::JISIN_SOKUHOU_WAIT) ++closing;
-        if (q->m_step == ElSyokaiDisp::STEP::JISIN_SOKUHOU && W().Find("GameMainObj/SumahoJisinSokuhouCanvas")) warningSeen = true;
-        if (q->m_step == ElSyokaiDisp::STEP::KAISUU_DISP_WAIT) maxFloor = std::max(maxFloor, elevator->m_nLedNum);
+        if (q->m_step == ElSyokaiDisp::STEP::JISIN_SOKUHOU &&
+            W().Find("GameMainObj/SumahoJisinSokuhouCanvas"))
+            warningSeen = true;
+        if (q->m_step == ElSyokaiDisp::STEP::KAISUU_DISP_WAIT)
+            maxFloor = std::max(maxFloor, elevator->m_nLedNum);
         if (elevator->m_RubbleObjects[0]->IsActiveSelf()) rubbleSeen = true;
         if (input->GetStatus() == Player3DInput::STATUS::QWAKE_SHOCK) shockSeen = true;
     }
@@ -74,7 +77,8 @@ TEST_F(EventTest, EventKakogawaCallsAfter91To181FramesThenEvery241To481) {
     // Fed draws pin both ends of the random step: always 1 (fastest) and always 0 (slowest).
     for (int fed : {1, 0}) {
         for (int i = 0; i < 3000; ++i) W().GetRandom().Feed({static_cast<double>(fed), true, 0});
-        ElKakogawaSyokaiVoiceScript* v = Create<ElKakogawaSyokaiVoiceScript>(ElKakogawaSyokaiVoiceScript::RESOURCE);
+        ElKakogawaSyokaiVoiceScript* v =
+            Create<ElKakogawaSyokaiVoiceScript>(ElKakogawaSyokaiVoiceScript::RESOURCE);
         ASSERT_NE(v, nullptr);
         audio->ClearPlayLog();
         std::vector<int> at;
@@ -82,7 +86,8 @@ TEST_F(EventTest, EventKakogawaCallsAfter91To181FramesThenEvery241To481) {
             const size_t before = audio->GetPlayLog().size();
             W().Tick();
             for (size_t i = before; i < audio->GetPlayLog().size(); ++i) {
-                if (audio->GetPlayLog()[i].resource.find("voice_kakogawa_1_0") != std::string::npos) at.push_back(f);
+                if (audio->GetPlayLog()[i].resource.find("voice_kakogawa_1_0") != std::string::npos)
+                    at.push_back(f);
             }
         }
         ASSERT_EQ(at.size(), 3u);
@@ -202,7 +207,8 @@ TEST_F(EventTest, EventDustDriftsTwentyUnitsEachWayWithoutCreeping) {
 }
 
 TEST_F(EventTest, EventShikanoSequenceOpensTheGapLooksAndStepsUpToIt) {
-    Object* o = Util::CreateWidgetObject("prefab/elevator/ELevatorShikanoSyokaiDisp", "ShikanoSyokai", false);
+    Object* o = Util::CreateWidgetObject("prefab/elevator/ELevatorShikanoSyokaiDisp",
+                                         "ShikanoSyokai", false);
     ASSERT_NE(o, nullptr);
     auto* seq = o->GetComponent<ElEventParent>();
     ASSERT_NE(seq, nullptr);
@@ -291,7 +297,8 @@ TEST_F(EventTest, EventDreamZonesOpenTheCorridorAndShakeOnce) {
 TEST_F(EventTest, EventDyingPhoneSequenceDarkensTheCabinBetweenItsScenes) {
     std::vector<std::string> log;
     input->PlayerLightOnOff(true);
-    Object* o = Util::CreateWidgetObject("prefab/elevator/ElBatteryZeroSyokaiDisp", "BatteryZeroSyokai", false);
+    Object* o = Util::CreateWidgetObject("prefab/elevator/ElBatteryZeroSyokaiDisp",
+                                         "BatteryZeroSyokai", false);
     ASSERT_NE(o, nullptr);
     auto* seq = o->GetComponent<ElEventParent>();
     ASSERT_NE(seq, nullptr);
@@ -306,7 +313,8 @@ TEST_F(EventTest, EventDyingPhoneSequenceDarkensTheCabinBetweenItsScenes) {
     while (!seq->IsDone() && frames < 1000) {
         W().Tick();
         ++frames;
-        if (!log.empty() && frames < 100) ADD_FAILURE() << "the cabin went dark before the 110-frame wait";
+        if (!log.empty() && frames < 100)
+            ADD_FAILURE() << "the cabin went dark before the 110-frame wait";
     }
     ASSERT_TRUE(seq->IsDone());
     EXPECT_GE(frames, 110 + 120);
@@ -356,7 +364,8 @@ TEST_F(EventTest, EventFloodLooksDownAtTheWaterAndBackBetweenItsScenes) {
 }
 
 TEST_F(EventTest, EventShikanoSequenceEndsCrouchedAfterItsTwoScenes) {
-    Object* o = Util::CreateWidgetObject("prefab/elevator/ELevatorShikanoSyokaiDisp", "ShikanoSyokai", false);
+    Object* o = Util::CreateWidgetObject("prefab/elevator/ELevatorShikanoSyokaiDisp",
+                                         "ShikanoSyokai", false);
     auto* seq = o->GetComponent<ElEventParent>();
     int frames = 0;
     while (!seq->IsDone() && frames < 3000) {

@@ -13,7 +13,7 @@ using SS = SumahoCanvasProc::STATUS;
 using SP = SumahoCanvasProc::STEP;
 
 class FlowTest : public ElMainProcWorld {
-protected:
+  protected:
     void SetUp() override {
         ElMainProcWorld::SetUp();
         AfterFirstCall();

@@ -1,9 +1,8 @@
 // Touch input in the cabin on the real scene layout: drag look with its limits and reverse
 // settings, walking with the wall ray, squatting, footsteps and the arrows.
-#include "CabinTestWorld.h"
-
 #include <cmath>
 
+#include "CabinTestWorld.h"
 #include "elevator/ColliderStatusCheck.h"
 #include "platform/engine/Math3d.h"
 #include "platform/engine/Ui.h"
@@ -30,7 +29,8 @@ struct ReverseCase {
 };
 }  // namespace
 
-class InputReverseTest : public CabinTestWorld, public ::testing::WithParamInterface<ReverseCase> {};
+class InputReverseTest : public CabinTestWorld,
+                         public ::testing::WithParamInterface<ReverseCase> {};
 
 TEST_P(InputReverseTest, DragRightAndUpTurnsAndPitchesByTheSettings) {
     const ReverseCase& c = GetParam();
@@ -46,11 +46,14 @@ TEST_P(InputReverseTest, DragRightAndUpTurnsAndPitchesByTheSettings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, InputReverseTest,
-                         ::testing::Values(ReverseCase{false, false, -1, 1}, ReverseCase{true, false, 1, 1},
-                                           ReverseCase{false, true, -1, -1}, ReverseCase{true, true, 1, -1}));
+                         ::testing::Values(ReverseCase{false, false, -1, 1},
+                                           ReverseCase{true, false, 1, 1},
+                                           ReverseCase{false, true, -1, -1},
+                                           ReverseCase{true, true, 1, -1}));
 
 TEST_F(CabinTestWorld, InputPitchStaysStrictlyInsideItsLimits) {
-    // A long drag upwards looks down: it stops short of 55 and a sample that would cross is dropped.
+    // A long drag upwards looks down: it stops short of 55 and a sample that would cross is
+    // dropped.
     for (int i = 0; i < 30; ++i) Drag(W(), {360, 700}, {360, 690});
     EXPECT_LT(input->m_totalAddY, Player3DInput::CAMERA_MAX_BOTTOM);
     EXPECT_GT(input->m_totalAddY, Player3DInput::CAMERA_MAX_BOTTOM - 5.0f);
@@ -182,7 +185,9 @@ TEST_F(CabinTestWorld, InputRestSequencePlacesTheBodyAndEndsOnTheRestCamera) {
 
 namespace {
 Arrow3dProc* ArrowOf(Arrow3dManager& m, ARROW_TYPE t) {
-    return m.m_arrowObjs[static_cast<size_t>(t) - 1]->FindChild("ArrowArea/Arrow")->GetComponent<Arrow3dProc>();
+    return m.m_arrowObjs[static_cast<size_t>(t) - 1]
+        ->FindChild("ArrowArea/Arrow")
+        ->GetComponent<Arrow3dProc>();
 }
 }  // namespace
 
@@ -193,7 +198,8 @@ TEST_F(CabinTestWorld, InputArrowGrowsNearItsThingAndShrinksAwayAfterLeaving) {
     W().Find("PlayerObj")->GetTransform().localPosition = {0.5f, 0, 0.05f};
     Ticks(3);
     EXPECT_EQ(rail->m_status, Arrow3dProc::STATUS::SHOW);
-    const int growFrames = static_cast<int>(std::ceil(rail->m_defult_scale.x / Arrow3dProc::ADD_SCALE_NUM));
+    const int growFrames =
+        static_cast<int>(std::ceil(rail->m_defult_scale.x / Arrow3dProc::ADD_SCALE_NUM));
     Ticks(growFrames);
     EXPECT_EQ(rail->m_status, Arrow3dProc::STATUS::IDLE);
     EXPECT_FLOAT_EQ(rail->GetScale(), rail->m_defult_scale.x);

@@ -13,7 +13,7 @@ using AT = ElActionResultProc::ACTION_TYPE;
 using STEP = ElActionResultDisp::STEP;
 
 class ResultDispTest : public CabinTestWorld {
-protected:
+  protected:
     ElActionResultProc* proc = nullptr;
     ElActionResultDisp* disp = nullptr;
 
@@ -21,7 +21,8 @@ protected:
         proc = ElActionResultProc::CreateResultProc({AT::REST, CharaDefine::CHARA_KIND::NONE, 0});
         ASSERT_NE(proc, nullptr);
         disp = proc->GetObject().GetComponent<ElActionResultDisp>();
-        ASSERT_NE(disp, nullptr) << "the outcome object comes from its layout, with its presentation";
+        ASSERT_NE(disp, nullptr)
+            << "the outcome object comes from its layout, with its presentation";
     }
     // Ticks until the presentation reaches `step`; the number of frames it took.
     int Until(STEP step, int limit = 600) {
@@ -149,14 +150,18 @@ TEST_F(ResultDispTest, ResultPanelShowsTheValuesAfterTheOutcomeClearOfTheReport)
     // Only the gauges: the panel's own close button and long-press hint are not shown.
     EXPECT_FALSE(window->FindChild("CloseBtn")->IsActiveInHierarchy());
     EXPECT_FALSE(window->FindChild("SetumeiText")->IsActiveInHierarchy());
-    const auto text = [&](const std::string& path) { return window->FindChild(path)->GetComponent<Text>()->GetText(); };
+    const auto text = [&](const std::string& path) {
+        return window->FindChild(path)->GetComponent<Text>()->GetText();
+    };
     EXPECT_EQ(text("ParamDisp/Gages/Gage3/Value"), std::to_string(water));
-    const Rect report = W().GetUi().GetWorldRect(*disp->GetResultCanvas()->GetObject().FindChild("Window"));
+    const Rect report =
+        W().GetUi().GetWorldRect(*disp->GetResultCanvas()->GetObject().FindChild("Window"));
     for (int g = 1; g <= 6; ++g) {
         const std::string gage = "ParamDisp/Gages/Gage" + std::to_string(g);
         const Rect value = W().GetUi().GetWorldRect(*window->FindChild(gage + "/Value"));
         const Rect max = W().GetUi().GetWorldRect(*window->FindChild(gage + "/Max"));
-        // The value and its maximum read apart ("80/80", never "8080"), the report leaves them seen.
+        // The value and its maximum read apart ("80/80", never "8080"), the report leaves them
+        // seen.
         EXPECT_LE(value.x + value.w, max.x) << gage;
         EXPECT_LE(max.y + max.h, report.y) << gage << " is under the report";
         EXPECT_LE(value.y + value.h, report.y) << gage << " is under the report";

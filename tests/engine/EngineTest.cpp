@@ -13,11 +13,11 @@ std::string g_nextId = "r";  // the id the next Recorder takes, so even Awake lo
 // Writes every lifecycle call into the log as "name:Event".
 class Recorder : public Component {
     SHINDO7_COMPONENT(Recorder)
-public:
+  public:
     std::string id = g_nextId;
     std::function<void(Recorder&)> onUpdate;
 
-protected:
+  protected:
     void Awake() override { Log("Awake"); }
     void OnEnable() override { Log("OnEnable"); }
     void Start() override { Log("Start"); }
@@ -28,14 +28,14 @@ protected:
     void OnDisable() override { Log("OnDisable"); }
     void OnDestroy() override { Log("OnDestroy"); }
 
-private:
+  private:
     void Log(const char* e) {
         if (g_log) g_log->push_back(id + ":" + e);
     }
 };
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> log;
     World world{SHINDO7_TEST_FIXTURES "/assets"};
     void SetUp() override {
@@ -71,7 +71,8 @@ TEST_F(EngineTest, UpdateOrderIsTreeOrderParentsBeforeChildren) {
     for (const auto& e : log) {
         if (e.ends_with(":Update")) updates.push_back(e);
     }
-    EXPECT_EQ(updates, (std::vector<std::string>{"a:Update", "a1:Update", "a2:Update", "b:Update"}));
+    EXPECT_EQ(updates,
+              (std::vector<std::string>{"a:Update", "a1:Update", "a2:Update", "b:Update"}));
 }
 
 TEST_F(EngineTest, ObjectCreatedDuringUpdateWaitsForTheNextTick) {
@@ -148,7 +149,8 @@ TEST_F(EngineTest, SetActiveSendsEnableAndDisableToTheSubtree) {
     a->GetObject().SetActive(false);
     EXPECT_EQ(log, (std::vector<std::string>{"a:OnDisable", "a1:OnDisable"}));
     world.Tick();
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](auto& e) { return e.ends_with("Update"); }), 0);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](auto& e) { return e.ends_with("Update"); }),
+              0);
     log.clear();
     a->GetObject().SetActive(true);
     EXPECT_EQ(log, (std::vector<std::string>{"a:OnEnable", "a1:OnEnable"}));

@@ -7,7 +7,7 @@ namespace {
 // Binds a child by path in Awake, the way every widget does.
 class TestBinder : public Component {
     SHINDO7_COMPONENT(TestBinder)
-public:
+  public:
     std::string childPath;
     Button* bound = nullptr;
     void LoadLayout(LayoutReader& r) override {
@@ -15,18 +15,20 @@ public:
         r.Finish();
     }
 
-protected:
+  protected:
     void Awake() override { bound = GetObject().RequireChildComponent<Button>(childPath); }
 };
 
 class LayoutTest : public ::testing::Test {
-protected:
+  protected:
     World world{SHINDO7_TEST_FIXTURES "/assets"};
     void SetUp() override {
         RegisterEngineComponents();
         ComponentRegistry::Register<TestBinder>();
     }
-    std::string LastError() const { return world.GetErrors().empty() ? "" : world.GetErrors().back(); }
+    std::string LastError() const {
+        return world.GetErrors().empty() ? "" : world.GetErrors().back();
+    }
 };
 
 TEST_F(LayoutTest, BuildsTheTreeAndBindsChildrenInAwake) {
@@ -54,7 +56,8 @@ struct BadLayout {
 
 TEST_F(LayoutTest, FaultsNameTheFileAndThePathAndBuildNothing) {
     const BadLayout cases[] = {
-        {"prefab/test/unknown_component", {"prefab/test/unknown_component.json", "Bad/Inner", "NoSuchThing"}},
+        {"prefab/test/unknown_component",
+         {"prefab/test/unknown_component.json", "Bad/Inner", "NoSuchThing"}},
         {"prefab/test/unknown_field", {"unknown_field.json", "Bad/Inner", "colour"}},
         {"prefab/test/missing_child", {"missing_child.json", "Bad", "Body/NoBtn"}},
         {"prefab/test/missing_sprite", {"missing_sprite.json", "Bad", "images/nothing_here"}},
@@ -69,7 +72,8 @@ TEST_F(LayoutTest, FaultsNameTheFileAndThePathAndBuildNothing) {
         EXPECT_EQ(world.GetRootCount(), roots) << c.path << " left objects behind";
         const std::string err = LastError();
         for (const char* m : c.mustMention) {
-            EXPECT_NE(err.find(m), std::string::npos) << c.path << ": \"" << err << "\" lacks \"" << m << "\"";
+            EXPECT_NE(err.find(m), std::string::npos)
+                << c.path << ": \"" << err << "\" lacks \"" << m << "\"";
         }
     }
 }

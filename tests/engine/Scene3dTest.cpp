@@ -5,9 +5,10 @@
 
 namespace {
 class Scene3dTest : public ::testing::Test {
-protected:
+  protected:
     World world;
-    Object* Box(const std::string& name, Vec3 pos, Vec3 size, bool trigger = false, bool body = false) {
+    Object* Box(const std::string& name, Vec3 pos, Vec3 size, bool trigger = false,
+                bool body = false) {
         Object* o = world.CreateObject(name);
         o->GetTransform().localPosition = pos;
         auto* c = o->AddComponent<BoxCollider>();
@@ -19,7 +20,8 @@ protected:
 };
 
 TEST(Math3dTest, TransformsComposeAndInvert) {
-    const Mat4 m = Mat4::Translation({1, 2, 3}) * Mat4::Rotation({0, 90, 0}) * Mat4::Scale({2, 2, 2});
+    const Mat4 m =
+        Mat4::Translation({1, 2, 3}) * Mat4::Rotation({0, 90, 0}) * Mat4::Scale({2, 2, 2});
     const Vec3 p = m.TransformPoint({1, 0, 0});  // scaled to 2, turned a quarter about y: -z
     EXPECT_NEAR(p.x, 1, 1e-5);
     EXPECT_NEAR(p.y, 2, 1e-5);
@@ -55,7 +57,8 @@ TEST_F(Scene3dTest, RaycastHitsTheNearestSolidBoxOnly) {
     EXPECT_FALSE(Physics::Raycast(world, {0, 0, 0}, {0, 0, -1}, 1.0f));
     EXPECT_FALSE(Physics::Raycast(world, {0, 0, 0}, {0, 1, 0}, 100));
     world.Find("near")->SetActive(false);
-    EXPECT_EQ(Physics::Raycast(world, {0, 0, 0}, {0, 0, -1}, 100)->collider->GetObject().GetName(), "far");
+    EXPECT_EQ(Physics::Raycast(world, {0, 0, 0}, {0, 0, -1}, 100)->collider->GetObject().GetName(),
+              "far");
 }
 
 TEST_F(Scene3dTest, TriggersReportEnterOnceAndExit) {
@@ -63,8 +66,10 @@ TEST_F(Scene3dTest, TriggersReportEnterOnceAndExit) {
     Object* player = Box("player", {0, 0, 0}, {0.5f, 1, 0.5f}, false, true);
     std::vector<std::string> log;
     auto* trigger = zone->GetComponent<BoxCollider>();
-    trigger->AddOnTriggerEnter([&](BoxCollider&, BoxCollider& b) { log.push_back("enter " + b.GetObject().GetName()); });
-    trigger->AddOnTriggerExit([&](BoxCollider&, BoxCollider& b) { log.push_back("exit " + b.GetObject().GetName()); });
+    trigger->AddOnTriggerEnter(
+        [&](BoxCollider&, BoxCollider& b) { log.push_back("enter " + b.GetObject().GetName()); });
+    trigger->AddOnTriggerExit(
+        [&](BoxCollider&, BoxCollider& b) { log.push_back("exit " + b.GetObject().GetName()); });
     world.Tick();
     EXPECT_TRUE(log.empty());
     player->GetTransform().localPosition = {0, 0, -2.5f};
@@ -87,7 +92,8 @@ TEST_F(Scene3dTest, AnimatorFollowsItsParameterAndInterpolates) {
     Object* door = world.CreateObject("Door");
     auto* anim = door->AddComponent<Animator>();
     anim->AddState({"Close", 0, false, {{0, {0, 0, 0}, {}, {1, 1, 1}}}});
-    anim->AddState({"Open", 1, false, {{0, {0, 0, 0}, {}, {1, 1, 1}}, {1, {0.6f, 0, 0}, {}, {1, 1, 1}}}});
+    anim->AddState(
+        {"Open", 1, false, {{0, {0, 0, 0}, {}, {1, 1, 1}}, {1, {0.6f, 0, 0}, {}, {1, 1, 1}}}});
     world.Tick();
     EXPECT_TRUE(anim->IsInState("Close"));
     anim->SetInteger(1);

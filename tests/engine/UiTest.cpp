@@ -5,7 +5,7 @@
 
 namespace {
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     void SetUp() override { RegisterEngineComponents(); }
 
@@ -85,7 +85,8 @@ TEST_F(UiTest, HiddenDisabledOrNonBlockingLayersLetTouchesThrough) {
     const Case cases[] = {
         {"inactive", [&] { high->SetActive(false); }, [&] { high->SetActive(true); }},
         {"canvas disabled", [&] { canvas->SetEnabled(false); }, [&] { canvas->SetEnabled(true); }},
-        {"not blocking", [&] { canvas->m_blocksRaycasts = false; }, [&] { canvas->m_blocksRaycasts = true; }},
+        {"not blocking", [&] { canvas->m_blocksRaycasts = false; },
+         [&] { canvas->m_blocksRaycasts = true; }},
     };
     int expected = 0;
     for (const auto& c : cases) {

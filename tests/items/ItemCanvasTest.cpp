@@ -21,7 +21,7 @@ using ST = ItemCanvasProc::STEP;
 }  // namespace
 
 class ItemCanvasTest : public PhoneTestWorld {
-protected:
+  protected:
     ItemData& items() { return *Util::GetItemData(); }
     void SetUp() override {
         PhoneTestWorld::SetUp();
@@ -35,7 +35,8 @@ protected:
         return e.uniqueNo;
     }
     ItemCanvasProc* Open() {
-        Object* o = Util::CreateWidgetObject(ItemCanvasProc::RESOURCE, ItemCanvasProc::OBJECT_NAME, false);
+        Object* o =
+            Util::CreateWidgetObject(ItemCanvasProc::RESOURCE, ItemCanvasProc::OBJECT_NAME, false);
         EXPECT_NE(o, nullptr);
         auto* c = o ? o->GetComponent<ItemCanvasProc>() : nullptr;
         if (c != nullptr && game().LoadNowScene() != CommonSceneLoader::SCENE::OFFICE) {
@@ -74,7 +75,9 @@ protected:
         ItemUseKakuninPopup* p = c->m_kakuninPopupScript.Get();
         EXPECT_NE(p, nullptr);
         if (p) {
-            EXPECT_GT(TicksUntil([&] { return p->m_step == ItemUseKakuninPopup::STEP::STEP_IDLE; }, 20), 0);
+            EXPECT_GT(
+                TicksUntil([&] { return p->m_step == ItemUseKakuninPopup::STEP::STEP_IDLE; }, 20),
+                0);
         }
         return p;
     }
@@ -89,7 +92,8 @@ TEST_F(ItemCanvasTest, SixEntriesMakeTwoPlatesAndEveryListSetsTheEmptyPlate) {
     EXPECT_EQ(c->m_selectUniqueID, keys[0]);
     EXPECT_TRUE(c->FindBtn(keys[0])->m_selected->IsActiveSelf());
     EXPECT_EQ(c->FindBtn(keys[2])->m_NumText->GetText(), "10/10");
-    EXPECT_FALSE(c->FindBtn(keys[5])->m_NumText->GetObject().IsActiveSelf()) << "a held-only item has no count";
+    EXPECT_FALSE(c->FindBtn(keys[5])->m_NumText->GetObject().IsActiveSelf())
+        << "a held-only item has no count";
     EXPECT_EQ(c->FindBtn(keys[1])->m_ItemImg->m_sprite, "images/consuItemImg/consu_item_001");
     EXPECT_FALSE(c->m_NoItemDispPlate->IsActiveSelf());
     EXPECT_EQ(c->m_TitleText->GetText(), "消費アイテム");
@@ -176,7 +180,7 @@ TEST_F(ItemCanvasTest, CancellingTheQuestionReturnsToTheListWithoutAnAction) {
 }
 
 class ItemCanvasOfficeTest : public ItemCanvasTest {
-protected:
+  protected:
     PeopleData& people() { return *Util::GetPeopleData(); }
     void SetUp() override {
         ItemCanvasTest::SetUp();
@@ -239,11 +243,14 @@ TEST_F(ItemCanvasOfficeTest, StoreListBadgesPicksRefusesASecondHeldItemAndStopsA
     Shown(c);
     EXPECT_EQ(c->m_TitleText->GetText(), "購入できるアイテム");
     for (int32_t banned : {43, 44, 45, 47, 48, 52, 54}) {
-        EXPECT_EQ(std::count(c->m_nItemListUniqueKey.begin(), c->m_nItemListUniqueKey.end(), banned), 0) << banned;
+        EXPECT_EQ(
+            std::count(c->m_nItemListUniqueKey.begin(), c->m_nItemListUniqueKey.end(), banned), 0)
+            << banned;
     }
     EXPECT_TRUE(c->m_SudeniNumberIcon->IsActiveSelf());
     const auto keyOf = [&](int32_t itemId) {
-        const auto it = std::find(c->m_nItemListUniqueKey.begin(), c->m_nItemListUniqueKey.end(), itemId);
+        const auto it =
+            std::find(c->m_nItemListUniqueKey.begin(), c->m_nItemListUniqueKey.end(), itemId);
         return static_cast<int32_t>(it - c->m_nItemListUniqueKey.begin());
     };
     // Two rice balls picked: the badge reads 2.

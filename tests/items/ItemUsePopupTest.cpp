@@ -8,7 +8,7 @@
 using RES = ItemUseKakuninPopup::RESULT;
 
 class ItemUsePopupTest : public PhoneTestWorld {
-protected:
+  protected:
     // An entry of item 2 (ten servings, three a lavish use) with `remain` left.
     ItemDefine::CONSU_ITEM_NOW_PARAM Entry(int32_t itemId, int32_t remain) {
         ItemData& items = *Util::GetItemData();
@@ -18,11 +18,13 @@ protected:
         return *items.FindItemNowParamData(e.uniqueNo);
     }
     ItemUseKakuninPopup* Open(const ItemDefine::CONSU_ITEM_NOW_PARAM& e) {
-        Object* o = Util::CreateWidgetObject(ItemUseKakuninPopup::RESOURCE, ItemUseKakuninPopup::OBJECT_NAME, true);
+        Object* o = Util::CreateWidgetObject(ItemUseKakuninPopup::RESOURCE,
+                                             ItemUseKakuninPopup::OBJECT_NAME, true);
         EXPECT_NE(o, nullptr);
         auto* p = o->GetComponent<ItemUseKakuninPopup>();
         p->SetUp(e);
-        EXPECT_GE(TicksUntil([&] { return p->m_step == ItemUseKakuninPopup::STEP::STEP_IDLE; }, 20), 0);
+        EXPECT_GE(TicksUntil([&] { return p->m_step == ItemUseKakuninPopup::STEP::STEP_IDLE; }, 20),
+                  0);
         return p;
     }
     CommonPopUpWindow* PopUp() {

@@ -11,8 +11,10 @@ using KIND = PushSliderProc::KIND;
 using ANPI = TetyouJinbutuAnpiIcon::ANPI_KIND;
 
 class PushSliderTest : public PhoneTestWorld {
-protected:
-    SettingData& Settings() { return *Util::GetGameData()->GetObject().GetComponent<SettingData>(); }
+  protected:
+    SettingData& Settings() {
+        return *Util::GetGameData()->GetObject().GetComponent<SettingData>();
+    }
     int Banners() {
         int n = 0;
         for (size_t i = 0; i < top->GetChildCount(); ++i) {
@@ -29,7 +31,8 @@ TEST_F(PushSliderTest, ANoticeForAnItemAlreadyHeldShowsNothingAndAddsNothing) {
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(items.IsExistFixedItem(4));
     ASSERT_NE(items.GetFixedItemData(4), nullptr);
-    EXPECT_EQ(first->m_text->GetText(), items.GetFixedItemData(4)->nameText + "が特殊アイテムに追加されました。");
+    EXPECT_EQ(first->m_text->GetText(),
+              items.GetFixedItemData(4)->nameText + "が特殊アイテムに追加されました。");
     EXPECT_EQ(PushSliderProc::Create(KIND::HAND_RAIL), nullptr);
     Frames(1);
     EXPECT_EQ(Banners(), 1);

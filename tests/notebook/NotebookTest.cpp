@@ -13,12 +13,15 @@ using ANPI = TetyouJinbutuAnpiIcon::ANPI_KIND;
 using ST = TetyouWordPlate::STATUS;
 
 class NotebookTest : public PhoneTestWorld {
-protected:
-    SettingData& Settings() { return *Util::GetGameData()->GetObject().GetComponent<SettingData>(); }
+  protected:
+    SettingData& Settings() {
+        return *Util::GetGameData()->GetObject().GetComponent<SettingData>();
+    }
     TetyouData& Tetyou() { return *Util::GetTetyouData(); }
     TetyouCanvasProc* Open(TetyouCanvasProc::DISP_TYPE type) {
         game().SetTetyouDispType(type);
-        Object* o = Util::CreateWidgetObject(TetyouCanvasProc::RESOURCE, TetyouCanvasProc::OBJECT_NAME, true);
+        Object* o = Util::CreateWidgetObject(TetyouCanvasProc::RESOURCE,
+                                             TetyouCanvasProc::OBJECT_NAME, true);
         EXPECT_NE(o, nullptr);
         auto* p = o ? o->GetComponent<TetyouCanvasProc>() : nullptr;
         EXPECT_GE(TicksUntil([&] { return p->m_step == TetyouCanvasProc::STEP::IDLE; }, 30), 0);
@@ -117,7 +120,8 @@ TEST_F(NotebookTest, CoWorkerExplanationComesFromTheOffice) {
 TEST_F(NotebookTest, TitleVariantShowsOnlyWordsWithoutTheSwitch) {
     Tetyou().AddGetJinbutu(0);
     game().SetTetyouDispType(TetyouCanvasProc::DISP_TYPE::JINBUTU);
-    Object* o = Util::CreateWidgetObject(TetyouCanvasProc::RESOURCE, TetyouCanvasProc::OBJECT_NAME, true);
+    Object* o =
+        Util::CreateWidgetObject(TetyouCanvasProc::RESOURCE, TetyouCanvasProc::OBJECT_NAME, true);
     auto* p = o->GetComponent<TetyouCanvasProc>();
     p->TitleMenuCallSet();
     EXPECT_EQ(p->m_dispType, TetyouCanvasProc::DISP_TYPE::WORD);

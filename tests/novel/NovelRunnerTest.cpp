@@ -1,9 +1,8 @@
 // The runner drives a scene the way a player would: start it, tap through, tap a choice, wait
 // for the novel player to be idle, and read the `novel` dump.
-#include "NovelTestWorld.h"
-
 #include <sstream>
 
+#include "NovelTestWorld.h"
 #include "runner/ScriptRunner.h"
 
 namespace {
@@ -12,8 +11,10 @@ class NovelRunnerTest : public NovelTestWorld {};
 
 TEST_F(NovelRunnerTest, StartTapChooseAndWaitForIdle) {
     GameBoot::Boot(*worldPtr, GameBootOptions{});
-    Scenes("*走者テスト:880\n【鹿野】どっち？\n@select\n@option 右\n@call SetSelectAnswer 1\n@option 左\n"
-           "@call SetSelectAnswer 2\n@endselect\n【鹿野】わかった。\n");
+    Scenes(
+        "*走者テスト:880\n【鹿野】どっち？\n@select\n@option 右\n@call SetSelectAnswer 1\n@option "
+        "左\n"
+        "@call SetSelectAnswer 2\n@endselect\n【鹿野】わかった。\n");
     Novel();
     std::ostringstream out;
     ScriptRunner runner(*worldPtr, out);

@@ -24,7 +24,7 @@
 #include "util/Util.h"
 
 class NovelTestWorld : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<World> worldPtr;
     // Errors of the world that contain this text are the test's own doing.
     std::string expectedError;
@@ -97,12 +97,17 @@ protected:
             worldPtr->Tick();
             VnEngine* e = m.Engine();
             if (e->GetState() == VnEngine::STATE::MESSAGE) {
-                lines.push_back(e->GetSpeaker().empty() ? e->GetText() : e->GetSpeaker() + "：" + e->GetText());
+                lines.push_back(e->GetSpeaker().empty() ? e->GetText()
+                                                        : e->GetSpeaker() + "：" + e->GetText());
                 e->Tap();
             }
         }
         return lines;
     }
-    SettingData& Settings() { return *Util::GetGameData()->GetObject().GetComponent<SettingData>(); }
-    ZnNovelReadedData& Readed() { return *Util::GetGameData()->GetObject().GetComponent<ZnNovelReadedData>(); }
+    SettingData& Settings() {
+        return *Util::GetGameData()->GetObject().GetComponent<SettingData>();
+    }
+    ZnNovelReadedData& Readed() {
+        return *Util::GetGameData()->GetObject().GetComponent<ZnNovelReadedData>();
+    }
 };

@@ -10,13 +10,14 @@ using F = GameData::EVENT_FLAG;
 using R = TutorialDispProc::RED_WAKU_NAME;
 
 class TutorialTest : public NovelTestWorld {
-protected:
+  protected:
     // Every tutorial scene is a one-line scene, so a sequence can be read through.
     void SetUp() override {
         NovelTestWorld::SetUp();
         std::string sheet;
         for (int32_t n = 0; n < NovelDef::TUTORIAL_LABEL_NUM; ++n) {
-            sheet += "*" + NovelDef::GetNovelLavel(NovelDef::NOVEL_TYPE::TUTORIAL, n) + "\n説明" + std::to_string(n) + "\n";
+            sheet += "*" + NovelDef::GetNovelLavel(NovelDef::NOVEL_TYPE::TUTORIAL, n) + "\n説明" +
+                     std::to_string(n) + "\n";
         }
         Scenes(sheet);
         Novel();
@@ -35,7 +36,8 @@ protected:
             if (m.Engine()->GetState() == VnEngine::STATE::MESSAGE) {
                 Played p{m.Engine()->GetLabel(), {}, m.GetSortOrder()};
                 for (int32_t r = 0; r < static_cast<int32_t>(R::NUM); ++r) {
-                    if (t.IsRedWakuVisible(static_cast<R>(r))) p.frames.push_back(static_cast<R>(r));
+                    if (t.IsRedWakuVisible(static_cast<R>(r)))
+                        p.frames.push_back(static_cast<R>(r));
                 }
                 out.push_back(p);
                 m.Engine()->Tap();
@@ -44,7 +46,9 @@ protected:
         EXPECT_TRUE(t.IsDone());
         return out;
     }
-    static std::string Label(int32_t n) { return NovelDef::GetNovelLavel(NovelDef::NOVEL_TYPE::TUTORIAL, n); }
+    static std::string Label(int32_t n) {
+        return NovelDef::GetNovelLavel(NovelDef::NOVEL_TYPE::TUTORIAL, n);
+    }
 };
 
 TEST_F(TutorialTest, EverySequencePlaysItsScenesWithItsFrames) {
@@ -55,8 +59,14 @@ TEST_F(TutorialTest, EverySequencePlaysItsScenesWithItsFrames) {
         {F::TUTORIAL_SAKEBU, {{3, {}}, {0, {R::SAKEBU_BTN}}}},
         {F::TUTORIAL_SUMAHO_BTN, {{4, {}}, {1, {R::SUMAHO_BTN}}}},
         {F::TUTORIAL_SUMAHO_GAMEN,
-         {{5, {}}, {6, {}}, {7, {R::ACTION_BTN}}, {8, {R::ITEM_BTN}}, {9, {R::SKILL_BTN}}, {10, {R::REST_BTN}},
-          {2, {R::BATTERY}}, {11, {}}}},
+         {{5, {}},
+          {6, {}},
+          {7, {R::ACTION_BTN}},
+          {8, {R::ITEM_BTN}},
+          {9, {R::SKILL_BTN}},
+          {10, {R::REST_BTN}},
+          {2, {R::BATTERY}},
+          {11, {}}}},
         {F::TUTORIAL_ITEM, {{12, {}}}},
         {F::TUTORIAL_SKILL, {{13, {}}}},
         {F::TUTORIAL_KEHAI, {{16, {}}, {17, {R::KEHAI_ICON}}}},
@@ -71,7 +81,8 @@ TEST_F(TutorialTest, EverySequencePlaysItsScenesWithItsFrames) {
         const auto played = Run(*t);
         ASSERT_EQ(played.size(), c.scenes.size()) << EnumToName(c.flag);
         for (size_t i = 0; i < played.size(); ++i) {
-            EXPECT_EQ(played[i].label, Label(c.scenes[i].first)) << EnumToName(c.flag) << " scene " << i;
+            EXPECT_EQ(played[i].label, Label(c.scenes[i].first))
+                << EnumToName(c.flag) << " scene " << i;
             EXPECT_EQ(played[i].frames, c.scenes[i].second) << EnumToName(c.flag) << " scene " << i;
             EXPECT_EQ(played[i].sortOrder, 18);
         }
@@ -129,13 +140,15 @@ TEST_F(NovelSettingCanvasTest, SwitchesOnlyWhenOpenAndSavesWhenClosed) {
     EXPECT_EQ(c->GetAllSkipText(), t[1]);
     EXPECT_EQ(c->GetLastSkipText(), t[3]);
     c->CloseBtnTextChange("次へ");
-    EXPECT_EQ(c->GetObject().FindChild("Window/CloseBtn/Text")->GetComponent<Text>()->GetText(), "次へ");
+    EXPECT_EQ(c->GetObject().FindChild("Window/CloseBtn/Text")->GetComponent<Text>()->GetText(),
+              "次へ");
     EXPECT_FALSE(SaveStore::Get().KeyExists(SaveStore::kDefaultFile, "m_bNovelAllSkip"));
     c->OnTouchCloseBtn();
     EXPECT_FALSE(c->IsDone());
     for (int i = 0; i < 30 && !c->IsDone(); ++i) Frames(1);
     EXPECT_TRUE(c->IsDone());
-    EXPECT_TRUE(SaveStore::Get().KeyExists(SaveStore::kDefaultFile, "m_bNovelAllSkip")) << "saved once closed";
+    EXPECT_TRUE(SaveStore::Get().KeyExists(SaveStore::kDefaultFile, "m_bNovelAllSkip"))
+        << "saved once closed";
     c->DestroyObj();
 }
 

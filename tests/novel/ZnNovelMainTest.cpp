@@ -57,7 +57,8 @@ TEST_F(ZnNovelMainTest, GenericTextSceneOfTwentyLinesShowsFifteen) {
     std::vector<NovelDef::HANYOU_DATA> lines;
     std::vector<NovelDef::REPORT_DATA> sounds;
     for (int i = 0; i < 20; ++i) {
-        lines.push_back(NovelDef::CreateHanyouCommentData(i % 2 ? "" : "吉澤", "行" + std::to_string(i)));
+        lines.push_back(
+            NovelDef::CreateHanyouCommentData(i % 2 ? "" : "吉澤", "行" + std::to_string(i)));
         sounds.push_back({NovelDef::REPORT_SE_LAVEL::UP_01});
     }
     m.SetUpHanyouText(lines, sounds);
@@ -73,10 +74,12 @@ TEST_F(ZnNovelMainTest, GenericTextSceneOfTwentyLinesShowsFifteen) {
 TEST_F(ZnNovelMainTest, GenericSceneWithoutSoundsDoesNotReplayAnEarlierScenesSounds) {
     Scenes("");
     ZnNovelMain& m = Novel();
-    m.SetUpHanyouText({NovelDef::CreateHanyouCommentData("a", "一"), NovelDef::CreateHanyouCommentData("b", "二")},
+    m.SetUpHanyouText({NovelDef::CreateHanyouCommentData("a", "一"),
+                       NovelDef::CreateHanyouCommentData("b", "二")},
                       {{NovelDef::REPORT_SE_LAVEL::DOWN_01}});  // one sound for two lines
     EXPECT_EQ(m.Engine()->GetParam("ReportSe00")->AsInt(), 2);
-    EXPECT_EQ(m.Engine()->GetParam("ReportSe01")->AsInt(), 0) << "a short sound list leaves the rest silent";
+    EXPECT_EQ(m.Engine()->GetParam("ReportSe01")->AsInt(), 0)
+        << "a short sound list leaves the rest silent";
     ReadThrough(m);
     m.SetUpHanyouText({NovelDef::CreateHanyouCommentData("a", "三")});
     EXPECT_EQ(m.Engine()->GetParam("ReportSe00")->AsInt(), 0);
@@ -98,7 +101,8 @@ TEST_F(ZnNovelMainTest, GameTextsKeepTheirColoursButTypedNamesAreShownAsTyped) {
     EXPECT_EQ(m.Engine()->GetText(), "<color=#0000ff>体力が回復した</color>");
     m.Engine()->Tap();
     Frames(2);
-    EXPECT_EQ(m.Engine()->GetParam("EXC_MESSAGE_00")->AsText(), "") << "extra messages are emptied after each scene";
+    EXPECT_EQ(m.Engine()->GetParam("EXC_MESSAGE_00")->AsText(), "")
+        << "extra messages are emptied after each scene";
 }
 
 TEST_F(ZnNovelMainTest, SkipsOnlyScenesAlreadyRead) {
@@ -174,7 +178,8 @@ TEST_F(ZnNovelMainTest, QuestionAndAnswerCommands) {
         {"@call SetSelectKind", Kind::NONE, Answer::SELECT_NONE},
     };
     std::string sheet;
-    for (size_t i = 0; i < std::size(cases); ++i) sheet += "*c:" + std::to_string(i) + "\n" + cases[i].call + "\n";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        sheet += "*c:" + std::to_string(i) + "\n" + cases[i].call + "\n";
     Scenes(sheet);
     ZnNovelMain& m = Novel();
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -184,7 +189,8 @@ TEST_F(ZnNovelMainTest, QuestionAndAnswerCommands) {
         const bool kindCmd = std::string(cases[i].call).find("Kind") != std::string::npos;
         m.StartNovel("c:" + std::to_string(i));
         Frames(2);
-        EXPECT_EQ(m.GetSelectKind(), kindCmd ? cases[i].kind : Kind::SHIKANO_NOMIMONO) << cases[i].call;
+        EXPECT_EQ(m.GetSelectKind(), kindCmd ? cases[i].kind : Kind::SHIKANO_NOMIMONO)
+            << cases[i].call;
         EXPECT_EQ(m.GetSelectAnswer(), cases[i].answer) << cases[i].call;
     }
     m.InitSelectData();
@@ -193,8 +199,9 @@ TEST_F(ZnNovelMainTest, QuestionAndAnswerCommands) {
 
 TEST_F(ZnNovelMainTest, PlayBgmStopsAtOnceOrFades) {
     audio->SetClipLength("audio/bgm/haikou", 120.0);
-    Scenes("*on:1\n@call PlayBGM haikou\n*off:2\n@call PlayBGM off\n*fade:3\n@call PlayBGM off 30\n"
-           "*err:4\n@call PlayBGM\n");
+    Scenes(
+        "*on:1\n@call PlayBGM haikou\n*off:2\n@call PlayBGM off\n*fade:3\n@call PlayBGM off 30\n"
+        "*err:4\n@call PlayBGM\n");
     ZnNovelMain& m = Novel();
     SoundManager* sm = SoundManager::Get();
     ASSERT_NE(sm, nullptr);
@@ -226,9 +233,12 @@ TEST_F(ZnNovelMainTest, PlayBgmStopsAtOnceOrFades) {
 }
 
 TEST_F(ZnNovelMainTest, GameCommandsReachTheRecordsAndTheScene) {
-    Scenes("*a:1\n@call DenpaDispOn\n@call SetRoomCondition 火事 on\n@call SetTaihuuSisterCall\n"
-           "@call SetKajiBandouCall\n@call SetShikanoBouhanbuzerKaiwa\n@call CameraChange\n@call CameraChange 2\n"
-           "@call SetPushSlide 4\n@call SetRoomCondition 火事 maybe\n@call SetKajiEff on\n@call SetKajiEff off\n一\n");
+    Scenes(
+        "*a:1\n@call DenpaDispOn\n@call SetRoomCondition 火事 on\n@call SetTaihuuSisterCall\n"
+        "@call SetKajiBandouCall\n@call SetShikanoBouhanbuzerKaiwa\n@call CameraChange\n@call "
+        "CameraChange 2\n"
+        "@call SetPushSlide 4\n@call SetRoomCondition 火事 maybe\n@call SetKajiEff on\n@call "
+        "SetKajiEff off\n一\n");
     ZnNovelMain& m = Novel();
     GameData* g = Util::GetGameData();
     m.StartNovel("a:1");
@@ -251,12 +261,15 @@ TEST_F(ZnNovelMainTest, GameCommandsReachTheRecordsAndTheScene) {
     m.Engine()->Tap();
     Frames(2);
     EXPECT_FALSE(m.IsBusy());
-    EXPECT_EQ(hookLog.back(), "KajiEff off soon") << "smoke switched off by the scene is removed when it ends";
+    EXPECT_EQ(hookLog.back(), "KajiEff off soon")
+        << "smoke switched off by the scene is removed when it ends";
     EXPECT_FALSE(m.m_isKajiEffHide);
 }
 
 TEST_F(ZnNovelMainTest, BlackMaskIsRaisedAndASecondOneReplacesTheFirst) {
-    Scenes("*a:1\n@call CreateBlackMask 20\n@call CreateBlackMask 10\n一\n@call DestroyBlackMask\n二\n");
+    Scenes(
+        "*a:1\n@call CreateBlackMask 20\n@call CreateBlackMask 10\n一\n@call "
+        "DestroyBlackMask\n二\n");
     ZnNovelMain& m = Novel();
     m.StartNovel("a:1");
     Frames(1);
@@ -287,8 +300,10 @@ TEST_F(ZnNovelMainTest, SortOrderIsPutBackWhenASceneEnds) {
 }
 
 TEST_F(ZnNovelMainTest, ReaderTapsTheTextWindowAndTheChoiceButtons) {
-    Scenes("*a:1\n【鹿野】どうする？\n@select\n@option 飲む\n@call SetSelectAnswer 1\n@option 飲まない\n"
-           "@call SetSelectAnswer 2\n@endselect\nおわり\n");
+    Scenes(
+        "*a:1\n【鹿野】どうする？\n@select\n@option 飲む\n@call SetSelectAnswer 1\n@option "
+        "飲まない\n"
+        "@call SetSelectAnswer 2\n@endselect\nおわり\n");
     ZnNovelMain& m = Novel();
     m.StartNovel("a:1");
     Frames(1);
@@ -297,15 +312,21 @@ TEST_F(ZnNovelMainTest, ReaderTapsTheTextWindowAndTheChoiceButtons) {
         Object* o = ui->FindChild(path);
         ASSERT_NE(o, nullptr) << path;
         ASSERT_TRUE(o->IsActiveInHierarchy()) << path;
-        const Vec2 c = worldPtr->GetScreen().LayoutToScreen(worldPtr->GetUi().GetWorldRect(*o).Center());
-        ASSERT_EQ(worldPtr->GetUi().HitTest(worldPtr->GetUi().GetWorldRect(*o).Center())->GetPath().rfind(o->GetPath(), 0), 0u)
+        const Vec2 c =
+            worldPtr->GetScreen().LayoutToScreen(worldPtr->GetUi().GetWorldRect(*o).Center());
+        ASSERT_EQ(worldPtr->GetUi()
+                      .HitTest(worldPtr->GetUi().GetWorldRect(*o).Center())
+                      ->GetPath()
+                      .rfind(o->GetPath(), 0),
+                  0u)
             << path << " is covered";
         worldPtr->GetInput().QueueTouch(1, Input::Phase::Began, c);
         worldPtr->Tick();
         worldPtr->GetInput().QueueTouch(1, Input::Phase::Ended, c);
         worldPtr->Tick();
     };
-    EXPECT_EQ(ui->FindChild("TextWindow/NamePlate/NameText")->GetComponent<Text>()->GetText(), "鹿野");
+    EXPECT_EQ(ui->FindChild("TextWindow/NamePlate/NameText")->GetComponent<Text>()->GetText(),
+              "鹿野");
     tap("TextWindow");
     EXPECT_EQ(m.Engine()->GetState(), VnEngine::STATE::SELECT);
     EXPECT_EQ(ui->FindChild("Choices/Choice1/Text")->GetComponent<Text>()->GetText(), "飲まない");

@@ -1,5 +1,4 @@
 #include "NovelTestWorld.h"
-
 #include "platform/save/SaveStore.h"
 
 namespace {
@@ -8,10 +7,18 @@ class ZnNovelReadedDataTest : public NovelTestWorld {};
 
 TEST_F(ZnNovelReadedDataTest, GetIdReadsTheSceneNumber) {
     const std::pair<const char*, int32_t> cases[] = {
-        {"オープニング00:0", 0},      {"鹿野痛がる１:99999", 99999}, {"チュートリアル21:301", 301},
-        {"HANYOU", -1},              {"区切りなし", -1},            {"二つ:1:2", -1},
-        {"範囲外:100000", -1},        {"負:-1", -1},                {"空:", -1},
-        {"符号:+5", -1},              {"空白: 5", -1},              {"桁:0000012", -1},
+        {"オープニング00:0", 0},
+        {"鹿野痛がる１:99999", 99999},
+        {"チュートリアル21:301", 301},
+        {"HANYOU", -1},
+        {"区切りなし", -1},
+        {"二つ:1:2", -1},
+        {"範囲外:100000", -1},
+        {"負:-1", -1},
+        {"空:", -1},
+        {"符号:+5", -1},
+        {"空白: 5", -1},
+        {"桁:0000012", -1},
         {"桁あふれ:99999999999999999999", -1},
     };
     for (const auto& [label, id] : cases) EXPECT_EQ(ZnNovelReadedData::GetId(label), id) << label;
@@ -24,7 +31,8 @@ TEST_F(ZnNovelReadedDataTest, IsReadedRules) {
     r.AddLabel("鹿野痛がる１:99999");
     r.AddLabel("HANYOU");
     r.AddLabel("区切りなし");
-    EXPECT_EQ(r.m_readedLabels, (std::vector<int32_t>{40, 99999})) << "HANYOU and labels without a number are not kept";
+    EXPECT_EQ(r.m_readedLabels, (std::vector<int32_t>{40, 99999}))
+        << "HANYOU and labels without a number are not kept";
 
     struct Case {
         const char* label;
@@ -36,7 +44,7 @@ TEST_F(ZnNovelReadedDataTest, IsReadedRules) {
         {"鹿野痛がる１:99999", false, false, false},  // never read, even once recorded
         {"区切りなし", false, false, false},
         {"HANYOU", false, false, false},
-        {"HANYOU", false, true, true},  // once the game is finished
+        {"HANYOU", false, true, true},   // once the game is finished
         {"まだ:41", true, false, true},  // all-skip makes everything read
         {"鹿野痛がる１:99999", true, false, true},
         {"区切りなし", true, false, true},
@@ -44,7 +52,8 @@ TEST_F(ZnNovelReadedDataTest, IsReadedRules) {
     for (const auto& c : cases) {
         s.m_bNovelAllSkip = c.allSkip;
         s.m_isClear = c.clear;
-        EXPECT_EQ(r.IsReaded(c.label), c.expect) << c.label << " allSkip=" << c.allSkip << " clear=" << c.clear;
+        EXPECT_EQ(r.IsReaded(c.label), c.expect)
+            << c.label << " allSkip=" << c.allSkip << " clear=" << c.clear;
     }
 }
 
@@ -66,12 +75,14 @@ TEST_F(ZnNovelReadedDataTest, SavesAndLoadsUnderItsKeyAndDropsDamagedEntries) {
     r.Load();
     EXPECT_EQ(r.m_readedLabels, (std::vector<int32_t>{3, 5}));
 
-    SaveStore::Get().Write(SaveStore::kDefaultFile, "zn_novel_readed", nlohmann::json::array({9, -4, 200000, 9, 12}));
+    SaveStore::Get().Write(SaveStore::kDefaultFile, "zn_novel_readed",
+                           nlohmann::json::array({9, -4, 200000, 9, 12}));
     r.Load();
     EXPECT_EQ(r.m_readedLabels, (std::vector<int32_t>{9, 12}));
     SaveStore::Get().Write(SaveStore::kDefaultFile, "zn_novel_readed", "not a list");
     r.Load();
-    EXPECT_EQ(r.m_readedLabels, (std::vector<int32_t>{9, 12})) << "a damaged value keeps what is there";
+    EXPECT_EQ(r.m_readedLabels, (std::vector<int32_t>{9, 12}))
+        << "a damaged value keeps what is there";
 }
 
 }  // namespace

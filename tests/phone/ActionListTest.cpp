@@ -2,11 +2,11 @@
 // fire block, finished work, one result per window, and the cabin's confirmation window.
 #include <map>
 
+#include "PhoneTestWorld.h"
 #include "data/TmpData.h"
 #include "phone/ActionListProc.h"
 #include "phone/CommonActionSoloWindow.h"
 #include "phone/DayalInput.h"
-#include "PhoneTestWorld.h"
 #include "widgets/CommonPopUpWindow.h"
 
 namespace {
@@ -17,14 +17,15 @@ using C = CharaDefine::CHARA_KIND;
 }  // namespace
 
 class ActionListTest : public PhoneTestWorld {
-protected:
+  protected:
     void SetUp() override {
         PhoneTestWorld::SetUp();
         for (int32_t k = 1; k < 9; ++k) game().SetActionEnable(static_cast<K>(k), false);
     }
     ActionListProc* Open(ActionListProc::ACTION_DISP_TYPE type) {
         game().SetActionDispType(type);
-        Object* o = Util::CreateWidgetObject(ActionListProc::RESOURCE, ActionListProc::OBJECT_NAME, true);
+        Object* o =
+            Util::CreateWidgetObject(ActionListProc::RESOURCE, ActionListProc::OBJECT_NAME, true);
         EXPECT_NE(o, nullptr);
         Frames(11);  // faded in
         return o ? o->GetComponent<ActionListProc>() : nullptr;
@@ -41,7 +42,11 @@ protected:
     }
     void Keys(ActionListProc* p, const std::string& keys) {
         for (char c : keys) {
-            const std::string name = c == '*' ? "Key11" : c == '#' ? "Key12" : c == '<' ? "Key13" : c == '!' ? "Key14" : std::string("Key") + c;
+            const std::string name = c == '*'   ? "Key11"
+                                     : c == '#' ? "Key12"
+                                     : c == '<' ? "Key13"
+                                     : c == '!' ? "Key14"
+                                                : std::string("Key") + c;
             Tap(&p->GetObject(), "Window/Dayal/Keys/" + name);
         }
     }
@@ -61,10 +66,18 @@ TEST_F(ActionListTest, PlatesTakeTheirRowsAfterTheEnabledActions) {
         {{K::DENWA_IMOUTO, K::KAIWA_SHIKANO}, {{K::DENWA_IMOUTO, 405}, {K::KAIWA_SHIKANO, -19}}},
         {{K::ACTION_TOTTE, K::ACTION_DOOR, K::ACTION_GAREKI}, {{K::ACTION_GAREKI, -19}}},
         {{K::DENWA_BANDOU, K::DENWA_AMANO, K::KAIWA_KAKOGAWA, K::ACTION_DOOR, K::ACTION_TOTTE},
-         {{K::DENWA_BANDOU, 405}, {K::DENWA_AMANO, 293}, {K::KAIWA_KAKOGAWA, -19}, {K::ACTION_DOOR, -131}}},
-        {{K::DENWA_IMOUTO, K::DENWA_BANDOU, K::DENWA_AMANO, K::KAIWA_SHIKANO, K::KAIWA_KAKOGAWA, K::ACTION_TOTTE},
-         {{K::DENWA_IMOUTO, 405}, {K::DENWA_BANDOU, 293}, {K::DENWA_AMANO, 181}, {K::KAIWA_SHIKANO, -19},
-          {K::KAIWA_KAKOGAWA, -131}, {K::ACTION_TOTTE, -243}}},
+         {{K::DENWA_BANDOU, 405},
+          {K::DENWA_AMANO, 293},
+          {K::KAIWA_KAKOGAWA, -19},
+          {K::ACTION_DOOR, -131}}},
+        {{K::DENWA_IMOUTO, K::DENWA_BANDOU, K::DENWA_AMANO, K::KAIWA_SHIKANO, K::KAIWA_KAKOGAWA,
+          K::ACTION_TOTTE},
+         {{K::DENWA_IMOUTO, 405},
+          {K::DENWA_BANDOU, 293},
+          {K::DENWA_AMANO, 181},
+          {K::KAIWA_SHIKANO, -19},
+          {K::KAIWA_KAKOGAWA, -131},
+          {K::ACTION_TOTTE, -243}}},
     };
     for (const Case& c : cases) {
         for (int32_t k = 1; k < 9; ++k) game().SetActionEnable(static_cast<K>(k), false);
@@ -121,7 +134,8 @@ TEST_F(ActionListTest, PlateTextsShowChanceTrustProgressAndTheUnknownName) {
 
 TEST_F(ActionListTest, DuringAFireTalksAndWorkAreBlockedButCallsGoThrough) {
     game().SetRoomCondition(ParamDef::ROOM_CONDITION::FIRE);
-    ActionListProc* p = OpenList({K::DENWA_AMANO, K::KAIWA_SHIKANO, K::KAIWA_KAKOGAWA, K::ACTION_TOTTE});
+    ActionListProc* p =
+        OpenList({K::DENWA_AMANO, K::KAIWA_SHIKANO, K::KAIWA_KAKOGAWA, K::ACTION_TOTTE});
     ASSERT_TRUE(p->m_isNoUseShortCutAction);
     for (K k : {K::KAIWA_SHIKANO, K::KAIWA_KAKOGAWA, K::ACTION_TOTTE}) {
         TapPlate(p, k);
@@ -131,7 +145,8 @@ TEST_F(ActionListTest, DuringAFireTalksAndWorkAreBlockedButCallsGoThrough) {
         EXPECT_EQ(p->GetResult(), R::NONE);
         Frames(12);
         Tap(&pop->m_NoBtn->GetObject());
-        ASSERT_GE(TicksUntil([&] { return PopUp() == nullptr; }, 60), 0) << "the window takes the pop-up down";
+        ASSERT_GE(TicksUntil([&] { return PopUp() == nullptr; }, 60), 0)
+            << "the window takes the pop-up down";
     }
     TapPlate(p, K::DENWA_AMANO);
     ASSERT_GE(TicksUntil([&] { return p->IsDone(); }, 30), 0);
@@ -167,7 +182,8 @@ TEST_F(ActionListTest, CloseEndsInTenFramesWithNoResult) {
     ActionListProc* p = Open(ActionListProc::ACTION_DISP_TYPE::ACTION_DENWA);
     Tap(&p->GetObject(), "Window/CloseBtn");
     EXPECT_TRUE(p->m_isClose);
-    EXPECT_EQ(TicksUntil([&] { return p->IsDone(); }, 30), 9) << "ten fade frames, one already run by the tap's release";
+    EXPECT_EQ(TicksUntil([&] { return p->IsDone(); }, 30), 9)
+        << "ten fade frames, one already run by the tap's release";
     EXPECT_EQ(p->GetResult(), R::NONE);
 }
 
@@ -247,15 +263,19 @@ TEST_F(ActionListTest, SwitchIsRememberedInTheRunRecord) {
 }
 
 TEST_F(ActionListTest, SoloWindowAnswersOnceAndTheFirstHandrailTeachesTheWork) {
-    Object* o = Util::CreateWidgetObject(CommonActionSoloWindow::RESOURCE, CommonActionSoloWindow::OBJECT_NAME, true);
+    Object* o = Util::CreateWidgetObject(CommonActionSoloWindow::RESOURCE,
+                                         CommonActionSoloWindow::OBJECT_NAME, true);
     ASSERT_NE(o, nullptr);
     auto* w = o->GetComponent<CommonActionSoloWindow>();
     w->SetUp(K::ACTION_TOTTE);
     EXPECT_TRUE(game().IsEventFlag(F::SYOKAI_HAND_RAIL));
     EXPECT_FALSE(w->m_actionPlate->m_button->m_interactable) << "the window's own buttons answer";
     w->OnTouch(1);
-    EXPECT_EQ(w->m_step, CommonActionSoloWindow::STEP::DISP_WAIT) << "no answer before the window is open";
-    ASSERT_GE(TicksUntil([&] { return w->m_step == CommonActionSoloWindow::STEP::TUTORIAL_WAIT; }, 30), 0);
+    EXPECT_EQ(w->m_step, CommonActionSoloWindow::STEP::DISP_WAIT)
+        << "no answer before the window is open";
+    ASSERT_GE(
+        TicksUntil([&] { return w->m_step == CommonActionSoloWindow::STEP::TUTORIAL_WAIT; }, 30),
+        0);
     EXPECT_FALSE(FinishNovel().empty());
     Frames(1);
     ASSERT_EQ(w->m_step, CommonActionSoloWindow::STEP::IDLE);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../widgets/WidgetTestWorld.h"
 #include "data/GameData.h"
 #include "novel/ZnNovelMain.h"
 #include "phone/PhoneScreensBoot.h"
@@ -19,10 +20,9 @@
 #include "platform/vn/VnEngine.h"
 #include "scenes/GameBoot.h"
 #include "util/Util.h"
-#include "../widgets/WidgetTestWorld.h"
 
 class PhoneTestWorld : public WidgetTestWorld {
-protected:
+  protected:
     void SetUp() override {
         ticksUntilLimit = 3000;
         WidgetTestWorld::SetUp();

@@ -21,18 +21,22 @@ using RC = ParamDef::ROOM_CONDITION;
 }  // namespace
 
 class StatusDisplayTest : public PhoneTestWorld {
-protected:
+  protected:
     PlayerParamDisp* OpenGages() {
-        Object* o = Util::CreateWidgetObject(PlayerParamDisp::RESOURCE, PlayerParamDisp::OBJECT_NAME, true);
+        Object* o =
+            Util::CreateWidgetObject(PlayerParamDisp::RESOURCE, PlayerParamDisp::OBJECT_NAME, true);
         EXPECT_NE(o, nullptr);
         return o ? o->GetComponent<PlayerParamDisp>() : nullptr;
     }
     StatusBarDisp* OpenBar() {
-        Object* o = Util::CreateWidgetObject(StatusBarDisp::RESOURCE, StatusBarDisp::OBJECT_NAME, true);
+        Object* o =
+            Util::CreateWidgetObject(StatusBarDisp::RESOURCE, StatusBarDisp::OBJECT_NAME, true);
         EXPECT_NE(o, nullptr);
         return o ? o->GetComponent<StatusBarDisp>() : nullptr;
     }
-    static float GageY(PlayerParamDisp* d, int32_t i) { return d->m_GageObj[static_cast<size_t>(i)].obj->GetTransform().localPosition.y; }
+    static float GageY(PlayerParamDisp* d, int32_t i) {
+        return d->m_GageObj[static_cast<size_t>(i)].obj->GetTransform().localPosition.y;
+    }
 };
 
 TEST_F(StatusDisplayTest, GaugesSlideInElevenFramesAndAShowDuringAHideWaits) {
@@ -173,7 +177,10 @@ TEST_F(StatusDisplayTest, ConditionIconsPackFromTheFirstPlace) {
         std::vector<std::string> sprites;
     };
     const std::vector<Case> cases = {
-        {true, RC::FIRE, true, {"images/ui/joutai_taityou", "images/ui/joutai_kaji", "images/ui/joutai_kehai"}},
+        {true,
+         RC::FIRE,
+         true,
+         {"images/ui/joutai_taityou", "images/ui/joutai_kaji", "images/ui/joutai_kehai"}},
         {false, RC::NONE, true, {"images/ui/joutai_kehai"}},
         {false, RC::FLOOD, false, {"images/ui/joutai_shinsui"}},
         {false, RC::NONE, false, {}},
@@ -263,7 +270,8 @@ TEST_F(StatusDisplayTest, OverlayOpensWithTheGaugesAndClosesOnceBothHaveFinished
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->GetObject().GetName(), "PlayerParamOnlyCanvas");
     EXPECT_EQ(p->m_step, CommonPlayerParamOnlyDispProc::STEP::STEP_INIT_WAIT);
-    const int toIdle = TicksUntil([&] { return p->m_step == CommonPlayerParamOnlyDispProc::STEP::STEP_IDLE; }, 60);
+    const int toIdle =
+        TicksUntil([&] { return p->m_step == CommonPlayerParamOnlyDispProc::STEP::STEP_IDLE; }, 60);
     ASSERT_GT(toIdle, 0);
     EXPECT_EQ(p->m_paramDisp->m_status, S::DISP);
     Tap(&p->GetObject(), "Window/CloseBtn");

@@ -14,7 +14,7 @@ using SS = SumahoCanvasProc::STATUS;
 using SP = SumahoCanvasProc::STEP;
 
 class SumahoCanvasTest : public ElMainProcWorld {
-protected:
+  protected:
     void SetUp() override {
         ElMainProcWorld::SetUp();
         AfterFirstCall();
@@ -43,7 +43,10 @@ TEST_F(SumahoCanvasTest, StoryLocksKeepThePhoneDownAndSayWhy) {
         {"flood before Shikano", {Fl::TAIHUU_FLOOD_START}, {}, 3},
         {"after the typhoon", {Fl::TAIHUU_END}, {}, 4},
         {"fire before Shikano", {Fl::KAJI_START}, {}, 6},
-        {"sprinkler on", {Fl::KAJI_START, Fl::KAJI_START_SHIKANO_KAIWA, Fl::KAJI_SPRINKRER_ON}, {}, 4},
+        {"sprinkler on",
+         {Fl::KAJI_START, Fl::KAJI_START_SHIKANO_KAIWA, Fl::KAJI_SPRINKRER_ON},
+         {},
+         4},
         {"the mother's death", {Fl::MOTHER_DEATH_WAIT_SHIKANO}, {}, 8},
         {"Kakogawa's small talk", {Fl::KAKOGAWA_ZATUDAN_START}, {}, 9},
         {"Shikano's last words", {Fl::SHIKANO_DEATH_KAIWA}, {}, 6},
@@ -62,7 +65,8 @@ TEST_F(SumahoCanvasTest, StoryLocksKeepThePhoneDownAndSayWhy) {
 TEST_F(SumahoCanvasTest, ALockLineIsSpokenWithTouchesLockedAndTheShortcutStaysSilent) {
     Game().SetEventFlag(F::TAIHUU_FLOOD_START, true);
     Phone().OnTouchOpenButtonAuto();
-    EXPECT_EQ(Phone().m_step, SP::NONE) << "the turn-start opening says nothing in a locked situation";
+    EXPECT_EQ(Phone().m_step, SP::NONE)
+        << "the turn-start opening says nothing in a locked situation";
     EXPECT_FALSE(TouchLocked());
     lines.clear();
     Phone().OnTouchOpenButton(true);
@@ -180,7 +184,8 @@ TEST_F(SumahoCanvasTest, CentreIconsAreAPictureOnFileForEveryCabinAndBodyConditi
             Phone().StatusBarUpdate();
             for (const Image* img : {Phone().m_RoomConditionImg, Phone().m_PlayerConditionImg}) {
                 ASSERT_FALSE(img->m_sprite.empty());
-                EXPECT_TRUE(std::filesystem::exists(std::string(SHINDO7_DEFAULT_ASSETS_DIR) + "/" + img->m_sprite + ".png"))
+                EXPECT_TRUE(std::filesystem::exists(std::string(SHINDO7_DEFAULT_ASSETS_DIR) + "/" +
+                                                    img->m_sprite + ".png"))
                     << img->m_sprite;
                 EXPECT_EQ(img->m_color.r, 1.0f) << "drawn untinted";
             }

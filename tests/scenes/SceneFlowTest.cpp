@@ -2,7 +2,6 @@
 // scene and of the card, the music fade, the stage record, the loading overlay's rule, a stage
 // whose scene is not in the build, and the card's day.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -29,11 +28,11 @@ using LS = CommonSceneLoader::STEP;
 // has gone. Counts its frames until then.
 class FirstStepDriver : public Component {
     SHINDO7_COMPONENT(FirstStepDriver)
-public:
+  public:
     int m_nWaitFrames = 0;
     bool m_isStarted = false;
 
-protected:
+  protected:
     void Update() override {
         if (m_isStarted) return;
         ++m_nWaitFrames;
@@ -42,7 +41,7 @@ protected:
 };
 
 class SceneFlowTest : public WidgetTestWorld {
-protected:
+  protected:
     void SetUp() override {
         WidgetTestWorld::SetUp();
         audio->SetClipLength("audio/bgm/loop5", 5.0);
@@ -71,7 +70,9 @@ protected:
         return o ? o->GetComponent<CommonSceneLoader>() : nullptr;
     }
     GameData& Game() { return *Util::GetGameData(); }
-    bool BgmPlaying() { return SoundManager::Get()->GetAudioSouce(SoundManager::SOUCE_TYPE::BGM)->IsPlaying(); }
+    bool BgmPlaying() {
+        return SoundManager::Get()->GetAudioSouce(SoundManager::SOUCE_TYPE::BGM)->IsPlaying();
+    }
 };
 
 TEST_F(SceneFlowTest, ATransitionDarkensHoldsLoadsAndFadesInOnExactFrames) {
@@ -137,7 +138,8 @@ TEST_F(SceneFlowTest, TheStageIsRecordedWhenItsSceneLoadsBeforeAnythingIsSaved) 
     EXPECT_EQ(world().GetSceneName(), "ZN_Novel");
     EXPECT_EQ(Game().LoadNowScene(), SCENE::ELEVATOR);
     GameData saved;
-    saved.Load(SaveManager::GetSlotName(SaveManager::SAVE_KIND::GAME, SaveManager::SAVE_SLOT::SLOT_00));
+    saved.Load(
+        SaveManager::GetSlotName(SaveManager::SAVE_KIND::GAME, SaveManager::SAVE_SLOT::SLOT_00));
     EXPECT_EQ(saved.LoadNowScene(), SCENE::TITLE) << "the loader records, it does not save";
 }
 
@@ -151,7 +153,7 @@ struct OverlayCase {
 TEST_F(SceneFlowTest, TheLoadingOverlayShowsOnlyOnTheLongLoadsOfTheElevator) {
     using PS = GameData::PLAY_STATUS;
     const OverlayCase cases[] = {
-        {"title", SCENE::ELEVATOR, PS::AFTER_QWAKE, true},   // continuing a run saved in it
+        {"title", SCENE::ELEVATOR, PS::AFTER_QWAKE, true},    // continuing a run saved in it
         {"office", SCENE::ELEVATOR, PS::BEFORE_QWAKE, true},  // the first entry of a run
         {"office", SCENE::ELEVATOR, PS::YUME_NO_NAKA, false},
         {"Result", SCENE::ELEVATOR, PS::AFTER_QWAKE, false},  // continuing after a death
@@ -183,8 +185,8 @@ TEST_F(SceneFlowTest, AStageNotInThisBuildStaysBlackAndBusyWithItsRecordAndSaysS
     StartIn("title");
     // A build without the ending's scene: the game's prefabs and pictures, no scene layouts.
     const std::filesystem::path assets = world().GetResources().GetAssetsDir();
-    const std::filesystem::path trimmed =
-        std::filesystem::temp_directory_path() / ("shindo7-no-scenes-" + std::to_string(::getpid()));
+    const std::filesystem::path trimmed = std::filesystem::temp_directory_path() /
+                                          ("shindo7-no-scenes-" + std::to_string(::getpid()));
     std::filesystem::remove_all(trimmed);
     std::filesystem::create_directories(trimmed);
     for (const char* part : {"prefab", "images"}) {
@@ -226,9 +228,10 @@ TEST_F(SceneFlowTest, AStageNumberOutsideTheTableLoadsAndRecordsTheTitle) {
 // ---- the day card
 
 class DaysTitleCanvasTest : public WidgetTestWorld {
-protected:
+  protected:
     CommonDaysTitleCanvas* Create() {
-        Object* o = Util::CreateWidgetObject(CommonDaysTitleCanvas::RESOURCE, CommonDaysTitleCanvas::OBJECT_NAME, true);
+        Object* o = Util::CreateWidgetObject(CommonDaysTitleCanvas::RESOURCE,
+                                             CommonDaysTitleCanvas::OBJECT_NAME, true);
         return o ? o->GetComponent<CommonDaysTitleCanvas>() : nullptr;
     }
     static float Alpha(const CommonImgAlphaDisp* f) {
@@ -261,7 +264,8 @@ TEST_F(DaysTitleCanvasTest, TheCardRunsBlackInPauseTextInShowOutPauseBlackOutIn4
     // and a pause ends on the frame its count exceeds the pause, which starts the next fade.
     EXPECT_EQ(blackEnd, 60 + 1);
     EXPECT_EQ(textFirstShown, 61 + 61);
-    EXPECT_EQ(textFull, 1 + 1 + 120) << "fully shown from the end of its fade to the start of the next";
+    EXPECT_EQ(textFull, 1 + 1 + 120)
+        << "fully shown from the end of its fade to the start of the next";
     // 60 black, 1, 61 pause, 59 text in, 1, 121 shown, 59 text out, 1, 61 pause, 59 black out, 1.
     EXPECT_EQ(done, 484);
     EXPECT_FALSE(textBeforeBlack);

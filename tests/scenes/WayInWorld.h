@@ -18,8 +18,8 @@
 #include "platform/engine/Ui.h"
 #include "platform/vn/VnEngine.h"
 #include "platform/vn/VnLibrary.h"
-#include "util/GameContext.h"
 #include "scenes/GameBoot.h"
+#include "util/GameContext.h"
 #include "util/Util.h"
 
 class OfficeStandIn : public Component {

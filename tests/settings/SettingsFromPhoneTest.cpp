@@ -143,10 +143,12 @@ TEST_F(SettingsFromPhoneTest, SuspendingLeavesForTheTitleWithoutWritingASave) {
     // The pop-up closes, the loader darkens the screen and opens the title.
     UntilTrue([this] {
         const Object* o = W().FindWithTag(CommonSceneLoader::TAG);
-        return o != nullptr && o->GetComponent<CommonSceneLoader>()->m_step == CommonSceneLoader::STEP::IDLE;
+        return o != nullptr &&
+               o->GetComponent<CommonSceneLoader>()->m_step == CommonSceneLoader::STEP::IDLE;
     });
-    EXPECT_EQ(W().FindWithTag(CommonSceneLoader::TAG)->GetComponent<CommonSceneLoader>()->m_nextScene,
-              CommonSceneLoader::SCENE::TITLE);
+    EXPECT_EQ(
+        W().FindWithTag(CommonSceneLoader::TAG)->GetComponent<CommonSceneLoader>()->m_nextScene,
+        CommonSceneLoader::SCENE::TITLE);
     Ticks(400);
     EXPECT_EQ(W().GetSceneName(), "title");
     EXPECT_EQ(W().Find("GameMainObj"), nullptr) << "the elevator's main object is gone";
@@ -257,7 +259,8 @@ TEST_F(SettingsFromPhoneTest, TheBrightnessSettingLightsTheCabinThroughThePlayer
     const Light* light = lightObj->GetComponent<Light>();
     ASSERT_NE(light, nullptr);
     const SettingData& settings = *Util::GetSettingData();
-    EXPECT_FLOAT_EQ(light->m_intensity, CameraSetting::GetIntensity(settings.GetDispBrightnessRatio(), false));
+    EXPECT_FLOAT_EQ(light->m_intensity,
+                    CameraSetting::GetIntensity(settings.GetDispBrightnessRatio(), false));
     Util::GetSettingData()->m_BrightressNum = 15;
     CameraSetting::SetUpBrightnessAll(W());
     EXPECT_NEAR(light->m_intensity, 3.77f, 1e-3f);

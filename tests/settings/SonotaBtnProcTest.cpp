@@ -120,7 +120,8 @@ TEST_F(SonotaBtnProcTest, TheNotebookOpensAboveTheMenuAndClosingItReturnsToTheMe
     menu->ActiveSet();
     UntilIdle();
     EXPECT_FLOAT_EQ(menu->m_tetyouAttIcon->m_img->m_color.a, 1.0f) << "a new word lights the mark";
-    EXPECT_NEAR(menu->m_tetyouAttIcon->m_img->m_color.g, 0x45 / 255.0f, 1e-3f) << "in its layout's red, not white";
+    EXPECT_NEAR(menu->m_tetyouAttIcon->m_img->m_color.g, 0x45 / 255.0f, 1e-3f)
+        << "in its layout's red, not white";
     EXPECT_FALSE(menu->m_tetyouAttIcon->m_img->m_sprite.empty()) << "a round badge, not a square";
     Tap(Btn("TetyouBtn"));
     ASSERT_EQ(menu->m_status, S::TETYOU_WAIT);

@@ -16,7 +16,7 @@ using J = SkillGameData::SORT_JOUKYOU;
 using ST = SkillPlateDisp::STATUS;
 
 class SkillScreenTest : public PhoneTestWorld {
-protected:
+  protected:
     SkillMasterData savedMaster;
     void SetUp() override {
         PhoneTestWorld::SetUp();
@@ -67,14 +67,17 @@ protected:
     Vec2 finger;
     void FingerDown(SkillPlateDisp* plate) {
         finger = world().GetUi().GetWorldRect(plate->GetObject()).Center();
-        world().GetInput().QueueTouch(1, Input::Phase::Began, world().GetScreen().LayoutToScreen(finger));
+        world().GetInput().QueueTouch(1, Input::Phase::Began,
+                                      world().GetScreen().LayoutToScreen(finger));
     }
     void FingerMove(Vec2 by) {
         finger = finger + by;
-        world().GetInput().QueueTouch(1, Input::Phase::Moved, world().GetScreen().LayoutToScreen(finger));
+        world().GetInput().QueueTouch(1, Input::Phase::Moved,
+                                      world().GetScreen().LayoutToScreen(finger));
     }
     void FingerUp() {
-        world().GetInput().QueueTouch(1, Input::Phase::Ended, world().GetScreen().LayoutToScreen(finger));
+        world().GetInput().QueueTouch(1, Input::Phase::Ended,
+                                      world().GetScreen().LayoutToScreen(finger));
     }
 };
 
@@ -140,7 +143,9 @@ TEST_F(SkillScreenTest, LearningSpendsTheCostsAndTheMadaFilterHidesThePlate) {
     EXPECT_TRUE(Skills().IsExistSkill(0));
     EXPECT_EQ(Skills().GetExistSkillPoint(TYPE::TYPE_MEDICAL), 15);
     EXPECT_EQ(Skills().GetExistSkillPoint(TYPE::TYPE_LUCKY), 0);
-    ASSERT_GE(TicksUntil([&] { return p->m_GetWindow->m_step == SkillGetWindowDisp::STEP::IDLE; }, 120), 0);
+    ASSERT_GE(
+        TicksUntil([&] { return p->m_GetWindow->m_step == SkillGetWindowDisp::STEP::IDLE; }, 120),
+        0);
     EXPECT_EQ(p->m_GetWindow->m_NameText->GetText(), "技0");
     EXPECT_EQ(p->FindPlate(0)->m_interavtable, SkillPlateDisp::INTERACTABLE::OFF);
     Tap(&p->m_GetWindow->GetObject(), "Window/CloseBtn");
@@ -158,7 +163,8 @@ TEST_F(SkillScreenTest, LearnButtonOnALearntOrTooDearSkillOnlyExplains) {
         int32_t id;
         const char* text;
     };
-    for (const Case& c : {Case{3, "既に獲得しています。"}, Case{2, "ポイントが不足しているため、獲得できません。"}}) {
+    for (const Case& c : {Case{3, "既に獲得しています。"},
+                          Case{2, "ポイントが不足しているため、獲得できません。"}}) {
         p->FindPlate(c.id)->SetSelectFlag(1);
         Frames(1);
         ASSERT_EQ(p->m_selectNo, c.id);
@@ -187,11 +193,21 @@ TEST_F(SkillScreenTest, SelectionLightSlidesAcrossThePlateFrameByFrame) {
         float alpha;
     };
     const Case cases[] = {
-        {0, -270, 0},     {1, -270, 0},       {2, -265, 0},  // one step every second frame; not faded in yet
-        {4, -260, 0.1f},  {18, -225, 0.8f},   {20, -220, 0.8f},  // rises to 0.8 and holds there
-        {196, 220, 0.8f}, {198, 225, 0.7f},   {210, 255, 0.1f},  // past 220 it fades
-        {212, -300, 0},                                          // reaching 260: gone, and back
-        {214, -295, 0},   {228, -260, 0.1f},  {242, -225, 0.8f}, {436, -300, 0},
+        {0, -270, 0},
+        {1, -270, 0},
+        {2, -265, 0},  // one step every second frame; not
+                       // faded in yet
+        {4, -260, 0.1f},
+        {18, -225, 0.8f},
+        {20, -220, 0.8f},  // rises to 0.8 and holds there
+        {196, 220, 0.8f},
+        {198, 225, 0.7f},
+        {210, 255, 0.1f},  // past 220 it fades
+        {212, -300, 0},    // reaching 260: gone, and back
+        {214, -295, 0},
+        {228, -260, 0.1f},
+        {242, -225, 0.8f},
+        {436, -300, 0},
     };
     int at = 0;
     for (const Case& c : cases) {
@@ -247,7 +263,8 @@ TEST_F(SkillScreenTest, HoldingALearnablePlateFillsItsGaugeThenOffersThatSkill) 
     FingerUp();
     Answer(true);
     ASSERT_GE(TicksUntil([&] { return p->m_step == SkillDispProc::STEP::SKILL_GET; }, 5), 0);
-    EXPECT_EQ(Skills().GetMySkillData(), std::vector<int32_t>{1}) << "the skill held, not the one selected before";
+    EXPECT_EQ(Skills().GetMySkillData(), std::vector<int32_t>{1})
+        << "the skill held, not the one selected before";
     EXPECT_EQ(Skills().GetExistSkillPoint(TYPE::TYPE_LUCKY), 10);
     EXPECT_EQ(Skills().GetExistSkillPoint(TYPE::TYPE_MEDICAL), 45);
 }
@@ -274,7 +291,8 @@ TEST_F(SkillScreenTest, APressThatEndsEarlyEmptiesTheGaugeAndLearnsNothing) {
         EXPECT_EQ(PopUp(), nullptr);
         if (slide) FingerUp();
         Frames(2);
-        EXPECT_EQ(CountPlays("audio/se/select"), 1) << "selected once as the gauge appeared; letting go is no tap";
+        EXPECT_EQ(CountPlays("audio/se/select"), 1)
+            << "selected once as the gauge appeared; letting go is no tap";
         EXPECT_TRUE(Skills().GetMySkillData().empty());
         EXPECT_EQ(PopUp(), nullptr);
         p->GetObject().Destroy();
@@ -290,7 +308,8 @@ TEST_F(SkillScreenTest, HoldingAPlateThatCannotBeLearntExplainsWithoutAGauge) {
         int32_t id;
         const char* text;
     };
-    for (const Case& c : {Case{3, "既に獲得しています。"}, Case{2, "ポイントが不足しているため、獲得できません。"}}) {
+    for (const Case& c : {Case{3, "既に獲得しています。"},
+                          Case{2, "ポイントが不足しているため、獲得できません。"}}) {
         SkillPlateDisp* plate = p->FindPlate(c.id);
         FingerDown(plate);
         Frames(SkillPlateDisp::PRESS_START_TIME);

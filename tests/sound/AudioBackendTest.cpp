@@ -25,8 +25,8 @@ void Put64(std::string& s, uint64_t v) {
 std::string Wav(uint32_t rate, uint32_t dataBytes, bool extraChunk = false, uint32_t claimed = 0) {
     std::string fmt = "fmt ";
     Put32(fmt, 16);
-    Put16(fmt, 1);         // PCM
-    Put16(fmt, 1);         // mono
+    Put16(fmt, 1);  // PCM
+    Put16(fmt, 1);  // mono
     Put32(fmt, rate);
     Put32(fmt, rate * 2);  // byte rate
     Put16(fmt, 2);
@@ -64,7 +64,8 @@ std::string VorbisOgg(uint32_t rate, uint64_t samples) {
     id += static_cast<char>(2);
     Put32(id, rate);
     id += std::string(14, '\0');
-    return OggPage(7, 0, id) + OggPage(9, 999, "other stream") + OggPage(7, samples, std::string(20, 'a'));
+    return OggPage(7, 0, id) + OggPage(9, 999, "other stream") +
+           OggPage(7, samples, std::string(20, 'a'));
 }
 
 TEST(AudioClipInfoTest, WavLengthFromItsHeader) {
@@ -77,8 +78,9 @@ TEST(AudioClipInfoTest, WavLengthFromItsHeader) {
 TEST(AudioClipInfoTest, BrokenOrForeignFilesHaveNoLength) {
     const std::string good = Wav(8000, 100);
     std::string zeroRate = Wav(0, 100);
-    for (const std::string& bad : {std::string(), std::string("RIFF"), good.substr(0, 30), zeroRate,
-                                   std::string("OggS") + std::string(40, '\0'), std::string(64, '\xff')}) {
+    for (const std::string& bad :
+         {std::string(), std::string("RIFF"), good.substr(0, 30), zeroRate,
+          std::string("OggS") + std::string(40, '\0'), std::string(64, '\xff')}) {
         EXPECT_FALSE(AudioClipInfo::WavLengthSeconds(bad).has_value());
         EXPECT_FALSE(AudioClipInfo::OggLengthSeconds(bad).has_value());
     }
@@ -94,27 +96,29 @@ TEST(AudioBackendTest, ResourceNamesMustStayInsideTheAudioFolder) {
     for (const char* ok : {"audio/se/select", "audio/voice/kakogawa/scene01/voice_kakogawa_1_07"}) {
         EXPECT_TRUE(AudioBackend::IsSafeResourceName(ok)) << ok;
     }
-    for (const char* bad : {"", "/etc/passwd", "audio/se/../../../secret", "audio//se", "audio/se/", "audio\\se\\x",
-                            "audio/./se"}) {
+    for (const char* bad : {"", "/etc/passwd", "audio/se/../../../secret", "audio//se", "audio/se/",
+                            "audio\\se\\x", "audio/./se"}) {
         EXPECT_FALSE(AudioBackend::IsSafeResourceName(bad)) << bad;
     }
 }
 
 class NullAudioBackendTest : public ::testing::Test {
-protected:
+  protected:
     int64_t frame = 0;
     std::filesystem::path dir;
     std::unique_ptr<NullAudioBackend> audio;
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("shindo7_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() /
+            ("shindo7_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir / "audio/bgm");
         std::ofstream(dir / "audio/bgm/two.wav", std::ios::binary) << Wav(8000, 32000);
         std::ofstream(dir / "audio/bgm/three.ogg", std::ios::binary) << VorbisOgg(44100, 44100 * 3);
         std::ofstream(dir / "secret.wav", std::ios::binary) << Wav(8000, 8000);
         const std::string assets = dir.string();
-        audio = std::make_unique<NullAudioBackend>([this] { return frame; }, [assets] { return assets; });
+        audio = std::make_unique<NullAudioBackend>([this] { return frame; },
+                                                   [assets] { return assets; });
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 };

@@ -8,7 +8,7 @@ namespace {
 using T = SoundManager::SOUCE_TYPE;
 
 class SoundManagerTest : public WidgetTestWorld {
-protected:
+  protected:
     SoundManager* sm = nullptr;
     void SetUp() override {
         WidgetTestWorld::SetUp();
@@ -51,7 +51,7 @@ TEST_F(SoundManagerTest, FirstStartSavesTheDefaultVolumesAndOneObjectServesEvery
 TEST_F(SoundManagerTest, SavedVolumesAreReadBackAndKeptInRange) {
     SaveStore& s = SaveStore::Get();
     s.Write(SaveStore::kDefaultFile, "VOLUME_SETTING_0", 0.25);
-    s.Write(SaveStore::kDefaultFile, "VOLUME_SETTING_1", 7.5);   // a damaged save
+    s.Write(SaveStore::kDefaultFile, "VOLUME_SETTING_1", 7.5);  // a damaged save
     s.Write(SaveStore::kDefaultFile, "VOLUME_SETTING_2", -3.0);
     s.Write(SaveStore::kDefaultFile, "VOLUME_SETTING_3", "loud");
     EXPECT_FLOAT_EQ(Sm().GetVolume(T::BGM), 0.25f);
@@ -80,7 +80,8 @@ struct SelectCase {
     int secondAt;  // frames after the first "select"
     int expectedPlays;
 };
-class SelectThrottleTest : public SoundManagerTest, public ::testing::WithParamInterface<SelectCase> {};
+class SelectThrottleTest : public SoundManagerTest,
+                           public ::testing::WithParamInterface<SelectCase> {};
 
 TEST_P(SelectThrottleTest, SelectSoundsAtMostOnceIn20Frames) {
     Sm().PlaySE("select");

@@ -34,7 +34,9 @@ struct MainScene {
     bool marksLast = true;  // skipping stops at its last line (SetLastMessage right before it)
 };
 
-std::string Opening(int32_t n) { return NovelDef::GetNovelLavel(NOVEL_TYPE::OPENING, n); }
+std::string Opening(int32_t n) {
+    return NovelDef::GetNovelLavel(NOVEL_TYPE::OPENING, n);
+}
 
 // Every label this part of the story owns, built the way the game builds them.
 const std::vector<MainScene>& MainScenes() {
@@ -43,7 +45,8 @@ const std::vector<MainScene>& MainScenes() {
         // fire, the mother's death, Shikano's death, the dying phone and the rescue.
         const std::set<int32_t> turningPoints = {20, 24, 37, 42, 43, 44, 50, 51, 52, 54};
         // Scenes that play again and again keep no stop mark: a reader skipping them wants on.
-        const std::set<std::string> repeated = {NovelDef::GetNovelLavel(NOVEL_TYPE::ETC, 0), Opening(22)};
+        const std::set<std::string> repeated = {NovelDef::GetNovelLavel(NOVEL_TYPE::ETC, 0),
+                                                Opening(22)};
 
         std::vector<MainScene> out;
         auto add = [&](const std::string& label, int32_t minLines, bool marksLast) {
@@ -54,15 +57,19 @@ const std::vector<MainScene>& MainScenes() {
         for (int32_t n : {61, 62, 66, 68, 69, 70}) opening.push_back(n);
         for (int32_t n : opening) add(Opening(n), turningPoints.count(n) ? 15 : 6, true);
         for (int32_t n = 0; n <= 6; ++n) add(NovelDef::GetNovelLavel(NOVEL_TYPE::ETC, n), 6, true);
-        for (int32_t n = 0; n <= 2; ++n) add(NovelDef::GetNovelLavel(NOVEL_TYPE::DENWA_119, n), 6, true);
-        for (int32_t n = 0; n <= 28; ++n) add(NovelDef::GetNovelLavel(NOVEL_TYPE::TUTORIAL, n), 6, true);
+        for (int32_t n = 0; n <= 2; ++n)
+            add(NovelDef::GetNovelLavel(NOVEL_TYPE::DENWA_119, n), 6, true);
+        for (int32_t n = 0; n <= 28; ++n)
+            add(NovelDef::GetNovelLavel(NOVEL_TYPE::TUTORIAL, n), 6, true);
         // Her cries of pain are never counted as read, so they never stop a skip either.
-        for (int32_t n = 0; n <= 3; ++n) add(NovelDef::GetNovelLavel(NOVEL_TYPE::SHIKANO_ITAI, n), 6, false);
+        for (int32_t n = 0; n <= 3; ++n)
+            add(NovelDef::GetNovelLavel(NOVEL_TYPE::SHIKANO_ITAI, n), 6, false);
         for (int32_t n = 0; n <= 16; ++n) {
             add(NovelDef::GetNovelLavel(NOVEL_TYPE::BATTERY_ZERO_COMMENT, n), 6, true);
         }
-        for (const char* l : {"鹿野痛がった後に話しかけた１:5905", "鹿野痛がった後に話しかけた２:5906",
-                              "鹿野痛がった後に話しかけた３:5907"}) {
+        for (const char* l :
+             {"鹿野痛がった後に話しかけた１:5905", "鹿野痛がった後に話しかけた２:5906",
+              "鹿野痛がった後に話しかけた３:5907"}) {
             add(l, 6, true);
         }
         // Calling out to her after her death cycles through five scenes, as the game asks for them.
@@ -75,7 +82,8 @@ const std::vector<MainScene>& MainScenes() {
 
 bool IsMainLabel(const std::string& label) {
     const auto& all = MainScenes();
-    return std::any_of(all.begin(), all.end(), [&](const MainScene& s) { return s.label == label; });
+    return std::any_of(all.begin(), all.end(),
+                       [&](const MainScene& s) { return s.label == label; });
 }
 
 using story::Call;
@@ -83,23 +91,26 @@ using story::Library;
 using story::Playthrough;
 
 class MainStoryTest : public ::testing::Test {
-protected:
+  protected:
     // The novel player's own table of commands, with the defaults it gives empty arguments.
     static const std::vector<story::Command>& Commands() {
         static const std::vector<story::Command> commands = [] {
             std::vector<story::Command> out;
-            for (const auto& c : ZnNovelMain::GetCommandTable()) out.push_back({c.name, c.default3, c.default4});
+            for (const auto& c : ZnNovelMain::GetCommandTable())
+                out.push_back({c.name, c.default3, c.default4});
             return out;
         }();
         return commands;
     }
-    static Playthrough Play(const std::string& label, const std::map<std::string, VnValue>& params = {}) {
+    static Playthrough Play(const std::string& label,
+                            const std::map<std::string, VnValue>& params = {}) {
         return story::Play(label, Commands(), 0, params);
     }
 
     static std::vector<std::filesystem::path> MainFiles() {
         std::vector<std::filesystem::path> files;
-        for (const auto& e : std::filesystem::recursive_directory_iterator(kScenarioDir + "/main")) {
+        for (const auto& e :
+             std::filesystem::recursive_directory_iterator(kScenarioDir + "/main")) {
             if (e.is_regular_file() && e.path().extension() == ".txt") files.push_back(e.path());
         }
         std::sort(files.begin(), files.end());
@@ -132,7 +143,8 @@ TEST_F(MainStoryTest, EveryLabelPlaysAWholeSceneOfRealLines) {
         EXPECT_FALSE(p.offeredChoice) << "the main line asks no questions; the conversations do";
         EXPECT_GE(static_cast<int32_t>(p.lines.size()), s.minLines);
         for (const std::string& line : p.lines) {
-            const std::string text = line.substr(line.find(':') == std::string::npos ? 0 : line.find(':') + 1);
+            const std::string text =
+                line.substr(line.find(':') == std::string::npos ? 0 : line.find(':') + 1);
             EXPECT_FALSE(text.empty()) << "an empty message: a parameter the game did not set";
         }
     }
@@ -142,12 +154,14 @@ TEST_F(MainStoryTest, EveryMainSheetSceneIsOneTheGameAsksFor) {
     // A scene under a misspelt label (a half-width digit, a missing colon) would never play.
     for (const auto& scene : Library().GetScenes()) {
         if (scene->m_loc.file.rfind(kMainPrefix, 0) != 0) continue;
-        EXPECT_TRUE(IsMainLabel(scene->m_label)) << scene->m_loc.ToString() << ": " << scene->m_label;
+        EXPECT_TRUE(IsMainLabel(scene->m_label))
+            << scene->m_loc.ToString() << ": " << scene->m_label;
     }
 }
 
 TEST_F(MainStoryTest, NoPlaceholderText) {
-    const std::vector<std::string> banned = {"TODO", "FIXME", "仮", "テスト", "ダミー", "lorem", "ipsum"};
+    const std::vector<std::string> banned = {"TODO",   "FIXME", "仮",   "テスト",
+                                             "ダミー", "lorem", "ipsum"};
     for (const auto& path : MainFiles()) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream ss;
@@ -160,7 +174,8 @@ TEST_F(MainStoryTest, NoPlaceholderText) {
             std::string w = word;
             std::transform(w.begin(), w.end(), w.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            EXPECT_EQ(lower.find(w), std::string::npos) << path.filename() << " contains \"" << word << "\"";
+            EXPECT_EQ(lower.find(w), std::string::npos)
+                << path.filename() << " contains \"" << word << "\"";
         }
     }
 }
@@ -187,32 +202,41 @@ TEST_F(MainStoryTest, SkippingStopsAtTheLastLineOfEachStoryScene) {
 
 bool IsDecimal(const std::string& s, int32_t lo, int32_t hi) {
     if (s.empty() || s.size() > 6) return false;
-    if (!std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); })) return false;
+    if (!std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return false;
     const int32_t n = std::stoi(s);
     return n >= lo && n <= hi;
 }
 
-bool OnOff(const std::string& s) { return s == "on" || s == "off"; }
+bool OnOff(const std::string& s) {
+    return s == "on" || s == "off";
+}
 
 // Why a call would do nothing, or the wrong thing, in the game; empty when it is sound.
 std::string CallFault(const Call& c) {
-    static const std::set<std::string> music = {"haikou", "hirahira", "taihuu_00", "taihuu_01", "kaji",
-                                                "tozashita_kokoro", "off"};
+    static const std::set<std::string> music = {
+        "haikou", "hirahira", "taihuu_00", "taihuu_01", "kaji", "tozashita_kokoro", "off"};
     static const std::set<std::string> noArgs = {
-        "SetLastMessage",     "DenpaDispOn",         "StatusBarUpdate",   "MainProcDestroyBlackMask",
-        "DisibleKajiEffSoon", "DestroyBlackMask",    "SetElevatorCollider", "SetTaihuuSisterCall",
-        "SetKajiBandouCall",  "SetShikanoBouhanbuzerKaiwa"};
+        "SetLastMessage",      "DenpaDispOn",
+        "StatusBarUpdate",     "MainProcDestroyBlackMask",
+        "DisibleKajiEffSoon",  "DestroyBlackMask",
+        "SetElevatorCollider", "SetTaihuuSisterCall",
+        "SetKajiBandouCall",   "SetShikanoBouhanbuzerKaiwa"};
     if (noArgs.count(c.name)) return c.arg3.empty() && c.arg4.empty() ? "" : "takes no arguments";
     if (c.name == "PlayBGM") {
         if (!music.count(c.arg3)) return "unknown music \"" + c.arg3 + "\"";
         return c.arg4.empty() || IsDecimal(c.arg4, 0, 36000) ? "" : "fade frames must be a number";
     }
-    if (c.name == "StatusBarMask") return OnOff(c.arg3) && IsDecimal(c.arg4, 0, 36000) ? "" : "on/off and frames";
-    if (c.name == "CameraChange") return IsDecimal(c.arg3, 0, 4) && c.arg4.empty() ? "" : "camera 0 to 4";
-    if (c.name == "SetKajiEff" || c.name == "PlayerLightOnOff") return OnOff(c.arg3) ? "" : "on or off";
+    if (c.name == "StatusBarMask")
+        return OnOff(c.arg3) && IsDecimal(c.arg4, 0, 36000) ? "" : "on/off and frames";
+    if (c.name == "CameraChange")
+        return IsDecimal(c.arg3, 0, 4) && c.arg4.empty() ? "" : "camera 0 to 4";
+    if (c.name == "SetKajiEff" || c.name == "PlayerLightOnOff")
+        return OnOff(c.arg3) ? "" : "on or off";
     if (c.name == "SetRoomCondition") return c.arg3 == "火事" && OnOff(c.arg4) ? "" : "火事 on|off";
     if (c.name == "CreateBlackMask") return IsDecimal(c.arg3, 0, 36000) ? "" : "fade frames";
-    if (c.name == "SetPushSlide") return IsDecimal(c.arg3, 0, 29) && c.arg4.empty() ? "" : "notice kind 0 to 29";
+    if (c.name == "SetPushSlide")
+        return IsDecimal(c.arg3, 0, 29) && c.arg4.empty() ? "" : "notice kind 0 to 29";
     return "not used by the main line";
 }
 
@@ -251,14 +275,16 @@ TEST_F(MainStoryTest, ScenesGrantWhatTheStoryGivesWhereItGivesIt) {
         {Opening(35), {"PlayBGM taihuu_01"}},
         {Opening(38), {"SetPushSlide 14"}},
         {Opening(40), {"PlayBGM haikou"}},
-        {Opening(42), {"SetRoomCondition 火事 on", "SetKajiEff on", "PlayBGM kaji", "SetPushSlide 8"}},
+        {Opening(42),
+         {"SetRoomCondition 火事 on", "SetKajiEff on", "PlayBGM kaji", "SetPushSlide 8"}},
         {Opening(43), {"SetPushSlide 15", "SetPushSlide 12"}},
         {Opening(44), {"SetPushSlide 24"}},
         {Opening(49), {"SetPushSlide 25"}},
-        // The banner must come first: once the buzzer is held, the notice for it is never shown. Both
-        // wait until her last words are over.
-        {Opening(51), {"PlayBGM tozashita_kokoro", "SetPushSlide 2", "SetShikanoBouhanbuzerKaiwa",
-                       "SetPushSlide 26"}},
+        // The banner must come first: once the buzzer is held, the notice for it is never shown.
+        // Both wait until her last words are over.
+        {Opening(51),
+         {"PlayBGM tozashita_kokoro", "SetPushSlide 2", "SetShikanoBouhanbuzerKaiwa",
+          "SetPushSlide 26"}},
         {Opening(54), {"StatusBarMask on 60"}},
         {Opening(61), {"StatusBarMask on 30"}},
         {Opening(62), {"SetElevatorCollider"}},
@@ -286,18 +312,21 @@ TEST_F(MainStoryTest, EveryNoticeTheStoryOwesIsGrantedByExactlyOneScene) {
             if (c.name == "SetPushSlide") grantedBy[c.arg3].push_back(s.label);
         }
     }
-    for (int32_t kind : {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 26}) {
+    for (int32_t kind :
+         {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 26}) {
         const auto it = grantedBy.find(std::to_string(kind));
         ASSERT_NE(it, grantedBy.end()) << "notice kind " << kind << " is never granted";
-        EXPECT_EQ(it->second.size(), 1u) << "notice kind " << kind << " is granted by " << it->second.front()
-                                         << " and " << it->second.back();
+        EXPECT_EQ(it->second.size(), 1u) << "notice kind " << kind << " is granted by "
+                                         << it->second.front() << " and " << it->second.back();
     }
 }
 
 TEST_F(MainStoryTest, FlagVariantsShowWhatTheGameHandsThem) {
     // Holding her hand: the game hands the spirit gain over as an extra message.
-    const Playthrough hand = Play(Opening(24), {{"EXC_MESSAGE_00", VnValue::Text("精神が3上昇した。")}});
-    EXPECT_NE(std::find(hand.lines.begin(), hand.lines.end(), "精神が3上昇した。"), hand.lines.end());
+    const Playthrough hand =
+        Play(Opening(24), {{"EXC_MESSAGE_00", VnValue::Text("精神が3上昇した。")}});
+    EXPECT_NE(std::find(hand.lines.begin(), hand.lines.end(), "精神が3上昇した。"),
+              hand.lines.end());
     EXPECT_EQ(hand.lines.size(), Play(Opening(24)).lines.size() + 1);
     // It comes after the moment it rewards, as the scene's marked last line.
     EXPECT_EQ(hand.lines.back(), "精神が3上昇した。");
@@ -316,13 +345,14 @@ TEST_F(MainStoryTest, FlagVariantsShowWhatTheGameHandsThem) {
 // The generic text scene shows exactly the lines the game hands it, each with its speaker and the
 // sound that says whether something got better or worse.
 struct HanyouCase {
-    int32_t count;       // HanyouStrCount
-    int32_t handed;      // lines whose texts are set
-    int32_t shown;       // lines the reader must see
+    int32_t count;   // HanyouStrCount
+    int32_t handed;  // lines whose texts are set
+    int32_t shown;   // lines the reader must see
 };
 
 TEST_F(MainStoryTest, GenericSceneShowsTheHandedLinesWithSpeakersAndSounds) {
-    const HanyouCase cases[] = {{0, 0, 0}, {1, 1, 1}, {3, 3, 3}, {15, 15, 15}, {20, 20, 15}, {2, 5, 2}};
+    const HanyouCase cases[] = {{0, 0, 0},    {1, 1, 1},    {3, 3, 3},
+                                {15, 15, 15}, {20, 20, 15}, {2, 5, 2}};
     for (const HanyouCase& c : cases) {
         SCOPED_TRACE("HanyouStrCount " + std::to_string(c.count));
         std::map<std::string, VnValue> params = {{"HanyouStrCount", VnValue::Int(c.count)}};

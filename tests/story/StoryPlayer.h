@@ -45,7 +45,8 @@ struct Playthrough {
     bool ended = false;
 
     bool HasCall(const std::string& s) const {
-        return std::any_of(calls.begin(), calls.end(), [&](const Call& c) { return c.ToString() == s; });
+        return std::any_of(calls.begin(), calls.end(),
+                           [&](const Call& c) { return c.ToString() == s; });
     }
 };
 
@@ -61,8 +62,8 @@ inline VnLibrary& Library() {
 }
 
 // With the parameters the game sets before every scene plus `params`.
-inline Playthrough Play(const std::string& label, const std::vector<Command>& commands, size_t choice = 0,
-                        const std::map<std::string, VnValue>& params = {}) {
+inline Playthrough Play(const std::string& label, const std::vector<Command>& commands,
+                        size_t choice = 0, const std::map<std::string, VnValue>& params = {}) {
     struct RecordingAudio : VnAudioSink {
         std::vector<std::string>* log = nullptr;
         void PlayBgm(const std::string& n, float) override { log->push_back("bgm " + n); }
@@ -107,7 +108,8 @@ inline Playthrough Play(const std::string& label, const std::vector<Command>& co
                 break;
             }
         } else if (eng.GetState() == VnEngine::STATE::MESSAGE) {
-            p.lines.push_back(eng.GetSpeaker().empty() ? eng.GetText() : eng.GetSpeaker() + ":" + eng.GetText());
+            p.lines.push_back(eng.GetSpeaker().empty() ? eng.GetText()
+                                                       : eng.GetSpeaker() + ":" + eng.GetText());
             p.events.push_back("msg");
             eng.Tap();
         }

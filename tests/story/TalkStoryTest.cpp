@@ -1,7 +1,8 @@
 // The conversation series of the five characters as the game asks for them: every label the
 // scenario progress can choose has a whole scene, every question of the outcome table is asked
 // by its own character with both answers reported, and the scenes that change the game's state
-// (the rain-boots call, the mask call, the fire's end, the sprinkler) call what the turn rules read.
+// (the rain-boots call, the mask call, the fire's end, the sprinkler) call what the turn rules
+// read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,8 +37,8 @@ struct TalkScene {
 };
 
 const std::vector<CK>& Charas() {
-    static const std::vector<CK> all = {CK::SHIKANO_YUKO, CK::SISTER, CK::BANDO_TUYOSHI, CK::AMANO_SHINNICHI,
-                                        CK::KAKOGAWA_NOBUO};
+    static const std::vector<CK> all = {CK::SHIKANO_YUKO, CK::SISTER, CK::BANDO_TUYOSHI,
+                                        CK::AMANO_SHINNICHI, CK::KAKOGAWA_NOBUO};
     return all;
 }
 
@@ -51,7 +52,8 @@ const std::vector<TalkScene>& TalkScenes() {
             const std::string endPrefix = NovelDef::GetCharaScenarioLabel(ST::END, k);
             for (int32_t i = 0; i < ScenarioData::CHARA_SCENARIO_END_INDEX; ++i) {
                 out.push_back({k, mainPrefix + ScenarioData::ConvIntToString(i)});
-                out.push_back({k, NovelDef::GetCharaScenarioLabel(ST::SUB, k) + ScenarioData::ConvIntToString(i)});
+                out.push_back({k, NovelDef::GetCharaScenarioLabel(ST::SUB, k) +
+                                      ScenarioData::ConvIntToString(i)});
             }
             for (int32_t i = 0; i < ScenarioData::END_SCENARIO_NUM; ++i) {
                 out.push_back({k, endPrefix + ScenarioData::ConvIntToString(i)});
@@ -87,11 +89,13 @@ const std::vector<TalkScene>& TalkScenes() {
 // Whose question each kind is (the outcome table names the character in the kind).
 CK QuestionOwner(int32_t kind) {
     static const std::map<int32_t, CK> owner = {
-        {1, CK::KAKOGAWA_NOBUO},  {2, CK::BANDO_TUYOSHI},   {3, CK::SISTER},          {4, CK::SISTER},
-        {5, CK::SISTER},          {6, CK::AMANO_SHINNICHI}, {7, CK::AMANO_SHINNICHI}, {8, CK::AMANO_SHINNICHI},
-        {9, CK::SHIKANO_YUKO},    {10, CK::SHIKANO_YUKO},   {11, CK::SHIKANO_YUKO},   {12, CK::SHIKANO_YUKO},
-        {13, CK::KAKOGAWA_NOBUO}, {14, CK::KAKOGAWA_NOBUO}, {15, CK::KAKOGAWA_NOBUO}, {16, CK::SISTER},
-        {17, CK::BANDO_TUYOSHI},  {18, CK::AMANO_SHINNICHI}, {19, CK::KAKOGAWA_NOBUO},
+        {1, CK::KAKOGAWA_NOBUO},  {2, CK::BANDO_TUYOSHI},   {3, CK::SISTER},
+        {4, CK::SISTER},          {5, CK::SISTER},          {6, CK::AMANO_SHINNICHI},
+        {7, CK::AMANO_SHINNICHI}, {8, CK::AMANO_SHINNICHI}, {9, CK::SHIKANO_YUKO},
+        {10, CK::SHIKANO_YUKO},   {11, CK::SHIKANO_YUKO},   {12, CK::SHIKANO_YUKO},
+        {13, CK::KAKOGAWA_NOBUO}, {14, CK::KAKOGAWA_NOBUO}, {15, CK::KAKOGAWA_NOBUO},
+        {16, CK::SISTER},         {17, CK::BANDO_TUYOSHI},  {18, CK::AMANO_SHINNICHI},
+        {19, CK::KAKOGAWA_NOBUO},
     };
     const auto it = owner.find(kind);
     return it == owner.end() ? CK::NONE : it->second;
@@ -103,17 +107,32 @@ using story::Playthrough;
 
 const std::vector<std::string>& CommandNames() {
     static const std::vector<std::string> names = {
-        "SetSelectKind",  "SetSelectAnswer",  "SetLastMessage",    "PlayBGM",
-        "DenpaDispOn",    "StatusBarUpdate",  "StatusBarMask",     "CameraChange",
-        "MainProcDestroyBlackMask", "SetKajiEff", "DisibleKajiEffSoon", "SetRoomCondition",
-        "CreateBlackMask", "DestroyBlackMask", "PlayerLightOnOff", "SetElevatorCollider",
-        "SetTaihuuSisterCall", "SetKajiBandouCall", "SetShikanoBouhanbuzerKaiwa", "SetPushSlide",
+        "SetSelectKind",
+        "SetSelectAnswer",
+        "SetLastMessage",
+        "PlayBGM",
+        "DenpaDispOn",
+        "StatusBarUpdate",
+        "StatusBarMask",
+        "CameraChange",
+        "MainProcDestroyBlackMask",
+        "SetKajiEff",
+        "DisibleKajiEffSoon",
+        "SetRoomCondition",
+        "CreateBlackMask",
+        "DestroyBlackMask",
+        "PlayerLightOnOff",
+        "SetElevatorCollider",
+        "SetTaihuuSisterCall",
+        "SetKajiBandouCall",
+        "SetShikanoBouhanbuzerKaiwa",
+        "SetPushSlide",
     };
     return names;
 }
 
 class TalkStoryTest : public ::testing::Test {
-protected:
+  protected:
     static Playthrough Play(const std::string& label, size_t choice = 0,
                             const std::map<std::string, VnValue>& params = {}) {
         static const std::vector<story::Command> commands = [] {
@@ -178,12 +197,14 @@ TEST_F(TalkStoryTest, EveryTalkSheetSceneIsOneTheGameAsksFor) {
     for (const TalkScene& s : TalkScenes()) known.insert(s.label);
     for (const auto& scene : Library().GetScenes()) {
         if (scene->m_loc.file.rfind(kTalkPrefix, 0) != 0) continue;
-        EXPECT_TRUE(known.count(scene->m_label)) << scene->m_loc.ToString() << ": " << scene->m_label;
+        EXPECT_TRUE(known.count(scene->m_label))
+            << scene->m_loc.ToString() << ": " << scene->m_label;
     }
 }
 
 TEST_F(TalkStoryTest, NoPlaceholderText) {
-    const std::vector<std::string> banned = {"todo", "fixme", "仮", "テスト", "ダミー", "lorem", "ipsum", "xxx"};
+    const std::vector<std::string> banned = {"todo",   "fixme", "仮",    "テスト",
+                                             "ダミー", "lorem", "ipsum", "xxx"};
     for (const auto& path : TalkFiles()) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream ss;
@@ -192,7 +213,8 @@ TEST_F(TalkStoryTest, NoPlaceholderText) {
         std::transform(lower.begin(), lower.end(), lower.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         for (const std::string& word : banned) {
-            EXPECT_EQ(lower.find(word), std::string::npos) << path.filename() << " contains \"" << word << "\"";
+            EXPECT_EQ(lower.find(word), std::string::npos)
+                << path.filename() << " contains \"" << word << "\"";
         }
     }
 }
@@ -229,8 +251,10 @@ TEST_F(TalkStoryTest, EveryQuestionIsAskedByItsCharacterWithBothAnswersReported)
         }
         ASSERT_GE(kind, 1) << "a choice without a question: the outcome would ignore the answer";
         ASSERT_LE(kind, 19);
-        EXPECT_EQ(first.choicesOffered, 1) << "one question to a conversation: only the last answer counts";
-        EXPECT_EQ(QuestionOwner(kind), s.chara) << "question " << kind << " asked by the wrong character";
+        EXPECT_EQ(first.choicesOffered, 1)
+            << "one question to a conversation: only the last answer counts";
+        EXPECT_EQ(QuestionOwner(kind), s.chara)
+            << "question " << kind << " asked by the wrong character";
         askedIn[kind].push_back(s.label);
 
         const Playthrough second = Play(s.label, 1);
@@ -245,14 +269,17 @@ TEST_F(TalkStoryTest, EveryQuestionIsAskedByItsCharacterWithBothAnswersReported)
         EXPECT_EQ(answers[1], std::vector<std::string>{"2"});
         EXPECT_NE(first.lines, second.lines) << "both answers play the same lines";
         // The question must be set before the answer, or the novel player clears the answer.
-        const auto kindAt = std::find(first.events.begin(), first.events.end(), "call SetSelectKind " + std::to_string(kind));
-        const auto answerAt = std::find(first.events.begin(), first.events.end(), "call SetSelectAnswer 1");
+        const auto kindAt = std::find(first.events.begin(), first.events.end(),
+                                      "call SetSelectKind " + std::to_string(kind));
+        const auto answerAt =
+            std::find(first.events.begin(), first.events.end(), "call SetSelectAnswer 1");
         EXPECT_LT(kindAt, answerAt);
     }
     for (int32_t kind = 1; kind <= 19; ++kind) {
         EXPECT_FALSE(askedIn[kind].empty()) << "question " << kind << " is never asked";
-        EXPECT_LE(askedIn[kind].size(), 1u) << "question " << kind << " is asked in " << askedIn[kind].front()
-                                            << " and " << askedIn[kind].back();
+        EXPECT_LE(askedIn[kind].size(), 1u)
+            << "question " << kind << " is asked in " << askedIn[kind].front() << " and "
+            << askedIn[kind].back();
     }
 }
 
@@ -268,7 +295,8 @@ TEST_F(TalkStoryTest, DisasterCallsAreMadeWhereTheStoryTellsThem) {
         {"SetTaihuuSisterCall", NovelDef::GetNovelLavel(NOVEL_TYPE::TAIHUU, 0, CK::SISTER)},
         {"SetKajiBandouCall", NovelDef::GetNovelLavel(NOVEL_TYPE::KAJI, 0, CK::BANDO_TUYOSHI)},
         {"SetKajiEff off", NovelDef::GetNovelLavel(NOVEL_TYPE::KAJI, 3, CK::SHIKANO_YUKO)},
-        {"SetRoomCondition 火事 off", NovelDef::GetNovelLavel(NOVEL_TYPE::KAJI, 3, CK::SHIKANO_YUKO)},
+        {"SetRoomCondition 火事 off",
+         NovelDef::GetNovelLavel(NOVEL_TYPE::KAJI, 3, CK::SHIKANO_YUKO)},
     };
     for (const Want& w : wants) {
         std::vector<std::string> by;
@@ -285,7 +313,8 @@ TEST_F(TalkStoryTest, DisasterCallsAreMadeWhereTheStoryTellsThem) {
     // No conversation sets the fire going or changes the cabin otherwise.
     for (const TalkScene& s : TalkScenes()) {
         const Playthrough p = Play(s.label);
-        EXPECT_FALSE(p.HasCall("SetKajiEff on") || p.HasCall("SetRoomCondition 火事 on")) << s.label;
+        EXPECT_FALSE(p.HasCall("SetKajiEff on") || p.HasCall("SetRoomCondition 火事 on"))
+            << s.label;
     }
 }
 

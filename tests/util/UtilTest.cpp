@@ -13,7 +13,7 @@ using H = ParamDef::HINT_TEXT_KIND;
 using C = CharaDefine::CHARA_KIND;
 
 class UtilTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     GameData* g = nullptr;
     void SetUp() override {
@@ -72,11 +72,13 @@ TEST(UtilTextTest, PlayTimeTruncates) {
 
 TEST(UtilTextTest, WhoAnswersADialledNumber) {
     const std::pair<const char*, C> cases[] = {
-        {"119", C::BANDO_TUYOSHI},       {"171", C::NUM},          {"坂東　毅", C::BANDO_TUYOSHI},
-        {"妹", C::SISTER},                {"天野　新一", C::AMANO_SHINNICHI}, {"110", C::BANDO_TUYOSHI},
-        {"天野新一", C::BANDO_TUYOSHI},  {"", C::BANDO_TUYOSHI},
+        {"119", C::BANDO_TUYOSHI},          {"171", C::NUM},
+        {"坂東　毅", C::BANDO_TUYOSHI},     {"妹", C::SISTER},
+        {"天野　新一", C::AMANO_SHINNICHI}, {"110", C::BANDO_TUYOSHI},
+        {"天野新一", C::BANDO_TUYOSHI},     {"", C::BANDO_TUYOSHI},
     };
-    for (const auto& [text, kind] : cases) EXPECT_EQ(Util::ConvDenwaNumToCharaKind(text), kind) << text;
+    for (const auto& [text, kind] : cases)
+        EXPECT_EQ(Util::ConvDenwaNumToCharaKind(text), kind) << text;
 }
 
 TEST(UtilTextTest, PeopleIconsHaveTwoDigits) {
@@ -105,23 +107,26 @@ TEST_F(UtilTest, HintFollowsTheStoryFlags) {
         {with({F::CALL_SYOKAI_119_SUCCESE}), true, 0, H::HINT_171},
         {with({F::CALL_SYOKAI_119_SUCCESE, F::CALL_SUCCESE_171, F::SYOKAI_SISTER_CALL}), true, 0,
          H::SISTER_AMANO_SYOKAI_CALL},
-        {with({F::CALL_SYOKAI_119_SUCCESE, F::CALL_SUCCESE_171, F::SYOKAI_SISTER_CALL, F::SYOKAI_AMANO_CALL}), true,
-         0, H::ELEVATOR_SERCH},
-        {with({F::CALL_SYOKAI_119_SUCCESE, F::CALL_SUCCESE_171, F::SYOKAI_SISTER_CALL, F::SYOKAI_AMANO_CALL,
-               F::SYOKAI_HAND_RAIL, F::GET_TESURI}),
+        {with({F::CALL_SYOKAI_119_SUCCESE, F::CALL_SUCCESE_171, F::SYOKAI_SISTER_CALL,
+               F::SYOKAI_AMANO_CALL}),
+         true, 0, H::ELEVATOR_SERCH},
+        {with({F::CALL_SYOKAI_119_SUCCESE, F::CALL_SUCCESE_171, F::SYOKAI_SISTER_CALL,
+               F::SYOKAI_AMANO_CALL, F::SYOKAI_HAND_RAIL, F::GET_TESURI}),
          true, 0, H::HAND_RAIL_GET},
         // The sister's advice about Shikano comes before the ceiling work.
-        {with({F::CALL_SYOKAI_119_SUCCESE, F::CALL_SUCCESE_171, F::SYOKAI_SISTER_CALL, F::SYOKAI_AMANO_CALL,
-               F::SYOKAI_HAND_RAIL, F::GET_TESURI, F::ACTION_DOOR_AFTER_TESURI, F::SUCCESE_DOOR_KOJIAKE,
-               F::SHIKANO_KAIWA_2, F::SHIKANO_KAIWA_3}),
+        {with({F::CALL_SYOKAI_119_SUCCESE, F::CALL_SUCCESE_171, F::SYOKAI_SISTER_CALL,
+               F::SYOKAI_AMANO_CALL, F::SYOKAI_HAND_RAIL, F::GET_TESURI,
+               F::ACTION_DOOR_AFTER_TESURI, F::SUCCESE_DOOR_KOJIAKE, F::SHIKANO_KAIWA_2,
+               F::SHIKANO_KAIWA_3}),
          true, 0, H::SHIKANO_3_ITAI},
-        {with({F::CALL_SYOKAI_119_SUCCESE, F::CALL_SUCCESE_171, F::SYOKAI_SISTER_CALL, F::SYOKAI_AMANO_CALL,
-               F::SYOKAI_HAND_RAIL, F::GET_TESURI, F::ACTION_DOOR_AFTER_TESURI, F::SUCCESE_DOOR_KOJIAKE,
-               F::SHIKANO_KAIWA_2}),
+        {with({F::CALL_SYOKAI_119_SUCCESE, F::CALL_SUCCESE_171, F::SYOKAI_SISTER_CALL,
+               F::SYOKAI_AMANO_CALL, F::SYOKAI_HAND_RAIL, F::GET_TESURI,
+               F::ACTION_DOOR_AFTER_TESURI, F::SUCCESE_DOOR_KOJIAKE, F::SHIKANO_KAIWA_2}),
          true, 0, H::GAREKI_FIND},
-        {with({F::CALL_SYOKAI_119_SUCCESE, F::CALL_SUCCESE_171, F::SYOKAI_SISTER_CALL, F::SYOKAI_AMANO_CALL,
-               F::SYOKAI_HAND_RAIL, F::GET_TESURI, F::ACTION_DOOR_AFTER_TESURI, F::SUCCESE_DOOR_KOJIAKE,
-               F::SHIKANO_KAIWA_2, F::TENJOU_ITA_SYOKAI, F::SUCCESE_TENJOU_SAGYOU}),
+        {with({F::CALL_SYOKAI_119_SUCCESE, F::CALL_SUCCESE_171, F::SYOKAI_SISTER_CALL,
+               F::SYOKAI_AMANO_CALL, F::SYOKAI_HAND_RAIL, F::GET_TESURI,
+               F::ACTION_DOOR_AFTER_TESURI, F::SUCCESE_DOOR_KOJIAKE, F::SHIKANO_KAIWA_2,
+               F::TENJOU_ITA_SYOKAI, F::SUCCESE_TENJOU_SAGYOU}),
          true, 0, H::RESQUE_WAIT},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {

@@ -8,13 +8,14 @@
 
 namespace {
 class WebLinksTest : public ::testing::Test {
-protected:
+  protected:
     RecordingSystemServices* system = nullptr;
     World world;
     void SetUp() override {
         world.SetContext(std::make_unique<GameContext>());
         std::vector<std::string> errors;
-        ASSERT_TRUE(WebLinks::Load(SHINDO7_DEFAULT_ASSETS_DIR, errors)) << (errors.empty() ? "" : errors[0]);
+        ASSERT_TRUE(WebLinks::Load(SHINDO7_DEFAULT_ASSETS_DIR, errors))
+            << (errors.empty() ? "" : errors[0]);
         auto s = std::make_unique<RecordingSystemServices>();
         system = s.get();
         SystemServices::Install(std::move(s));
@@ -23,11 +24,13 @@ protected:
 
 TEST_F(WebLinksTest, FixedPathsOnConfiguredHosts) {
     const auto& s = WebLinks::GetSettings();
-    EXPECT_EQ(WebLinks::ReviewPageUrl(), "https://" + s.serverHost + "/hrm_http/review_url_android.html");
+    EXPECT_EQ(WebLinks::ReviewPageUrl(),
+              "https://" + s.serverHost + "/hrm_http/review_url_android.html");
     EXPECT_EQ(WebLinks::ProductPageUrl(), "https://" + s.webHost + "/hrm/");
     EXPECT_EQ(WebLinks::HelpPageUrl(), "https://" + s.webHost + "/hrm/info.html");
     EXPECT_EQ(WebLinks::OtherGamesUrl().rfind(s.storeSearchUrl, 0), 0u);
-    EXPECT_EQ(WebLinks::OtherGamesUrl().find(' '), std::string::npos) << "the publisher name is encoded";
+    EXPECT_EQ(WebLinks::OtherGamesUrl().find(' '), std::string::npos)
+        << "the publisher name is encoded";
 }
 
 TEST_F(WebLinksTest, ReviewAddressFromTheNetworkIsCheckedBeforeUse) {
@@ -58,7 +61,9 @@ TEST_F(WebLinksTest, ReviewAddressFromTheNetworkIsCheckedBeforeUse) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WebLinks::IsAcceptableReviewAddress(c.body), c.accepted) << c.body;
-        EXPECT_EQ(WebLinks::AcceptReviewAddress(c.body), c.accepted ? c.body : WebLinks::OtherGamesUrl()) << c.body;
+        EXPECT_EQ(WebLinks::AcceptReviewAddress(c.body),
+                  c.accepted ? c.body : WebLinks::OtherGamesUrl())
+            << c.body;
     }
 }
 

@@ -7,7 +7,9 @@ namespace {
 
 struct RecordingAudio : VnAudioSink {
     std::vector<std::string> log;
-    void PlayBgm(const std::string& n, float v) override { log.push_back("bgm " + n + " " + std::to_string(v)); }
+    void PlayBgm(const std::string& n, float v) override {
+        log.push_back("bgm " + n + " " + std::to_string(v));
+    }
     void StopBgm(int32_t f) override { log.push_back("bgm-stop " + std::to_string(f)); }
     void PlaySe(const std::string& n, float) override { log.push_back("se " + n); }
     void PlayVoice(const std::string& n, float) override { log.push_back("voice " + n); }
@@ -16,7 +18,7 @@ struct RecordingAudio : VnAudioSink {
 // An engine over a library made from one text, booted, reading text at once unless a test
 // wants the reveal.
 class VnEngineTest : public ::testing::Test {
-protected:
+  protected:
     VnLibrary lib;
     VnEngine eng{&lib};
     RecordingAudio audio;
@@ -44,7 +46,8 @@ protected:
         for (int f = 0; f < maxFrames && !eng.IsEndOrPause(); ++f) {
             eng.Update();
             if (eng.GetState() == VnEngine::STATE::MESSAGE) {
-                lines.push_back(eng.GetSpeaker().empty() ? eng.GetText() : eng.GetSpeaker() + ":" + eng.GetText());
+                lines.push_back(eng.GetSpeaker().empty() ? eng.GetText()
+                                                         : eng.GetSpeaker() + ":" + eng.GetText());
                 eng.Tap();
             }
         }
@@ -81,23 +84,27 @@ TEST_F(VnEngineTest, MissingLabelEndsAtOnceAndIsReportedOnce) {
 }
 
 TEST_F(VnEngineTest, ConditionsPickTheirBranch) {
-    Load("*a:1\n"
-         "@if Count >= 2 && !Hidden\n二以上\n@elif Name == \"鹿野\" || Count == 1\n鹿野か一\n@else\nそれ以外\n@endif\n"
-         "おわり\n");
+    Load(
+        "*a:1\n"
+        "@if Count >= 2 && !Hidden\n二以上\n@elif Name == \"鹿野\" || Count == "
+        "1\n鹿野か一\n@else\nそれ以外\n@endif\n"
+        "おわり\n");
     struct Case {
         int32_t count;
         bool hidden;
         const char* name;
         const char* expect;
     } cases[] = {
-        {2, false, "", "二以上"},  {5, true, "鹿野", "鹿野か一"}, {1, true, "", "鹿野か一"},
+        {2, false, "", "二以上"},       {5, true, "鹿野", "鹿野か一"}, {1, true, "", "鹿野か一"},
         {0, false, "坂東", "それ以外"}, {0, false, "", "それ以外"},
     };
     for (const auto& c : cases) {
         eng.SetParam("Count", VnValue::Int(c.count));
         eng.SetParam("Hidden", VnValue::Bool(c.hidden));
-        if (*c.name) eng.SetParam("Name", VnValue::Text(c.name));
-        else eng.SetParam("Name", VnValue());
+        if (*c.name)
+            eng.SetParam("Name", VnValue::Text(c.name));
+        else
+            eng.SetParam("Name", VnValue());
         eng.JumpToLabel("a:1");
         const auto lines = ReadAll();
         ASSERT_EQ(lines.size(), 2u) << c.count;
@@ -129,7 +136,8 @@ TEST_F(VnEngineTest, TapCompletesTheRevealFirstThenGoesOn) {
     EXPECT_TRUE(eng.IsRevealComplete());
     EXPECT_EQ(eng.GetVisibleText(), "<color=#ff0000>一二三</color>四五六");
     eng.Update();
-    EXPECT_EQ(eng.GetText(), "<color=#ff0000>一二三</color>四五六") << "a tap that completes does not go on";
+    EXPECT_EQ(eng.GetText(), "<color=#ff0000>一二三</color>四五六")
+        << "a tap that completes does not go on";
     eng.Tap();
     eng.Update();
     EXPECT_EQ(eng.GetText(), "次");
@@ -204,7 +212,9 @@ TEST_F(VnEngineTest, SkippingStopsAtTheLastMessageOnlyWhenAsked) {
 }
 
 TEST_F(VnEngineTest, SkippingCutsWaitsAndEffectsButStopsAtChoices) {
-    Load("*a:1\n@wait 600\n@se boom\n@effect shake 100\n一\n@select\n@option はい\n@set Took 1\n@option いいえ\n@set Took 2\n@endselect\n二\n");
+    Load(
+        "*a:1\n@wait 600\n@se boom\n@effect shake 100\n一\n@select\n@option はい\n@set Took "
+        "1\n@option いいえ\n@set Took 2\n@endselect\n二\n");
     readAnswer = true;
     eng.GetConfig().m_bSkip = true;
     eng.GetConfig().m_nSkipPacing = 0;
@@ -236,10 +246,12 @@ TEST_F(VnEngineTest, WaitEndsOnTheFrameItsCounterPassesIt) {
 }
 
 TEST_F(VnEngineTest, CommandsGetTheirTwoArgumentsWithDefaults) {
-    Load("*a:1\n@call Cmd\n@call Cmd x\n@call Cmd \"\" {N}\n@call Cmd \"a b\" \"\"\n@call Nope 1\n");
+    Load(
+        "*a:1\n@call Cmd\n@call Cmd x\n@call Cmd \"\" {N}\n@call Cmd \"a b\" \"\"\n@call Nope 1\n");
     std::vector<std::string> calls;
     eng.RegisterCommand(
-        "Cmd", [&](const std::string& a, const std::string& b) { calls.push_back(a + "|" + b); }, "d3", "d4");
+        "Cmd", [&](const std::string& a, const std::string& b) { calls.push_back(a + "|" + b); },
+        "d3", "d4");
     eng.SetParam("N", VnValue::Int(30));
     eng.JumpToLabel("a:1");
     eng.Update();
@@ -251,7 +263,8 @@ TEST_F(VnEngineTest, CommandsGetTheirTwoArgumentsWithDefaults) {
 
 TEST_F(VnEngineTest, ACommandMayStartAnotherScene) {
     Load("*a:1\n@call Go\nここは出ない\n*b:2\nこちら\n");
-    eng.RegisterCommand("Go", [this](const std::string&, const std::string&) { eng.JumpToLabel("b:2"); });
+    eng.RegisterCommand("Go",
+                        [this](const std::string&, const std::string&) { eng.JumpToLabel("b:2"); });
     eng.JumpToLabel("a:1");
     eng.Update();
     EXPECT_EQ(eng.GetText(), "こちら");
@@ -278,8 +291,10 @@ TEST_F(VnEngineTest, AnEndlessLoopIsEndedNotHung) {
 }
 
 TEST_F(VnEngineTest, LayersAndSoundsFollowTheScene) {
-    Load("*a:1\n@bg office\n@chara left shikano\n@chara right bandou\n@bgm haikou\n@voice v1\n@se s1\n一\n"
-         "@chara left off\n@bg off\n@bgm off 30\n二\n");
+    Load(
+        "*a:1\n@bg office\n@chara left shikano\n@chara right bandou\n@bgm haikou\n@voice v1\n@se "
+        "s1\n一\n"
+        "@chara left off\n@bg off\n@bgm off 30\n二\n");
     eng.GetConfig().m_fMasterVolume = 0.5f;
     eng.GetConfig().m_fBgmVolume = 0.5f;
     eng.JumpToLabel("a:1");
@@ -291,7 +306,8 @@ TEST_F(VnEngineTest, LayersAndSoundsFollowTheScene) {
     eng.Update();
     EXPECT_EQ(eng.GetBackground(), "");
     EXPECT_EQ(eng.GetCharacters(), (std::map<std::string, std::string>{{"right", "bandou"}}));
-    EXPECT_EQ(audio.log, (std::vector<std::string>{"bgm haikou 0.250000", "voice v1", "se s1", "bgm-stop 30"}));
+    EXPECT_EQ(audio.log, (std::vector<std::string>{"bgm haikou 0.250000", "voice v1", "se s1",
+                                                   "bgm-stop 30"}));
 }
 
 TEST_F(VnEngineTest, BacklogHoldsTheScenesLinesAndStartsAfreshPerScene) {

@@ -79,10 +79,18 @@ TEST(VnParserFuzz, SeedsAndTheirMutationsNeverCrash) {
         for (int k = 0; k < edits && !s.empty(); ++k) {
             const size_t at = next() % s.size();
             switch (next() % 4) {
-                case 0: s[at] = kBytes[next() % (sizeof(kBytes) - 1)]; break;
-                case 1: s.erase(at, 1 + next() % 16); break;
-                case 2: s.insert(at, 1, kBytes[next() % (sizeof(kBytes) - 1)]); break;
-                default: s.insert(at, s.substr(next() % s.size(), 1 + next() % 40)); break;
+                case 0:
+                    s[at] = kBytes[next() % (sizeof(kBytes) - 1)];
+                    break;
+                case 1:
+                    s.erase(at, 1 + next() % 16);
+                    break;
+                case 2:
+                    s.insert(at, 1, kBytes[next() % (sizeof(kBytes) - 1)]);
+                    break;
+                default:
+                    s.insert(at, s.substr(next() % s.size(), 1 + next() % 40));
+                    break;
             }
         }
         RunOne(s);

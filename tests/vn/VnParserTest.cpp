@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/vn/VnLibrary.h"
 #include "platform/vn/VnScript.h"
@@ -22,9 +22,10 @@ const FaultCase kFaults[] = {
     {"if never closed", "*a:1\n\n@if X\n【A】b\n*b:2\n", 3, "@if is never closed"},
     {"select never closed", "*a:1\n@select\n@option x\n", 2, "@select is never closed"},
     {"option outside select", "*a:1\n@option はい\n", 2, "@option without @select"},
-    {"option inside if in select", "*a:1\n@select\n@option a\n@if X\n@option b\n@endif\n@endselect\n", 5,
-     "inside an @if"},
-    {"text between select and option", "*a:1\n@select\nえ？\n@option a\n@endselect\n", 3, "only @option"},
+    {"option inside if in select",
+     "*a:1\n@select\n@option a\n@if X\n@option b\n@endif\n@endselect\n", 5, "inside an @if"},
+    {"text between select and option", "*a:1\n@select\nえ？\n@option a\n@endselect\n", 3,
+     "only @option"},
     {"select without option", "*a:1\n@select\n@endselect\n", 3, "without any @option"},
     {"elif after else", "*a:1\n@if A\n@else\n@elif B\n@endif\n", 4, "@elif after @else"},
     {"endif without if", "*a:1\n@endif\n", 2, "@endif without @if"},
@@ -50,7 +51,8 @@ class VnParserFaults : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(VnParserFaults, NamesFileAndLine) {
     const FaultCase& c = GetParam();
-    const std::string text = c.text ? std::string(c.text) : "*a:1\n" + std::string(20000, 'x') + "\n";
+    const std::string text =
+        c.text ? std::string(c.text) : "*a:1\n" + std::string(20000, 'x') + "\n";
     const VnParseResult r = VnParser::Parse("scenario/test.txt", text);
     ASSERT_FALSE(r.m_errors.empty()) << c.name;
     const VnError& e = r.m_errors.front();
@@ -60,14 +62,13 @@ TEST_P(VnParserFaults, NamesFileAndLine) {
     EXPECT_EQ(e.ToString().rfind("scenario/test.txt:" + std::to_string(c.line) + ": ", 0), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, VnParserFaults, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n) {
-                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             }
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(All, VnParserFaults, ::testing::ValuesIn(kFaults), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n) {
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    }
+    return n;
+});
 
 TEST(VnParser, BrokenSceneIsLeftOutAndTheOthersStay) {
     const VnParseResult r = VnParser::Parse("f.txt",
@@ -116,9 +117,10 @@ TEST(VnParser, LinesOfAScene) {
 }
 
 TEST(VnParser, OptionsKnowTheirOwnLines) {
-    const VnParseResult r = VnParser::Parse("f.txt",
-                                            "*a:1\n@select\n@option はい\n@call SetSelectAnswer 1\n"
-                                            "@option いいえ\n@if X\n@call SetSelectAnswer 2\n@endif\n@endselect\nおわり\n");
+    const VnParseResult r = VnParser::Parse(
+        "f.txt",
+        "*a:1\n@select\n@option はい\n@call SetSelectAnswer 1\n"
+        "@option いいえ\n@if X\n@call SetSelectAnswer 2\n@endif\n@endselect\nおわり\n");
     ASSERT_TRUE(r.m_errors.empty()) << r.m_errors[0].ToString();
     const auto& ops = r.m_scenes[0].m_ops;
     ASSERT_EQ(ops[0].m_kind, VnOp::KIND::SELECT);
@@ -130,7 +132,8 @@ TEST(VnParser, OptionsKnowTheirOwnLines) {
         }
         EXPECT_TRUE(calls) << "option at line " << o.m_line;
     }
-    EXPECT_EQ(r.m_scenes[0].m_ops[static_cast<size_t>(ops[0].m_options[1].m_end)].m_kind, VnOp::KIND::MESSAGE);
+    EXPECT_EQ(r.m_scenes[0].m_ops[static_cast<size_t>(ops[0].m_options[1].m_end)].m_kind,
+              VnOp::KIND::MESSAGE);
 }
 
 TEST(VnLibrary, DuplicateLabelAcrossFilesNamesBothPlaces) {

@@ -12,7 +12,7 @@
 
 namespace {
 class AnimationsTest : public WidgetTestWorld {
-protected:
+  protected:
     Object* Make(const char* name) {
         Object* o = world().CreateObject(name, top);
         o->AddComponent<RectTransform>();

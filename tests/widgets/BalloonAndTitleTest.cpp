@@ -13,7 +13,7 @@ namespace {
 using Icon = IconBlackWindowSetumeiProc;
 
 class BalloonTest : public WidgetTestWorld {
-protected:
+  protected:
     size_t Balloons() {
         size_t n = 0;
         for (size_t i = 0; i < top->GetChildCount(); ++i) {
@@ -28,7 +28,8 @@ protected:
         return o->AddComponent<Icon>();
     }
     void FingerAt(Vec2 layout) {
-        world().GetInput().QueueTouch(1, Input::Phase::Began, world().GetScreen().LayoutToScreen(layout));
+        world().GetInput().QueueTouch(1, Input::Phase::Began,
+                                      world().GetScreen().LayoutToScreen(layout));
         Frames(1);
     }
 };
@@ -71,14 +72,18 @@ TEST_P(BalloonPlaceTest, BalloonSitsBesideTheFingerAndStaysOnScreen) {
     const PlaceCase& c = GetParam();
     EXPECT_EQ(Icon::GetBalloonPosition(c.icon, c.finger), c.balloon);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Grid, BalloonPlaceTest,
-    ::testing::Values(PlaceCase{0, {-300, -500}, {-130, -300}}, PlaceCase{3, {-100, -400}, {-100, -200}},
-                      PlaceCase{1, {-300, -500}, {-300, -300}}, PlaceCase{4, {250, -400}, {250, -200}},
-                      PlaceCase{2, {300, -500}, {130, -300}}, PlaceCase{5, {100, -400}, {100, -200}},
-                      PlaceCase{6, {-300, -300}, {-130, -500}}, PlaceCase{7, {10, -300}, {10, -500}},
-                      PlaceCase{8, {300, -300}, {130, -500}}, PlaceCase{9, {300, -300}, {0, 0}},
-                      PlaceCase{-1, {300, -300}, {0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Grid, BalloonPlaceTest,
+                         ::testing::Values(PlaceCase{0, {-300, -500}, {-130, -300}},
+                                           PlaceCase{3, {-100, -400}, {-100, -200}},
+                                           PlaceCase{1, {-300, -500}, {-300, -300}},
+                                           PlaceCase{4, {250, -400}, {250, -200}},
+                                           PlaceCase{2, {300, -500}, {130, -300}},
+                                           PlaceCase{5, {100, -400}, {100, -200}},
+                                           PlaceCase{6, {-300, -300}, {-130, -500}},
+                                           PlaceCase{7, {10, -300}, {10, -500}},
+                                           PlaceCase{8, {300, -300}, {130, -500}},
+                                           PlaceCase{9, {300, -300}, {0, 0}},
+                                           PlaceCase{-1, {300, -300}, {0, 0}}));
 
 TEST_F(BalloonTest, PressShowsTheIconsTextAndReleaseFadesItAway) {
     Icon* icons = MakeIcons();
@@ -106,7 +111,8 @@ TEST_F(BalloonTest, SecondPressReplacesTheBalloonAtOnce) {
     icons->PointerDown(4);
     EXPECT_FALSE(first);
     EXPECT_EQ(Balloons(), 1u);
-    EXPECT_EQ(icons->m_window->m_Text->GetText(), WordStrings::GetIconBlackWindowText(Icon::ICON_TYPE::SPIRIT));
+    EXPECT_EQ(icons->m_window->m_Text->GetText(),
+              WordStrings::GetIconBlackWindowText(Icon::ICON_TYPE::SPIRIT));
 }
 
 TEST_F(BalloonTest, DisabledIconsShowNothingAndLastRenderGoesOnTop) {
@@ -123,8 +129,10 @@ TEST_F(BalloonTest, DisabledIconsShowNothingAndLastRenderGoesOnTop) {
 }
 
 class LargeTitleTest : public WidgetTestWorld {
-protected:
-    int RunToDone(CommonBlackLargeTitleCanvas* t) { return TicksUntil([&] { return t->IsDone(); }); }
+  protected:
+    int RunToDone(CommonBlackLargeTitleCanvas* t) {
+        return TicksUntil([&] { return t->IsDone(); });
+    }
 };
 
 TEST_F(LargeTitleTest, WithTheMaskTheSequenceTakesItsFrames) {

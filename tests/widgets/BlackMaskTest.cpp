@@ -9,7 +9,7 @@
 
 namespace {
 class BlackMaskTest : public WidgetTestWorld {
-protected:
+  protected:
     float ImageAlpha(CommonBlackMask* m) { return m->m_BlackImg->m_color.a; }
 };
 

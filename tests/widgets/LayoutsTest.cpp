@@ -26,9 +26,11 @@ TEST_P(LayoutsTest, BuildsAndIsReadableAndTappable) {
     };
     walk(o);
 }
-INSTANTIATE_TEST_SUITE_P(Widgets, LayoutsTest,
-                         ::testing::Values("prefab/common/CommonPopUpWindow", "prefab/common/CommonBlackTextWindowCanvas",
-                                           "prefab/common/CommonBlackMaskCanvas", "prefab/common/WhiteFlashCanvas",
-                                           "prefab/common/CommonBlackLargeTitleCanvas", "prefab/common/SoundManager",
-                                           "prefab/common/BlackStatusBarMask", "prefab/TouchStateManager"));
+INSTANTIATE_TEST_SUITE_P(
+    Widgets, LayoutsTest,
+    ::testing::Values("prefab/common/CommonPopUpWindow",
+                      "prefab/common/CommonBlackTextWindowCanvas",
+                      "prefab/common/CommonBlackMaskCanvas", "prefab/common/WhiteFlashCanvas",
+                      "prefab/common/CommonBlackLargeTitleCanvas", "prefab/common/SoundManager",
+                      "prefab/common/BlackStatusBarMask", "prefab/TouchStateManager"));
 }  // namespace

@@ -17,8 +17,10 @@ TEST(PopUpScriptTest, ScriptOpensAPopUpTapsYesAndReadsTheAnswer) {
     std::ostringstream out, err;
     ASSERT_EQ(RunHeadless(o, out, err), 0) << err.str();
     const std::string text = out.str();
-    EXPECT_NE(text.find("\"yes\":\"GameObjTop/PopUpWindow/Window/YesBtn\""), std::string::npos) << text;
-    EXPECT_NE(text.find("{\"done\":true,\"isClose\":false,\"result\":\"YES\"}"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"yes\":\"GameObjTop/PopUpWindow/Window/YesBtn\""), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("{\"done\":true,\"isClose\":false,\"result\":\"YES\"}"), std::string::npos)
+        << text;
     EXPECT_NE(text.find("\"m_result\":\"YES\""), std::string::npos) << text;
 }
 
@@ -28,7 +30,8 @@ TEST(PopUpScriptTest, TappingBeforeTheWindowHasOpenedIsRefused) {
     o.script = std::string(SHINDO7_TEST_FIXTURES) + "/widgets/popup_too_early.script";
     std::ostringstream out, err;
     EXPECT_EQ(RunHeadless(o, out, err), 2);
-    EXPECT_NE(err.str().find("script:2: GameObjTop/PopUpWindow/Window/YesBtn is not interactable"), std::string::npos)
+    EXPECT_NE(err.str().find("script:2: GameObjTop/PopUpWindow/Window/YesBtn is not interactable"),
+              std::string::npos)
         << err.str();
 }
 }  // namespace

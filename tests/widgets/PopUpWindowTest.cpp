@@ -9,8 +9,9 @@ namespace {
 using P = CommonPopUpWindow;
 
 class PopUpWindowTest : public WidgetTestWorld {
-protected:
-    P* Open(P::BTN_TYPE type, std::string title = "確認", std::string yes = "", std::string no = "") {
+  protected:
+    P* Open(P::BTN_TYPE type, std::string title = "確認", std::string yes = "",
+            std::string no = "") {
         P::PopUpData d;
         d.TitleText = std::move(title);
         d.SetumeiText = "アイテムを使用しますか？\n※ターンが進みます。";
@@ -22,7 +23,9 @@ protected:
         return p;
     }
     Object* Child(P* p, const char* path) { return p->GetObject().FindChild(path); }
-    std::string Label(P* p, const char* path) { return Child(p, path)->GetComponent<Text>()->GetText(); }
+    std::string Label(P* p, const char* path) {
+        return Child(p, path)->GetComponent<Text>()->GetText();
+    }
     // Opens and waits until the buttons take touches.
     P* OpenReady(P::BTN_TYPE type) {
         P* p = Open(type);
@@ -109,8 +112,10 @@ TEST_F(PopUpWindowTest, CloseButtonEndsWithIsCloseAndNo) {
 TEST_F(PopUpWindowTest, TwoTapsInOneFrameGiveOneAnswer) {
     P* p = OpenReady(P::BTN_TYPE::YES_AND_NO);
     const Screen& s = world().GetScreen();
-    const Vec2 yes = s.LayoutToScreen(world().GetUi().GetWorldRect(p->m_YesBtn->GetObject()).Center());
-    const Vec2 no = s.LayoutToScreen(world().GetUi().GetWorldRect(p->m_NoBtn->GetObject()).Center());
+    const Vec2 yes =
+        s.LayoutToScreen(world().GetUi().GetWorldRect(p->m_YesBtn->GetObject()).Center());
+    const Vec2 no =
+        s.LayoutToScreen(world().GetUi().GetWorldRect(p->m_NoBtn->GetObject()).Center());
     Input& in = world().GetInput();
     in.QueueTouch(1, Input::Phase::Began, yes);
     in.QueueTouch(2, Input::Phase::Began, no);

@@ -99,14 +99,16 @@ struct CameraCase {
 class CameraSizeTest : public ::testing::TestWithParam<CameraCase> {};
 TEST_P(CameraSizeTest, DesignAreaStaysVisible) {
     const auto& c = GetParam();
-    EXPECT_NEAR(CameraStableAspect::CalcOrthographicSize(c.h / c.w, c.type, 1280, 1920, 100), c.size, 0.01f);
+    EXPECT_NEAR(CameraStableAspect::CalcOrthographicSize(c.h / c.w, c.type, 1280, 1920, 100),
+                c.size, 0.01f);
 }
-INSTANTIATE_TEST_SUITE_P(Screens, CameraSizeTest,
-                         ::testing::Values(CameraCase{1080, 2340, CameraStableAspect::BaseType::Both, 13.87f},
-                                           CameraCase{1536, 2048, CameraStableAspect::BaseType::Both, 9.6f},
-                                           CameraCase{1280, 1920, CameraStableAspect::BaseType::Both, 9.6f},
-                                           CameraCase{1536, 2048, CameraStableAspect::BaseType::Width, 8.533f},
-                                           CameraCase{1080, 2340, CameraStableAspect::BaseType::Height, 9.6f}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CameraSizeTest,
+    ::testing::Values(CameraCase{1080, 2340, CameraStableAspect::BaseType::Both, 13.87f},
+                      CameraCase{1536, 2048, CameraStableAspect::BaseType::Both, 9.6f},
+                      CameraCase{1280, 1920, CameraStableAspect::BaseType::Both, 9.6f},
+                      CameraCase{1536, 2048, CameraStableAspect::BaseType::Width, 8.533f},
+                      CameraCase{1080, 2340, CameraStableAspect::BaseType::Height, 9.6f}));
 
 TEST_F(ScreenAndTouchTest, CameraFitterFollowsTheScreenWhenAskedTo) {
     world().GetScreen().SetSize(1080, 2340);
@@ -156,7 +158,8 @@ TEST_F(ScreenAndTouchTest, HoldingALongPressButtonRepeatsItsAction) {
         lp->callEventFirstPress = c.firstPress;
         int fired = 0;
         lp->AddOnLongPress([&] { ++fired; });
-        const Vec2 p = world().GetScreen().LayoutToScreen(world().GetUi().GetWorldRect(*b).Center());
+        const Vec2 p =
+            world().GetScreen().LayoutToScreen(world().GetUi().GetWorldRect(*b).Center());
         world().GetInput().QueueTouch(1, Input::Phase::Began, p);
         Frames(60);  // one second
         world().GetInput().QueueTouch(1, Input::Phase::Ended, p);

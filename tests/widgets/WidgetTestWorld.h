@@ -14,7 +14,7 @@
 #include "scenes/GameBoot.h"
 
 class WidgetTestWorld : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<World> worldPtr;
     NullAudioBackend* audio = nullptr;
     Object* top = nullptr;
@@ -63,7 +63,8 @@ protected:
     // A finger down and up on the centre of an object, in one frame each.
     void Tap(Object* o) {
         ASSERT_NE(o, nullptr);
-        const Vec2 c = worldPtr->GetScreen().LayoutToScreen(worldPtr->GetUi().GetWorldRect(*o).Center());
+        const Vec2 c =
+            worldPtr->GetScreen().LayoutToScreen(worldPtr->GetUi().GetWorldRect(*o).Center());
         worldPtr->GetInput().QueueTouch(1, Input::Phase::Began, c);
         worldPtr->Tick();
         worldPtr->GetInput().QueueTouch(1, Input::Phase::Ended, c);

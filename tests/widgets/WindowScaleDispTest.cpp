@@ -5,7 +5,7 @@
 
 namespace {
 class WindowScaleDispTest : public WidgetTestWorld {
-protected:
+  protected:
     CommonWindowScaleDisp* disp = nullptr;
     Canvas* group = nullptr;
     Object* label = nullptr;
@@ -28,7 +28,8 @@ struct SpeedCase {
     int speedDown;
     int frames;
 };
-class WindowSpeedTest : public WindowScaleDispTest, public ::testing::WithParamInterface<SpeedCase> {};
+class WindowSpeedTest : public WindowScaleDispTest,
+                        public ::testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(WindowSpeedTest, OpeningAndClosingTakeTheirFrames) {
     disp->m_SpeedUpNum = GetParam().speedUp;
@@ -41,8 +42,9 @@ TEST_P(WindowSpeedTest, OpeningAndClosingTakeTheirFrames) {
     EXPECT_FLOAT_EQ(Scale(), 0.0f);
 }
 INSTANTIATE_TEST_SUITE_P(Speeds, WindowSpeedTest,
-                         ::testing::Values(SpeedCase{0, 0, 10}, SpeedCase{1, 0, 5}, SpeedCase{0, 6, 60},
-                                           SpeedCase{0, 5, 50}, SpeedCase{0, 3, 30}));
+                         ::testing::Values(SpeedCase{0, 0, 10}, SpeedCase{1, 0, 5},
+                                           SpeedCase{0, 6, 60}, SpeedCase{0, 5, 50},
+                                           SpeedCase{0, 3, 30}));
 
 TEST_F(WindowScaleDispTest, OpeningGrowsAndFadesTogetherAndTakesNoTouchesUntilDone) {
     EXPECT_FLOAT_EQ(group->m_groupAlpha, 0.0f);  // invisible from creation

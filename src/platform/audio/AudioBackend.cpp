@@ -10,7 +10,9 @@ std::unique_ptr<AudioBackend>& Installed() {
 }
 }  // namespace
 
-AudioBackend& AudioBackend::Get() { return *Installed(); }
+AudioBackend& AudioBackend::Get() {
+    return *Installed();
+}
 
 void AudioBackend::Install(std::unique_ptr<AudioBackend> backend) {
     if (backend) Installed() = std::move(backend);

@@ -16,7 +16,7 @@ struct AudioClip {
 };
 
 class AudioBackend {
-public:
+  public:
     static constexpr int32_t kSourceCount = 4;
 
     virtual ~AudioBackend() = default;
@@ -30,7 +30,8 @@ public:
     virtual void Play(int32_t source) = 0;
     virtual void Stop(int32_t source) = 0;
     // Plays a clip over whatever the source plays, at the source volume times volumeScale.
-    virtual void PlayOneShot(int32_t source, std::shared_ptr<const AudioClip> clip, float volumeScale) = 0;
+    virtual void PlayOneShot(int32_t source, std::shared_ptr<const AudioClip> clip,
+                             float volumeScale) = 0;
     virtual void SetLoop(int32_t source, bool loop) = 0;
     virtual bool GetLoop(int32_t source) const = 0;
     virtual void SetVolume(int32_t source, float volume) = 0;

@@ -6,12 +6,14 @@
 #include "platform/audio/AudioBackend.h"
 
 class AudioSource {
-public:
+  public:
     AudioSource() = default;
     explicit AudioSource(int32_t index) : index_(index) {}
 
     int32_t GetIndex() const { return index_; }
-    void SetClip(std::shared_ptr<const AudioClip> clip) { AudioBackend::Get().SetClip(index_, std::move(clip)); }
+    void SetClip(std::shared_ptr<const AudioClip> clip) {
+        AudioBackend::Get().SetClip(index_, std::move(clip));
+    }
     void Play() { AudioBackend::Get().Play(index_); }
     void Stop() { AudioBackend::Get().Stop(index_); }
     void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
@@ -25,6 +27,6 @@ public:
     // Seconds into the main clip.
     double GetTime() const { return AudioBackend::Get().GetPlayPosition(index_); }
 
-private:
+  private:
     int32_t index_ = 0;
 };

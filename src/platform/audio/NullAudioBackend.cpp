@@ -83,11 +83,14 @@ void NullAudioBackend::Stop(int32_t source) {
     sources_[source].oneShots.clear();
 }
 
-void NullAudioBackend::PlayOneShot(int32_t source, std::shared_ptr<const AudioClip> clip, float volumeScale) {
+void NullAudioBackend::PlayOneShot(int32_t source, std::shared_ptr<const AudioClip> clip,
+                                   float volumeScale) {
     if (!IsSource(source) || !clip) return;
     Source& s = sources_[source];
     // Finished one-shots are dropped here, so the list stays as short as what is sounding.
-    std::erase_if(s.oneShots, [&](const Sounding& o) { return Elapsed(o.startFrame) >= o.clip->lengthSeconds; });
+    std::erase_if(s.oneShots, [&](const Sounding& o) {
+        return Elapsed(o.startFrame) >= o.clip->lengthSeconds;
+    });
     log_.push_back({source, clip->resource, Now(), s.volume * volumeScale, true});
     s.oneShots.push_back({std::move(clip), Now()});
 }
@@ -96,7 +99,9 @@ void NullAudioBackend::SetLoop(int32_t source, bool loop) {
     if (IsSource(source)) sources_[source].loop = loop;
 }
 
-bool NullAudioBackend::GetLoop(int32_t source) const { return IsSource(source) && sources_[source].loop; }
+bool NullAudioBackend::GetLoop(int32_t source) const {
+    return IsSource(source) && sources_[source].loop;
+}
 
 void NullAudioBackend::SetVolume(int32_t source, float volume) {
     // Kept as given, so tests see exactly what the game asked for; keeping it in range is the
@@ -104,14 +109,17 @@ void NullAudioBackend::SetVolume(int32_t source, float volume) {
     if (IsSource(source)) sources_[source].volume = volume;
 }
 
-float NullAudioBackend::GetVolume(int32_t source) const { return IsSource(source) ? sources_[source].volume : 0.0f; }
+float NullAudioBackend::GetVolume(int32_t source) const {
+    return IsSource(source) ? sources_[source].volume : 0.0f;
+}
 
 bool NullAudioBackend::IsPlaying(int32_t source) const {
     if (!IsSource(source)) return false;
     const Source& s = sources_[source];
     if (MainPlaying(s)) return true;
-    return std::any_of(s.oneShots.begin(), s.oneShots.end(),
-                       [&](const Sounding& o) { return Elapsed(o.startFrame) < o.clip->lengthSeconds; });
+    return std::any_of(s.oneShots.begin(), s.oneShots.end(), [&](const Sounding& o) {
+        return Elapsed(o.startFrame) < o.clip->lengthSeconds;
+    });
 }
 
 double NullAudioBackend::GetPlayPosition(int32_t source) const {

@@ -11,7 +11,7 @@
 #include "platform/audio/AudioBackend.h"
 
 class NullAudioBackend : public AudioBackend {
-public:
+  public:
     using FrameClock = std::function<int64_t()>;
     using AssetsDir = std::function<std::string()>;
     static constexpr double kFramesPerSecond = 60.0;
@@ -23,7 +23,8 @@ public:
     void SetClip(int32_t source, std::shared_ptr<const AudioClip> clip) override;
     void Play(int32_t source) override;
     void Stop(int32_t source) override;
-    void PlayOneShot(int32_t source, std::shared_ptr<const AudioClip> clip, float volumeScale) override;
+    void PlayOneShot(int32_t source, std::shared_ptr<const AudioClip> clip,
+                     float volumeScale) override;
     void SetLoop(int32_t source, bool loop) override;
     bool GetLoop(int32_t source) const override;
     void SetVolume(int32_t source, float volume) override;
@@ -32,7 +33,9 @@ public:
     double GetPlayPosition(int32_t source) const override;
 
     // Lengths for clips (tests, tools); a length given here wins over the clip's file.
-    void SetClipLength(const std::string& resource, double seconds) { lengths_[resource] = seconds; }
+    void SetClipLength(const std::string& resource, double seconds) {
+        lengths_[resource] = seconds;
+    }
     // The main clip a source holds ("" for none).
     std::string GetClipName(int32_t source) const;
 
@@ -49,7 +52,7 @@ public:
     // Resources reported as missing so far.
     const std::set<std::string>& GetMissing() const { return missing_; }
 
-private:
+  private:
     struct Sounding {
         std::shared_ptr<const AudioClip> clip;
         int64_t startFrame = 0;

@@ -1,7 +1,7 @@
 #include "platform/debug/DebugCalls.h"
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 

@@ -4,7 +4,9 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 
-World& Component::GetWorld() const { return owner_->GetWorld(); }
+World& Component::GetWorld() const {
+    return owner_->GetWorld();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -12,13 +14,17 @@ void Component::SetEnabled(bool enabled) {
     RefreshEnabledState();
 }
 
-bool Component::IsAlive() const { return !removed_ && owner_ != nullptr && owner_->IsAlive(); }
+bool Component::IsAlive() const {
+    return !removed_ && owner_ != nullptr && owner_->IsAlive();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && IsAlive() && owner_->IsActiveInHierarchy();
 }
 
-void Component::LoadLayout(LayoutReader& reader) { reader.Finish(); }
+void Component::LoadLayout(LayoutReader& reader) {
+    reader.Finish();
+}
 
 void Component::RunAwake() {
     if (awoken_) return;

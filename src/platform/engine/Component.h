@@ -17,7 +17,7 @@ struct PointerEvent;
 //   OnDisable  when it stops being active and enabled
 //   OnDestroy  once, at the end of the tick in which it or its object was destroyed
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -52,7 +52,7 @@ public:
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
 
-protected:
+  protected:
     Component() = default;
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -61,7 +61,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class Object;
     friend class World;
     Object* owner_ = nullptr;
@@ -69,14 +69,16 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledNotified_ = false;  // OnEnable was called and OnDisable not yet
-    bool removed_ = false;           // destroyed on its own, waiting for the end of the tick
+    bool removed_ = false;          // destroyed on its own, waiting for the end of the tick
     std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 
     void RunAwake();
     void RefreshEnabledState();
 };
 
-#define SHINDO7_COMPONENT(Name) \
-public:                         \
+#define SHINDO7_COMPONENT(Name)                          \
+  public:                                                \
     static constexpr std::string_view kTypeName = #Name; \
-    std::string_view GetTypeName() const override { return kTypeName; }
+    std::string_view GetTypeName() const override {      \
+        return kTypeName;                                \
+    }

@@ -12,7 +12,8 @@ void Input::BeginFrame() {
     frameEvents_ = std::move(queued_);
     queued_.clear();
     for (const auto& e : frameEvents_) {
-        auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == e.id; });
+        auto it = std::find_if(touches_.begin(), touches_.end(),
+                               [&](const Touch& t) { return t.id == e.id; });
         if (it == touches_.end()) {
             if (e.phase != Phase::Began) continue;  // a move or release of an unknown touch
             touches_.push_back({e.id, e.position, Phase::Began});

@@ -9,7 +9,7 @@
 // layout units. Backends queue raw events between frames; the world applies them at the start
 // of each tick in the order they came.
 class Input {
-public:
+  public:
     enum class Phase : int32_t { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
     struct Touch {
@@ -38,7 +38,9 @@ public:
     };
 
     // Called by backends (and the headless runner) between ticks.
-    void QueueTouch(int32_t id, Phase phase, Vec2 screenPos) { queued_.push_back({id, phase, screenPos}); }
+    void QueueTouch(int32_t id, Phase phase, Vec2 screenPos) {
+        queued_.push_back({id, phase, screenPos});
+    }
     // Text committed by the platform's input method for the focused text field.
     void QueueCommittedText(const std::string& utf8) { committedText_ += utf8; }
     void QueueBackspace() { ++backspaces_; }
@@ -61,7 +63,7 @@ public:
     // Applied by the world at the start of a tick.
     void BeginFrame();
 
-private:
+  private:
     std::vector<Event> queued_;
     std::vector<Event> frameEvents_;
     std::vector<Touch> touches_;

@@ -24,12 +24,17 @@ std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName
     return it->second();
 }
 
-bool ComponentRegistry::IsRegistered(const std::string& typeName) { return Table().count(typeName) > 0; }
+bool ComponentRegistry::IsRegistered(const std::string& typeName) {
+    return Table().count(typeName) > 0;
+}
 
-LayoutReader::LayoutReader(World& world, const nlohmann::json& record, std::string file, std::string path)
+LayoutReader::LayoutReader(World& world, const nlohmann::json& record, std::string file,
+                           std::string path)
     : world_(world), record_(record), file_(std::move(file)), path_(std::move(path)) {}
 
-void LayoutReader::Fail(const std::string& message) const { throw LayoutError(file_, path_, message); }
+void LayoutReader::Fail(const std::string& message) const {
+    throw LayoutError(file_, path_, message);
+}
 
 const nlohmann::json* LayoutReader::Take(const std::string& key) {
     read_.insert(key);
@@ -37,7 +42,9 @@ const nlohmann::json* LayoutReader::Take(const std::string& key) {
     return &record_[key];
 }
 
-const nlohmann::json* LayoutReader::ReadRaw(const std::string& key) { return Take(key); }
+const nlohmann::json* LayoutReader::ReadRaw(const std::string& key) {
+    return Take(key);
+}
 
 void LayoutReader::Read(const std::string& key, int& out) {
     const auto* v = Take(key);
@@ -93,10 +100,14 @@ bool ParseColor(const std::string& text, Color& out) {
         for (size_t k = i; k < i + 2; ++k) {
             const char ch = text[k];
             int d;
-            if (ch >= '0' && ch <= '9') d = ch - '0';
-            else if (ch >= 'a' && ch <= 'f') d = ch - 'a' + 10;
-            else if (ch >= 'A' && ch <= 'F') d = ch - 'A' + 10;
-            else return false;
+            if (ch >= '0' && ch <= '9')
+                d = ch - '0';
+            else if (ch >= 'a' && ch <= 'f')
+                d = ch - 'a' + 10;
+            else if (ch >= 'A' && ch <= 'F')
+                d = ch - 'A' + 10;
+            else
+                return false;
             v = v * 16 + d;
         }
         dst = static_cast<float>(v) / 255.0f;
@@ -118,7 +129,8 @@ void LayoutReader::Read(const std::string& key, Color& out) {
     }
 }
 
-void LayoutReader::ReadChoice(const std::string& key, std::initializer_list<const char*> words, int& out) {
+void LayoutReader::ReadChoice(const std::string& key, std::initializer_list<const char*> words,
+                              int& out) {
     const auto* v = Take(key);
     if (!v) return;
     std::string all;
@@ -178,11 +190,13 @@ const nlohmann::json& Resources::LoadLayout(const std::string& path) {
 }
 
 namespace {
-const std::set<std::string> kObjectKeys = {"name", "tag", "active", "position", "rotation", "scale",
-                                           "components", "children", "prefab"};
+const std::set<std::string> kObjectKeys = {
+    "name", "tag", "active", "position", "rotation", "scale", "components", "children", "prefab"};
 
-Vec3 ReadVec3(const nlohmann::json& v, const std::string& file, const std::string& path, const char* key) {
-    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
+Vec3 ReadVec3(const nlohmann::json& v, const std::string& file, const std::string& path,
+              const char* key) {
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
+        !v[2].is_number()) {
         throw LayoutError(file, path, std::string("field \"") + key + "\" must be [x, y, z]");
     }
     return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
@@ -192,22 +206,27 @@ Vec3 ReadVec3(const nlohmann::json& v, const std::string& file, const std::strin
 Object* Resources::Build(World& world, const nlohmann::json& record, const std::string& file,
                          const std::string& parentPath, Object* parent,
                          std::vector<Component*>& created, int depth) {
-    if (depth > 32) throw LayoutError(file, parentPath, "layouts nest too deep (a prefab includes itself?)");
+    if (depth > 32)
+        throw LayoutError(file, parentPath, "layouts nest too deep (a prefab includes itself?)");
     if (!record.is_object()) throw LayoutError(file, parentPath, "an object must be a JSON object");
     for (const auto& [key, value] : record.items()) {
-        if (!kObjectKeys.count(key)) throw LayoutError(file, parentPath, "unknown field \"" + key + "\"");
+        if (!kObjectKeys.count(key))
+            throw LayoutError(file, parentPath, "unknown field \"" + key + "\"");
     }
     std::string name;
     if (record.contains("name")) {
-        if (!record["name"].is_string()) throw LayoutError(file, parentPath, "\"name\" must be a string");
+        if (!record["name"].is_string())
+            throw LayoutError(file, parentPath, "\"name\" must be a string");
         name = record["name"].get<std::string>();
     }
 
     Object* obj = nullptr;
     std::string path;
     if (record.contains("prefab")) {
-        // Another layout used as this object, with its name, tag, activity and placement overridden.
-        if (!record["prefab"].is_string()) throw LayoutError(file, parentPath, "\"prefab\" must be a string");
+        // Another layout used as this object, with its name, tag, activity and placement
+        // overridden.
+        if (!record["prefab"].is_string())
+            throw LayoutError(file, parentPath, "\"prefab\" must be a string");
         const std::string prefab = record["prefab"].get<std::string>();
         const nlohmann::json* inner = nullptr;
         try {
@@ -230,12 +249,16 @@ Object* Resources::Build(World& world, const nlohmann::json& record, const std::
         obj->SetTag(record["tag"].get<std::string>());
     }
     if (record.contains("active")) {
-        if (!record["active"].is_boolean()) throw LayoutError(file, path, "\"active\" must be true or false");
+        if (!record["active"].is_boolean())
+            throw LayoutError(file, path, "\"active\" must be true or false");
         obj->activeSelf_ = record["active"].get<bool>();
     }
-    if (record.contains("position")) obj->GetTransform().localPosition = ReadVec3(record["position"], file, path, "position");
-    if (record.contains("rotation")) obj->GetTransform().localRotation = ReadVec3(record["rotation"], file, path, "rotation");
-    if (record.contains("scale")) obj->GetTransform().localScale = ReadVec3(record["scale"], file, path, "scale");
+    if (record.contains("position"))
+        obj->GetTransform().localPosition = ReadVec3(record["position"], file, path, "position");
+    if (record.contains("rotation"))
+        obj->GetTransform().localRotation = ReadVec3(record["rotation"], file, path, "rotation");
+    if (record.contains("scale"))
+        obj->GetTransform().localScale = ReadVec3(record["scale"], file, path, "scale");
 
     if (record.contains("components")) {
         const auto& comps = record["components"];

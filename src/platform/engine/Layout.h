@@ -15,14 +15,14 @@ class World;
 
 // A layout, resource or binding fault, naming the file and the object path at fault.
 class LayoutError : public std::runtime_error {
-public:
+  public:
     LayoutError(const std::string& file, const std::string& path, const std::string& message)
         : std::runtime_error(file + ": " + (path.empty() ? "" : path + ": ") + message) {}
 };
 
 // Component classes by the name layouts use for them.
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Component>()>;
     static void Register(const std::string& typeName, Factory factory);
     template <class T>
@@ -32,14 +32,14 @@ public:
     static std::unique_ptr<Component> Create(const std::string& typeName);
     static bool IsRegistered(const std::string& typeName);
 
-private:
+  private:
     static std::map<std::string, Factory>& Table();
 };
 
 // Reads one component's fields from its layout record. Every field must be read: a field the
 // component does not know is a layout error.
 class LayoutReader {
-public:
+  public:
     LayoutReader(World& world, const nlohmann::json& record, std::string file, std::string path);
 
     World& GetWorld() const { return world_; }
@@ -63,7 +63,7 @@ public:
     // Throws when the record has fields that were never read.
     void Finish() const;
 
-private:
+  private:
     World& world_;
     const nlohmann::json& record_;
     std::string file_, path_;
@@ -75,7 +75,7 @@ bool ParseColor(const std::string& text, Color& out);
 
 // Loads layout files (objects, their components and children) from the assets folder.
 class Resources {
-public:
+  public:
     explicit Resources(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
     const std::string& GetAssetsDir() const { return assetsDir_; }
     void SetAssetsDir(std::string dir) {
@@ -93,10 +93,10 @@ public:
     // Builds the object tree of a layout record under parent (nullptr: a root). Components are
     // attached but their lifecycle has not run yet; `created` receives them in tree order.
     Object* Build(World& world, const nlohmann::json& record, const std::string& file,
-                  const std::string& parentPath, Object* parent,
-                  std::vector<Component*>& created, int depth = 0);
+                  const std::string& parentPath, Object* parent, std::vector<Component*>& created,
+                  int depth = 0);
 
-private:
+  private:
     std::string assetsDir_;
     std::map<std::string, nlohmann::json> cache_;
 };

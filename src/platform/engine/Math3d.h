@@ -28,7 +28,8 @@ struct Mat4 {
                 At(2, 0) * p.x + At(2, 1) * p.y + At(2, 2) * p.z + At(2, 3)};
     }
     Vec3 TransformDirection(Vec3 d) const {
-        return {At(0, 0) * d.x + At(0, 1) * d.y + At(0, 2) * d.z, At(1, 0) * d.x + At(1, 1) * d.y + At(1, 2) * d.z,
+        return {At(0, 0) * d.x + At(0, 1) * d.y + At(0, 2) * d.z,
+                At(1, 0) * d.x + At(1, 1) * d.y + At(1, 2) * d.z,
                 At(2, 0) * d.x + At(2, 1) * d.y + At(2, 2) * d.z};
     }
 
@@ -81,8 +82,8 @@ struct Mat4 {
     // The inverse of a matrix made only of rotation, uniform or non-uniform scale and translation.
     Mat4 InverseAffine() const {
         // Inverse of the upper 3x3 by cofactors, then the translation.
-        const float a = At(0, 0), b = At(0, 1), c = At(0, 2), d = At(1, 0), e = At(1, 1), f = At(1, 2), g = At(2, 0),
-                    h = At(2, 1), i = At(2, 2);
+        const float a = At(0, 0), b = At(0, 1), c = At(0, 2), d = At(1, 0), e = At(1, 1),
+                    f = At(1, 2), g = At(2, 0), h = At(2, 1), i = At(2, 2);
         const float A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
         const float det = a * A + b * B + c * C;
         Mat4 r;
@@ -106,8 +107,12 @@ struct Mat4 {
     }
 };
 
-inline float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline float Length(Vec3 a) { return std::sqrt(Dot(a, a)); }
+inline float Dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+inline float Length(Vec3 a) {
+    return std::sqrt(Dot(a, a));
+}
 inline Vec3 Normalize(Vec3 a) {
     const float l = Length(a);
     return l > 0 ? a * (1.0f / l) : a;

@@ -52,7 +52,8 @@ void Object::SetParent(Object* newParent) {
         if (p == this) return;  // would make a cycle
     }
     auto& from = parent_ ? parent_->children_ : world_->roots_;
-    auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });
     if (it == from.end()) return;
     std::unique_ptr<Object> self = std::move(*it);
     from.erase(it);

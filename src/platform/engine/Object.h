@@ -22,7 +22,7 @@ struct Transform {
 // with Destroy(), which takes effect at the end of the tick; from that call on the object reads
 // as absent through every Ref and lookup.
 class Object {
-public:
+  public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     ~Object();
@@ -51,15 +51,17 @@ public:
     // A descendant that a component needs; a missing one is a layout fault naming the layout file.
     Object* RequireChild(std::string_view path) const {
         Object* o = FindChild(path);
-        if (o == nullptr) throw LayoutError(sourceFile_, GetPath(), "no child \"" + std::string(path) + "\"");
+        if (o == nullptr)
+            throw LayoutError(sourceFile_, GetPath(), "no child \"" + std::string(path) + "\"");
         return o;
     }
     template <class T>
     T* RequireChildComponent(std::string_view path) const {
         T* t = RequireChild(path)->template GetComponent<T>();
         if (t == nullptr) {
-            throw LayoutError(sourceFile_, GetPath(), "child \"" + std::string(path) + "\" has no " +
-                                                          std::string(T::kTypeName));
+            throw LayoutError(
+                sourceFile_, GetPath(),
+                "child \"" + std::string(path) + "\" has no " + std::string(T::kTypeName));
         }
         return t;
     }
@@ -114,7 +116,7 @@ public:
     // Objects kept when a scene is loaded.
     bool IsPersistent() const { return persistent_; }
 
-private:
+  private:
     friend class World;
     friend class Resources;
     Object(World& world, std::string name) : world_(&world), name_(std::move(name)) {}

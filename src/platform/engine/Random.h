@@ -9,7 +9,7 @@
 // For tests and scripts the next draws can be fed explicitly; a fed value outside the range the
 // game asks for is recorded as an error (and the draw falls back to the stream).
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
 
@@ -30,7 +30,7 @@ public:
     std::optional<std::string> TakeError();
     int LastErrorLine() const { return errorLine_; }
 
-private:
+  private:
     uint64_t s_[4]{};
     std::deque<FedDraw> fed_;
     std::optional<std::string> error_;

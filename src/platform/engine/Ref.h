@@ -5,7 +5,7 @@
 // never as a dangling pointer.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(T* target, std::weak_ptr<const void> token) : target_(target), token_(std::move(token)) {}
 
@@ -17,7 +17,7 @@ public:
     T* operator->() const { return Get(); }
     void Reset() { *this = Ref(); }
 
-private:
+  private:
     T* target_ = nullptr;
     std::weak_ptr<const void> token_;
 

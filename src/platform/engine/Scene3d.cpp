@@ -20,10 +20,13 @@ void ForEachActive(World& world, const std::function<void(Object&)>& fn) {
 namespace Transform3d {
 Mat4 WorldMatrix(const Object& o) {
     const Transform& t = o.GetTransform();
-    const Mat4 local = Mat4::Translation(t.localPosition) * Mat4::Rotation(t.localRotation) * Mat4::Scale(t.localScale);
+    const Mat4 local = Mat4::Translation(t.localPosition) * Mat4::Rotation(t.localRotation) *
+                       Mat4::Scale(t.localScale);
     return o.GetParent() ? WorldMatrix(*o.GetParent()) * local : local;
 }
-Vec3 WorldPosition(const Object& o) { return WorldMatrix(o).TransformPoint({0, 0, 0}); }
+Vec3 WorldPosition(const Object& o) {
+    return WorldMatrix(o).TransformPoint({0, 0, 0});
+}
 }  // namespace Transform3d
 
 // ---- camera
@@ -51,7 +54,8 @@ Mat4 Camera::View() const {
 }
 
 Mat4 Camera::Projection(float aspect) const {
-    return Mat4::Perspective(m_fieldOfView, aspect > 0 ? aspect : 1, std::max(0.001f, m_near), std::max(m_near + 0.01f, m_far));
+    return Mat4::Perspective(m_fieldOfView, aspect > 0 ? aspect : 1, std::max(0.001f, m_near),
+                             std::max(m_near + 0.01f, m_far));
 }
 
 void Camera::ScreenRay(float sx, float sy, float aspect, Vec3& origin, Vec3& direction) const {
@@ -65,7 +69,9 @@ void Camera::ScreenRay(float sx, float sy, float aspect, Vec3& origin, Vec3& dir
 Camera* Camera::GetActive(World& world) {
     Camera* best = nullptr;
     ForEachActive(world, [&](Object& o) {
-        if (auto* c = o.GetComponent<Camera>(); c && c->IsEnabled() && (!best || c->m_depth > best->m_depth)) best = c;
+        if (auto* c = o.GetComponent<Camera>();
+            c && c->IsEnabled() && (!best || c->m_depth > best->m_depth))
+            best = c;
     });
     return best;
 }
@@ -111,7 +117,8 @@ void BoxCollider::Bounds(Vec3& lo, Vec3& hi) const {
     lo = {1e30f, 1e30f, 1e30f};
     hi = {-1e30f, -1e30f, -1e30f};
     for (int i = 0; i < 8; ++i) {
-        const Vec3 corner{m_center.x + ((i & 1) ? 0.5f : -0.5f) * m_size.x, m_center.y + ((i & 2) ? 0.5f : -0.5f) * m_size.y,
+        const Vec3 corner{m_center.x + ((i & 1) ? 0.5f : -0.5f) * m_size.x,
+                          m_center.y + ((i & 2) ? 0.5f : -0.5f) * m_size.y,
                           m_center.z + ((i & 4) ? 0.5f : -0.5f) * m_size.z};
         const Vec3 p = w.TransformPoint(corner);
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
@@ -123,7 +130,8 @@ namespace {
 void Colliders(World& world, std::vector<BoxCollider*>& out) {
     ForEachActive(world, [&](Object& o) {
         for (const auto& c : o.GetComponents()) {
-            if (auto* b = dynamic_cast<BoxCollider*>(c.get()); b && b->IsEnabled() && b->IsAlive()) out.push_back(b);
+            if (auto* b = dynamic_cast<BoxCollider*>(c.get()); b && b->IsEnabled() && b->IsAlive())
+                out.push_back(b);
         }
     });
 }
@@ -131,7 +139,8 @@ void Colliders(World& world, std::vector<BoxCollider*>& out) {
 // Slab test; the distance along a unit direction, or nothing.
 std::optional<float> RayBox(Vec3 o, Vec3 d, Vec3 lo, Vec3 hi) {
     float tmin = 0, tmax = 1e30f;
-    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z}, los[3] = {lo.x, lo.y, lo.z}, his[3] = {hi.x, hi.y, hi.z};
+    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z}, los[3] = {lo.x, lo.y, lo.z},
+                his[3] = {hi.x, hi.y, hi.z};
     for (int a = 0; a < 3; ++a) {
         if (std::fabs(ds[a]) < 1e-9f) {
             if (os[a] < los[a] || os[a] > his[a]) return std::nullopt;
@@ -148,8 +157,8 @@ std::optional<float> RayBox(Vec3 o, Vec3 d, Vec3 lo, Vec3 hi) {
 
 }  // namespace
 
-std::optional<Physics::Hit> Physics::Raycast(World& world, Vec3 origin, Vec3 direction, float maxDistance,
-                                             bool includeTriggers) {
+std::optional<Physics::Hit> Physics::Raycast(World& world, Vec3 origin, Vec3 direction,
+                                             float maxDistance, bool includeTriggers) {
     std::vector<BoxCollider*> all;
     Colliders(world, all);
     const Vec3 d = Normalize(direction);
@@ -159,7 +168,8 @@ std::optional<Physics::Hit> Physics::Raycast(World& world, Vec3 origin, Vec3 dir
         if (c->m_isBody) continue;  // the player's own body never blocks its view
         Vec3 lo, hi;
         c->Bounds(lo, hi);
-        if (auto t = RayBox(origin, d, lo, hi); t && *t <= maxDistance && (!best || *t < best->distance)) {
+        if (auto t = RayBox(origin, d, lo, hi);
+            t && *t <= maxDistance && (!best || *t < best->distance)) {
             best = Hit{c, *t, origin + d * *t};
         }
     }
@@ -173,8 +183,9 @@ void Physics::UpdateTriggers(World& world) {
     // Weak handles: a destroyed collider reads as absent, and a new one at the same address
     // is never taken for it.
     auto wasOverlapping = [&](const BoxCollider* t, const BoxCollider* b) {
-        return std::any_of(before.begin(), before.end(),
-                           [&](const auto& p) { return p.first.Get() == t && p.second.Get() == b; });
+        return std::any_of(before.begin(), before.end(), [&](const auto& p) {
+            return p.first.Get() == t && p.second.Get() == b;
+        });
     };
     std::vector<std::pair<Ref<Component>, Ref<Component>>> now;
     std::vector<std::pair<BoxCollider*, BoxCollider*>> entered, exited;
@@ -186,8 +197,8 @@ void Physics::UpdateTriggers(World& world) {
             if (!b->m_isBody || b == t) continue;
             Vec3 blo, bhi;
             b->Bounds(blo, bhi);
-            const bool overlap = tlo.x <= bhi.x && thi.x >= blo.x && tlo.y <= bhi.y && thi.y >= blo.y &&
-                                 tlo.z <= bhi.z && thi.z >= blo.z;
+            const bool overlap = tlo.x <= bhi.x && thi.x >= blo.x && tlo.y <= bhi.y &&
+                                 thi.y >= blo.y && tlo.z <= bhi.z && thi.z >= blo.z;
             if (!overlap) continue;
             now.push_back({t->GetRefAs<Component>(), b->GetRefAs<Component>()});
             if (!wasOverlapping(t, b)) entered.push_back({t, b});
@@ -197,8 +208,9 @@ void Physics::UpdateTriggers(World& world) {
         auto* t = dynamic_cast<BoxCollider*>(p.first.Get());
         auto* b = dynamic_cast<BoxCollider*>(p.second.Get());
         if (t == nullptr || b == nullptr) continue;
-        const bool still = std::any_of(now.begin(), now.end(),
-                                       [&](const auto& q) { return q.first.Get() == t && q.second.Get() == b; });
+        const bool still = std::any_of(now.begin(), now.end(), [&](const auto& q) {
+            return q.first.Get() == t && q.second.Get() == b;
+        });
         if (!still) exited.push_back({t, b});
     }
     before = std::move(now);
@@ -219,21 +231,26 @@ void Animator::LoadLayout(LayoutReader& r) {
         if (!states->is_array()) r.Fail("field \"states\" must be a list");
         for (const auto& s : *states) {
             State st;
-            if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) r.Fail("a state needs a \"name\"");
+            if (!s.is_object() || !s.contains("name") || !s["name"].is_string())
+                r.Fail("a state needs a \"name\"");
             st.name = s["name"].get<std::string>();
-            if (s.contains("param") && s["param"].is_number_integer()) st.param = s["param"].get<int>();
+            if (s.contains("param") && s["param"].is_number_integer())
+                st.param = s["param"].get<int>();
             if (s.contains("loop") && s["loop"].is_boolean()) st.loop = s["loop"].get<bool>();
             if (s.contains("keys")) {
-                if (!s["keys"].is_array()) r.Fail("state \"" + st.name + "\": \"keys\" must be a list");
+                if (!s["keys"].is_array())
+                    r.Fail("state \"" + st.name + "\": \"keys\" must be a list");
                 for (const auto& k : s["keys"]) {
                     Key key;
                     auto v3 = [&](const char* f, Vec3& out) {
                         if (!k.contains(f)) return;
                         const auto& a = k[f];
-                        if (!a.is_array() || a.size() != 3) r.Fail("state \"" + st.name + "\": \"" + f + "\" must be [x, y, z]");
+                        if (!a.is_array() || a.size() != 3)
+                            r.Fail("state \"" + st.name + "\": \"" + f + "\" must be [x, y, z]");
                         out = {a[0].get<float>(), a[1].get<float>(), a[2].get<float>()};
                     };
-                    if (!k.contains("time") || !k["time"].is_number()) r.Fail("state \"" + st.name + "\": a key needs a \"time\"");
+                    if (!k.contains("time") || !k["time"].is_number())
+                        r.Fail("state \"" + st.name + "\": a key needs a \"time\"");
                     key.time = k["time"].get<float>();
                     v3("position", key.position);
                     v3("rotation", key.rotation);
@@ -251,7 +268,9 @@ void Animator::LoadLayout(LayoutReader& r) {
     r.Finish();
 }
 
-void Animator::SetInteger(int value) { param_ = value; }
+void Animator::SetInteger(int value) {
+    param_ = value;
+}
 
 const std::string& Animator::GetCurrentStateName() const {
     static const std::string kNone;
@@ -322,20 +341,24 @@ Scene3dDraw DrawScene3d(World& world) {
             } else if (auto* l = dynamic_cast<Light*>(c.get())) {
                 if (l->m_type == Light::Type::Ambient) {
                     const Color base = ambientSet ? d.ambient : Color{0, 0, 0, 1};
-                    d.ambient = {base.r + l->m_color.r * l->m_intensity, base.g + l->m_color.g * l->m_intensity,
+                    d.ambient = {base.r + l->m_color.r * l->m_intensity,
+                                 base.g + l->m_color.g * l->m_intensity,
                                  base.b + l->m_color.b * l->m_intensity, 1};
                     ambientSet = true;
                 } else {
                     const Mat4 w = Transform3d::WorldMatrix(o);
-                    d.lights.push_back({l, w.TransformPoint({0, 0, 0}), Normalize(w.TransformDirection({0, -1, 0}))});
+                    d.lights.push_back({l, w.TransformPoint({0, 0, 0}),
+                                        Normalize(w.TransformDirection({0, -1, 0}))});
                 }
             }
         }
     });
     const Vec3 eye = d.cameraPosition;
-    std::stable_sort(d.transparent.begin(), d.transparent.end(), [&](const MeshDraw& a, const MeshDraw& b) {
-        return Length(a.world.TransformPoint({0, 0, 0}) - eye) > Length(b.world.TransformPoint({0, 0, 0}) - eye);
-    });
+    std::stable_sort(d.transparent.begin(), d.transparent.end(),
+                     [&](const MeshDraw& a, const MeshDraw& b) {
+                         return Length(a.world.TransformPoint({0, 0, 0}) - eye) >
+                                Length(b.world.TransformPoint({0, 0, 0}) - eye);
+                     });
     return d;
 }
 

@@ -24,7 +24,7 @@ Vec3 WorldPosition(const Object& o);
 // The view into the 3D scene. The enabled camera with the highest depth is the one drawn.
 class Camera : public Component {
     SHINDO7_COMPONENT(Camera)
-public:
+  public:
     float m_fieldOfView = 60;  // vertical, degrees
     float m_near = 0.05f, m_far = 100;
     int m_depth = 0;
@@ -41,18 +41,18 @@ public:
 // the object's scale; a colour, an optional texture and its alpha.
 class MeshRenderer : public Component {
     SHINDO7_COMPONENT(MeshRenderer)
-public:
+  public:
     enum class Shape : int32_t { Box = 0, Plane = 1, Quad = 2 };
     Shape m_shape = Shape::Box;
     Color m_color;
-    std::string m_texture;   // "images/..." without extension; empty for colour only
-    bool m_unlit = false;    // glows at its own colour (lamps, the floor indicator)
+    std::string m_texture;  // "images/..." without extension; empty for colour only
+    bool m_unlit = false;   // glows at its own colour (lamps, the floor indicator)
     void LoadLayout(LayoutReader& r) override;
 };
 
 class Light : public Component {
     SHINDO7_COMPONENT(Light)
-public:
+  public:
     enum class Type : int32_t { Ambient = 0, Point = 1, Spot = 2 };
     Type m_type = Type::Point;
     Color m_color;
@@ -66,7 +66,7 @@ public:
 // purpose: the cabin is built square). Triggers call back when a body enters or leaves them.
 class BoxCollider : public Component {
     SHINDO7_COMPONENT(BoxCollider)
-public:
+  public:
     Vec3 m_center;
     Vec3 m_size{1, 1, 1};
     bool m_isTrigger = false;
@@ -78,13 +78,13 @@ public:
     void AddOnTriggerEnter(TriggerCallback cb) { onEnter_.push_back(std::move(cb)); }
     void AddOnTriggerExit(TriggerCallback cb) { onExit_.push_back(std::move(cb)); }
 
-private:
+  private:
     friend class Physics;
     std::vector<TriggerCallback> onEnter_, onExit_;
 };
 
 class Physics {
-public:
+  public:
     struct Hit {
         BoxCollider* collider = nullptr;
         float distance = 0;
@@ -102,7 +102,7 @@ public:
 // the parameter value that selects it. The object's transform follows the current clip.
 class Animator : public Component {
     SHINDO7_COMPONENT(Animator)
-public:
+  public:
     struct Key {
         float time = 0;
         Vec3 position, rotation, scale{1, 1, 1};
@@ -122,10 +122,10 @@ public:
     float GetNormalizedTime() const;
     void AddState(State s) { states_.push_back(std::move(s)); }
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     std::vector<State> states_;
     int param_ = 0;
     int current_ = -1;

@@ -4,7 +4,7 @@
 // The screen in pixels and its safe area, and the mapping between pixels and the 720 x 1280
 // portrait layout space (scaled to fit, letterboxed, centred).
 class Screen {
-public:
+  public:
     static constexpr float kLayoutWidth = 720.0f;
     static constexpr float kLayoutHeight = 1280.0f;
 
@@ -18,7 +18,7 @@ public:
     Vec2 ScreenToLayout(Vec2 px) const;
     Vec2 LayoutToScreen(Vec2 layout) const;
 
-private:
+  private:
     float width_ = kLayoutWidth, height_ = kLayoutHeight;
     Rect safeArea_{0, 0, kLayoutWidth, kLayoutHeight};
 };

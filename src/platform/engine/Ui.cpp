@@ -43,7 +43,8 @@ void Image::LoadLayout(LayoutReader& r) {
         r.Fail("no sprite \"" + m_sprite + "\"");
     }
     if (const auto* s = r.ReadRaw("slice")) {
-        if (!s->is_array() || s->size() != 4) r.Fail("field \"slice\" must be [left, top, right, bottom]");
+        if (!s->is_array() || s->size() != 4)
+            r.Fail("field \"slice\" must be [left, top, right, bottom]");
         for (size_t i = 0; i < 4; ++i) {
             if (!(*s)[i].is_number()) r.Fail("field \"slice\" must hold numbers");
             m_slice[i] = (*s)[i].get<float>();
@@ -68,7 +69,9 @@ void Text::LoadLayout(LayoutReader& r) {
     r.Finish();
 }
 
-void Selectable::ReadSelectable(LayoutReader& r) { r.Read("interactable", m_interactable); }
+void Selectable::ReadSelectable(LayoutReader& r) {
+    r.Read("interactable", m_interactable);
+}
 
 bool Selectable::IsInteractable() const {
     if (!m_interactable || !IsActiveAndEnabled()) return false;
@@ -96,7 +99,9 @@ void Button::OnPointerUp(const PointerEvent&) {
     for (size_t i = 0; i < onUp_.size(); ++i) onUp_[i]();
 }
 
-void Button::OnPointerClick(const PointerEvent&) { Click(); }
+void Button::OnPointerClick(const PointerEvent&) {
+    Click();
+}
 
 void Button::Click() {
     if (!IsInteractable()) return;
@@ -137,7 +142,8 @@ void ProgressBar::LoadLayout(LayoutReader& r) {
 
 void ProgressBar::Awake() {
     if (!fillPath_.empty()) fill_ = GetObject().RequireChildComponent<Image>(fillPath_);
-    if (!valueLabelPath_.empty()) valueLabel_ = GetObject().RequireChildComponent<Text>(valueLabelPath_);
+    if (!valueLabelPath_.empty())
+        valueLabel_ = GetObject().RequireChildComponent<Text>(valueLabelPath_);
     if (!maxLabelPath_.empty()) maxLabel_ = GetObject().RequireChildComponent<Text>(maxLabelPath_);
     Refresh();
 }
@@ -197,9 +203,13 @@ void ScrollView::LoadLayout(LayoutReader& r) {
     r.Finish();
 }
 
-void ScrollView::Awake() { content_ = GetObject().RequireChildComponent<RectTransform>(contentPath_); }
+void ScrollView::Awake() {
+    content_ = GetObject().RequireChildComponent<RectTransform>(contentPath_);
+}
 
-Object* ScrollView::GetContent() const { return content_ ? &content_->GetObject() : nullptr; }
+Object* ScrollView::GetContent() const {
+    return content_ ? &content_->GetObject() : nullptr;
+}
 
 Vec2 ScrollView::Overflow() const {
     if (!content_) return {};
@@ -282,9 +292,12 @@ void TextInput::SetText(const std::string& text) {
     for (size_t i = 0; i < text.size();) {
         size_t len = 1;
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0xF0) len = 4;
-        else if (c >= 0xE0) len = 3;
-        else if (c >= 0xC0) len = 2;
+        if (c >= 0xF0)
+            len = 4;
+        else if (c >= 0xE0)
+            len = 3;
+        else if (c >= 0xC0)
+            len = 2;
         if (i + len > text.size()) break;
         if (m_maxLength > 0 && chars >= static_cast<size_t>(m_maxLength)) break;
         text_.append(text, i, len);
@@ -377,10 +390,14 @@ std::string Escape(const std::string& plain) {
     std::string out;
     out.reserve(plain.size());
     for (char c : plain) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else out += c;
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
     }
     return out;
 }
@@ -397,8 +414,8 @@ std::string Plain(const std::string& text) {
 
 namespace {
 Rect LocalRect(const RectTransform& rt, const Rect& parent) {
-    auto axis = [](float pMin, float pSize, float aMin, float aMax, float pivot, float pos, float size,
-                   float& outMin, float& outSize) {
+    auto axis = [](float pMin, float pSize, float aMin, float aMax, float pivot, float pos,
+                   float size, float& outMin, float& outSize) {
         const float lo = pMin + aMin * pSize;
         const float hi = pMin + aMax * pSize;
         outSize = (hi - lo) + size;
@@ -406,8 +423,10 @@ Rect LocalRect(const RectTransform& rt, const Rect& parent) {
         outMin = pivotPos - pivot * outSize;
     };
     Rect r;
-    axis(parent.x, parent.w, rt.m_anchorMin.x, rt.m_anchorMax.x, rt.m_pivot.x, rt.m_pos.x, rt.m_size.x, r.x, r.w);
-    axis(parent.y, parent.h, rt.m_anchorMin.y, rt.m_anchorMax.y, rt.m_pivot.y, rt.m_pos.y, rt.m_size.y, r.y, r.h);
+    axis(parent.x, parent.w, rt.m_anchorMin.x, rt.m_anchorMax.x, rt.m_pivot.x, rt.m_pos.x,
+         rt.m_size.x, r.x, r.w);
+    axis(parent.y, parent.h, rt.m_anchorMin.y, rt.m_anchorMax.y, rt.m_pivot.y, rt.m_pos.y,
+         rt.m_size.y, r.y, r.h);
     return r;
 }
 
@@ -439,7 +458,8 @@ Placement Place(const Object& o, const Rect& parentLocal, float ox, float oy, fl
     p.oy = oy + sy * py * (1 - t.localScale.y);
     p.sx = sx * t.localScale.x;
     p.sy = sy * t.localScale.y;
-    p.world = {p.ox + p.sx * p.local.x, p.oy + p.sy * p.local.y, p.sx * p.local.w, p.sy * p.local.h};
+    p.world = {p.ox + p.sx * p.local.x, p.oy + p.sy * p.local.y, p.sx * p.local.w,
+               p.sy * p.local.h};
     return p;
 }
 
@@ -464,8 +484,8 @@ Rect UiSystem::GetWorldRect(const Object& o) const {
     return world;
 }
 
-void UiSystem::Collect(Object* o, Rect parentLocal, float ox, float oy, float sx, float sy, int sortOrder,
-                       float alpha, bool raycast, std::optional<Rect> clip,
+void UiSystem::Collect(Object* o, Rect parentLocal, float ox, float oy, float sx, float sy,
+                       int sortOrder, float alpha, bool raycast, std::optional<Rect> clip,
                        std::vector<DrawItem>& out) const {
     if (!o->IsActiveSelf() || !o->IsAlive()) return;
     const Placement p = Place(*o, parentLocal, ox, oy, sx, sy);
@@ -475,14 +495,17 @@ void UiSystem::Collect(Object* o, Rect parentLocal, float ox, float oy, float sx
         alpha *= c->m_groupAlpha;
         raycast = raycast && c->m_blocksRaycasts;
     }
-    if (const auto* m = o->GetComponent<RectMask>(); m && m->IsEnabled()) clip = Intersect(clip, p.world);
+    if (const auto* m = o->GetComponent<RectMask>(); m && m->IsEnabled())
+        clip = Intersect(clip, p.world);
     for (const auto& comp : o->GetComponents()) {
         auto* g = dynamic_cast<Graphic*>(comp.get());
         if (g == nullptr || !g->IsEnabled() || !g->IsAlive()) continue;
-        out.push_back({o, g, p.world, alpha * g->m_color.a, sortOrder, clip, raycast && g->m_raycastTarget});
+        out.push_back(
+            {o, g, p.world, alpha * g->m_color.a, sortOrder, clip, raycast && g->m_raycastTarget});
     }
     for (size_t i = 0; i < o->GetChildCount(); ++i) {
-        Collect(o->GetChild(i), p.local, p.ox, p.oy, p.sx, p.sy, sortOrder, alpha, raycast, clip, out);
+        Collect(o->GetChild(i), p.local, p.ox, p.oy, p.sx, p.sy, sortOrder, alpha, raycast, clip,
+                out);
     }
 }
 
@@ -491,8 +514,9 @@ std::vector<DrawItem> UiSystem::BuildDrawList() const {
     for (size_t i = 0; i < world_.GetRootCount(); ++i) {
         Collect(world_.GetRoot(i), kScreenRect, 0, 0, 1, 1, 0, 1, true, std::nullopt, out);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.sortOrder < b.sortOrder; });
+    std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.sortOrder < b.sortOrder;
+    });
     return out;
 }
 
@@ -524,7 +548,8 @@ Component* FindHandler(Object* hit, bool drag) {
         for (const auto& c : o->GetComponents()) {
             if (!c->IsActiveAndEnabled()) continue;
             if (!(drag ? c->HandlesDrag() : c->HandlesPointer())) continue;
-            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && !s->IsInteractable()) return nullptr;
+            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && !s->IsInteractable())
+                return nullptr;
             return c.get();
         }
     }
@@ -543,7 +568,8 @@ void UiSystem::ProcessInput() {
     const Screen& screen = world_.GetScreen();
     for (const Input::Event& e : world_.GetInput().GetFrameEvents()) {
         const Vec2 p = screen.ScreenToLayout(e.position);
-        auto press = std::find_if(presses_.begin(), presses_.end(), [&](const Press& q) { return q.id == e.id; });
+        auto press = std::find_if(presses_.begin(), presses_.end(),
+                                  [&](const Press& q) { return q.id == e.id; });
         if (e.phase == Input::Phase::Began) {
             if (press != presses_.end()) presses_.erase(press);
             Object* hit = HitTest(p);

@@ -25,7 +25,7 @@ struct PointerEvent {
 // is the size (or, for stretched anchors, what is added to the stretched size).
 class RectTransform : public Component {
     SHINDO7_COMPONENT(RectTransform)
-public:
+  public:
     Vec2 m_anchorMin{0.5f, 0.5f};
     Vec2 m_anchorMax{0.5f, 0.5f};
     Vec2 m_pivot{0.5f, 0.5f};
@@ -45,7 +45,7 @@ public:
 // alpha. A disabled canvas is hidden and takes no touches.
 class Canvas : public Component {
     SHINDO7_COMPONENT(Canvas)
-public:
+  public:
     int m_sortOrder = 0;
     // False: a group inside another canvas (for its alpha and interactable flag) that draws
     // with the sort order it inherits instead of its own.
@@ -59,22 +59,23 @@ public:
 // Clips its descendants (draws and touches) to its own rectangle.
 class RectMask : public Component {
     SHINDO7_COMPONENT(RectMask)
-public:
+  public:
     void LoadLayout(LayoutReader& reader) override { reader.Finish(); }
 };
 
 class Graphic : public Component {
-public:
+  public:
     Color m_color;
     bool m_raycastTarget = true;
-protected:
+
+  protected:
     void ReadGraphic(LayoutReader& reader);
 };
 
 class Image : public Graphic {
     SHINDO7_COMPONENT(Image)
-public:
-    std::string m_sprite;  // "images/..." without extension; empty for a plain colour
+  public:
+    std::string m_sprite;          // "images/..." without extension; empty for a plain colour
     float m_slice[4]{0, 0, 0, 0};  // nine-slice borders left, top, right, bottom
     float m_fillAmount = 1.0f;     // 0..1, horizontal fill from the left
     void LoadLayout(LayoutReader& reader) override;
@@ -85,7 +86,7 @@ public:
 // put in with RichText::Escape so it is never read as markup.
 class Text : public Graphic {
     SHINDO7_COMPONENT(Text)
-public:
+  public:
     enum class Align : int32_t { Left = 0, Center = 1, Right = 2 };
     enum class VAlign : int32_t { Top = 0, Middle = 1, Bottom = 2 };
     std::string m_text;
@@ -116,17 +117,18 @@ std::string Plain(const std::string& text);
 
 // Base of the widgets that take touches; an interactable flag of its own and of every canvas above.
 class Selectable : public Component {
-public:
+  public:
     bool m_interactable = true;
     bool IsInteractable() const;
     bool HandlesPointer() const override { return true; }
-protected:
+
+  protected:
     void ReadSelectable(LayoutReader& reader);
 };
 
 class Button : public Selectable {
     SHINDO7_COMPONENT(Button)
-public:
+  public:
     using Callback = std::function<void()>;
     void LoadLayout(LayoutReader& reader) override;
     void AddOnClick(Callback cb) { onClick_.push_back(std::move(cb)); }
@@ -143,7 +145,7 @@ public:
     // phone's keypad).
     bool m_clickSound = true;
 
-private:
+  private:
     std::vector<Callback> onClick_, onDown_, onUp_;
     int clickCount_ = 0;
     bool pressed_ = false;
@@ -151,21 +153,21 @@ private:
 
 class Toggle : public Selectable {
     SHINDO7_COMPONENT(Toggle)
-public:
+  public:
     bool m_isOn = false;
     void LoadLayout(LayoutReader& reader) override;
     void SetIsOn(bool on);
     void AddOnValueChanged(std::function<void(bool)> cb) { onChanged_.push_back(std::move(cb)); }
     void OnPointerClick(const PointerEvent&) override;
 
-private:
+  private:
     std::vector<std::function<void(bool)>> onChanged_;
 };
 
 // A bar filled to value / max, with optional labels: the value, and "/" followed by the maximum.
 class ProgressBar : public Component {
     SHINDO7_COMPONENT(ProgressBar)
-public:
+  public:
     void LoadLayout(LayoutReader& reader) override;
     void SetMax(int max);
     void SetValue(int value);
@@ -173,10 +175,10 @@ public:
     int GetValue() const { return value_; }
     float GetFraction() const;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     int max_ = 100, value_ = 0;
     std::string fillPath_, valueLabelPath_, maxLabelPath_;
     Image* fill_ = nullptr;
@@ -187,7 +189,7 @@ private:
 
 class Slider : public Selectable {
     SHINDO7_COMPONENT(Slider)
-public:
+  public:
     float m_min = 0, m_max = 1;
     bool m_wholeNumbers = false;
     void LoadLayout(LayoutReader& reader) override;
@@ -198,7 +200,7 @@ public:
     void OnPointerDown(const PointerEvent& e) override { SetFromPosition(e.position); }
     void OnDrag(const PointerEvent& e) override { SetFromPosition(e.position); }
 
-private:
+  private:
     float value_ = 0;
     std::vector<std::function<void(float)>> onChanged_;
     void SetFromPosition(Vec2 p);
@@ -207,7 +209,7 @@ private:
 // A viewport (its own rectangle, clipping) over a content child that is dragged with inertia.
 class ScrollView : public Component {
     SHINDO7_COMPONENT(ScrollView)
-public:
+  public:
     bool m_vertical = true;
     bool m_horizontal = false;
     float m_decelerationRate = 0.135f;  // velocity kept after one second
@@ -225,11 +227,11 @@ public:
     void SetHorizontalNormalizedPosition(float v);
     Object* GetContent() const;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     std::string contentPath_ = "Content";
     RectTransform* content_ = nullptr;
     Vec2 velocity_;
@@ -241,7 +243,7 @@ private:
 // A one-line field for typed text; takes the input method's committed text while focused.
 class TextInput : public Selectable {
     SHINDO7_COMPONENT(TextInput)
-public:
+  public:
     int m_maxLength = 0;  // in characters; 0 for no limit
     void LoadLayout(LayoutReader& reader) override;
     const std::string& GetText() const { return text_; }
@@ -250,11 +252,11 @@ public:
     void SetFocused(bool f) { focused_ = f; }
     void OnPointerClick(const PointerEvent&) override { focused_ = true; }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     std::string text_;
     std::string labelPath_ = "Text";
     Text* label_ = nullptr;
@@ -275,7 +277,7 @@ struct DrawItem {
 
 // Rectangles, draw order, hit testing and the dispatch of pointer events.
 class UiSystem {
-public:
+  public:
     explicit UiSystem(World& world) : world_(world) {}
     // The object's rectangle on screen, in layout units.
     Rect GetWorldRect(const Object& o) const;
@@ -295,7 +297,7 @@ public:
     }
     static constexpr float kDragThreshold = 10.0f;
 
-private:
+  private:
     World& world_;
     std::function<void()> clickHook_;
     struct Press {
@@ -308,7 +310,8 @@ private:
     };
     std::vector<Press> presses_;
     void Collect(Object* o, Rect parentLocal, float ox, float oy, float sx, float sy, int sortOrder,
-                 float alpha, bool raycast, std::optional<Rect> clip, std::vector<DrawItem>& out) const;
+                 float alpha, bool raycast, std::optional<Rect> clip,
+                 std::vector<DrawItem>& out) const;
 };
 
 // Registers the engine's own component classes for layouts.

@@ -22,7 +22,9 @@ World::~World() {
     if (g_current == this) g_current = previousCurrent_;
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 Object* World::CreateObject(const std::string& name, Object* parent) {
     std::unique_ptr<Object> o(new Object(*this, name));
@@ -45,14 +47,16 @@ Object* World::Instantiate(const std::string& path, Object* parent) {
     const size_t before = siblings.size();
     try {
         const nlohmann::json& layout = resources_.LoadLayout(path);
-        root = resources_.Build(*this, layout, path + ".json", parent ? parent->GetPath() : "", parent, created);
+        root = resources_.Build(*this, layout, path + ".json", parent ? parent->GetPath() : "",
+                                parent, created);
         // Components bind their children by name in Awake, so the whole tree exists first.
         for (Component* c : created) c->RunAwake();
     } catch (const LayoutError& e) {
         ReportError(e.what());
         // Never half-built: whatever was made goes away without running more of its lifecycle.
-        siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(before, siblings.size())),
-                       siblings.end());
+        siblings.erase(
+            siblings.begin() + static_cast<std::ptrdiff_t>(std::min(before, siblings.size())),
+            siblings.end());
         if (onBuildFailed_) onBuildFailed_(path);
         return nullptr;
     }
@@ -71,7 +75,8 @@ void World::RegisterScene(const std::string& name, SceneBuilder builder) {
 }
 
 bool World::HasScene(const std::string& name) const {
-    if (name.empty() || name.find("..") != std::string::npos || name.find('/') != std::string::npos) {
+    if (name.empty() || name.find("..") != std::string::npos ||
+        name.find('/') != std::string::npos) {
         return false;
     }
     return sceneBuilders_.count(name) > 0 || resources_.Exists("scenes/" + name + ".json");
@@ -107,7 +112,8 @@ bool World::BuildLayoutScene(const std::string& name) {
     const size_t before = roots_.size();
     try {
         const nlohmann::json& scene = resources_.LoadLayout("scenes/" + name);
-        const nlohmann::json* objects = scene.is_object() && scene.contains("objects") ? &scene["objects"] : nullptr;
+        const nlohmann::json* objects =
+            scene.is_object() && scene.contains("objects") ? &scene["objects"] : nullptr;
         if (objects == nullptr || !objects->is_array()) {
             throw LayoutError(file, "", "a scene needs an \"objects\" array");
         }
@@ -129,7 +135,8 @@ std::vector<std::string> World::GetSceneNames() const {
     std::vector<std::string> names;
     for (const auto& [name, builder] : sceneBuilders_) names.push_back(name);
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(resources_.FullPath("scenes"), ec)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(resources_.FullPath("scenes"), ec)) {
         if (!entry.is_regular_file(ec) || entry.path().extension() != ".json") continue;
         const std::string name = entry.path().stem().string();
         if (!sceneBuilders_.count(name)) names.push_back(name);

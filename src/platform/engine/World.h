@@ -18,7 +18,7 @@ class UiSystem;
 // What a game keeps for as long as its world lives (its records, services and registries). The
 // engine only owns it: a new World is a new game, with nothing of the last one left over.
 class WorldContext {
-public:
+  public:
     virtual ~WorldContext() = default;
 };
 
@@ -37,7 +37,7 @@ public:
 //   5. scene change: a scene requested during the tick is loaded;
 //   6. the frame counter advances.
 class World {
-public:
+  public:
     explicit World(std::string assetsDir = SHINDO7_DEFAULT_ASSETS_DIR);
     ~World();
     World(const World&) = delete;
@@ -98,7 +98,9 @@ public:
     WorldContext* GetContext() const { return context_.get(); }
 
     // Trigger and body pairs that overlapped at the last trigger check (kept by the physics).
-    std::vector<std::pair<Ref<Component>, Ref<Component>>>& GetTriggerOverlaps() { return triggerOverlaps_; }
+    std::vector<std::pair<Ref<Component>, Ref<Component>>>& GetTriggerOverlaps() {
+        return triggerOverlaps_;
+    }
 
     // Faults found while running (layouts, bindings); also printed to standard error once.
     void ReportError(const std::string& message);
@@ -109,7 +111,7 @@ public:
     void SetOnBuildFailed(BuildFailed f) { onBuildFailed_ = std::move(f); }
     const std::vector<std::string>& GetErrors() const { return errors_; }
 
-private:
+  private:
     friend class Object;
     friend class Component;
 

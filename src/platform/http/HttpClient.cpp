@@ -7,7 +7,9 @@ std::unique_ptr<HttpClient>& Installed() {
 }
 }  // namespace
 
-HttpClient& HttpClient::Get() { return *Installed(); }
+HttpClient& HttpClient::Get() {
+    return *Installed();
+}
 
 void HttpClient::Install(std::unique_ptr<HttpClient> client) {
     if (client) Installed() = std::move(client);

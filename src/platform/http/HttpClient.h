@@ -7,7 +7,7 @@
 #include <string>
 
 class HttpClient {
-public:
+  public:
     enum class State : int32_t { PENDING = 0, DONE = 1, NETWORK_ERROR = 2, HTTP_ERROR = 3 };
     struct Result {
         State state = State::PENDING;
@@ -32,7 +32,7 @@ public:
 // Answers from a table of address -> body: a listed address is DONE with its body, an address
 // listed with a status of 400 or more is an HTTP_ERROR, anything else a NETWORK_ERROR.
 class TableHttpClient : public HttpClient {
-public:
+  public:
     void SetAnswer(const std::string& url, std::string body, int32_t status = 200) {
         answers_[url] = {status, std::move(body)};
     }
@@ -40,7 +40,7 @@ public:
     Result Poll(int32_t request) override;
     int32_t GetRequestCount() const { return next_ - 1; }
 
-private:
+  private:
     std::map<std::string, std::pair<int32_t, std::string>> answers_;
     std::map<int32_t, Result> pending_;
     int32_t next_ = 1;

@@ -7,7 +7,9 @@ std::unique_ptr<SystemServices>& Installed() {
 }
 }  // namespace
 
-SystemServices& SystemServices::Get() { return *Installed(); }
+SystemServices& SystemServices::Get() {
+    return *Installed();
+}
 
 void SystemServices::Install(std::unique_ptr<SystemServices> services) {
     if (services) Installed() = std::move(services);

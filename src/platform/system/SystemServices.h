@@ -8,10 +8,11 @@
 #include <vector>
 
 class SystemServices {
-public:
+  public:
     virtual ~SystemServices() = default;
     virtual void OpenAddress(const std::string& url) = 0;
-    virtual void Share(const std::string& text, const std::string& link, const std::string& imagePath) = 0;
+    virtual void Share(const std::string& text, const std::string& link,
+                       const std::string& imagePath) = 0;
     // Captures the next drawn frame into the file.
     virtual void CaptureScreen(const std::string& pngPath) = 0;
     // Whether sharing opens a sheet the player sees. Where it does not (the desktop copies the
@@ -26,22 +27,27 @@ public:
 };
 
 class RecordingSystemServices : public SystemServices {
-public:
+  public:
     struct Request {
         std::string kind;  // "open", "share" or "capture"
         std::string a, b, c;
     };
-    void OpenAddress(const std::string& url) override { requests_.push_back({"open", url, {}, {}}); }
-    void Share(const std::string& text, const std::string& link, const std::string& image) override {
+    void OpenAddress(const std::string& url) override {
+        requests_.push_back({"open", url, {}, {}});
+    }
+    void Share(const std::string& text, const std::string& link,
+               const std::string& image) override {
         requests_.push_back({"share", text, link, image});
     }
-    void CaptureScreen(const std::string& path) override { requests_.push_back({"capture", path, {}, {}}); }
+    void CaptureScreen(const std::string& path) override {
+        requests_.push_back({"capture", path, {}, {}});
+    }
     const std::vector<Request>& GetRequests() const { return requests_; }
     void Clear() { requests_.clear(); }
     bool IsShareSheetShown() const override { return shareSheet_; }
     void SetShareSheetShown(bool shown) { shareSheet_ = shown; }
 
-private:
+  private:
     std::vector<Request> requests_;
     bool shareSheet_ = true;
 };

@@ -23,7 +23,8 @@ size_t TagLength(const std::string& s, size_t i) {
     if (s.compare(i, 7, "<color=") == 0) {
         const size_t end = s.find('>', i);
         Color c;
-        if (end != std::string::npos && ParseColor(s.substr(i + 7, end - i - 7), c)) return end - i + 1;
+        if (end != std::string::npos && ParseColor(s.substr(i + 7, end - i - 7), c))
+            return end - i + 1;
     }
     return 0;
 }
@@ -116,17 +117,25 @@ bool VnEngine::Evaluate(const VnExpr& e, const std::map<std::string, VnValue>& p
     bool ok = false;
     const int c = Compare(EvalValue(*e.m_a, params), EvalValue(*e.m_b, params), ok);
     switch (e.m_kind) {
-        case K::EQ: return c == 0;
-        case K::NE: return c != 0;
-        case K::LT: return c < 0;
-        case K::LE: return c <= 0;
-        case K::GT: return c > 0;
-        case K::GE: return c >= 0;
-        default: return false;
+        case K::EQ:
+            return c == 0;
+        case K::NE:
+            return c != 0;
+        case K::LT:
+            return c < 0;
+        case K::LE:
+            return c <= 0;
+        case K::GT:
+            return c > 0;
+        case K::GE:
+            return c >= 0;
+        default:
+            return false;
     }
 }
 
-void VnEngine::RegisterCommand(const std::string& name, CommandFn fn, std::string default3, std::string default4) {
+void VnEngine::RegisterCommand(const std::string& name, CommandFn fn, std::string default3,
+                               std::string default4) {
     commands_[name] = Command{std::move(fn), std::move(default3), std::move(default4)};
 }
 
@@ -140,7 +149,9 @@ bool VnEngine::CallCommand(const std::string& name, std::string arg3, std::strin
     return true;
 }
 
-bool VnEngine::IsSkipping() const { return config_.m_bSkip && sceneRead_ && !skipStopped_; }
+bool VnEngine::IsSkipping() const {
+    return config_.m_bSkip && sceneRead_ && !skipStopped_;
+}
 
 const VnValue* VnEngine::GetParam(const std::string& name) const {
     auto it = params_.find(name);
@@ -161,7 +172,9 @@ std::string VnEngine::GetLocation() const {
     return scene_->m_loc.file + ":" + std::to_string(line_);
 }
 
-std::string VnEngine::GetVisibleText() const { return VisiblePrefix(text_, revealed_); }
+std::string VnEngine::GetVisibleText() const {
+    return VisiblePrefix(text_, revealed_);
+}
 
 std::string VnEngine::Interpolate(const VnText& text, bool forDisplay) const {
     std::string out;
@@ -206,7 +219,8 @@ void VnEngine::DoJump(const std::string& label) {
     if (!scene) {
         // Never wait for a scene that is not there: say so once and end, so the caller goes on.
         const bool broken = library_ && library_->IsBroken(label);
-        Report(broken ? "the scene \"" + label + "\" has faults and is not played (see the scenario faults)"
+        Report(broken ? "the scene \"" + label +
+                            "\" has faults and is not played (see the scenario faults)"
                       : "no scene has the label \"" + label + "\"; it ends at once");
         label_ = label;
         Stop();
@@ -277,8 +291,9 @@ void VnEngine::Update() {
                 revealed_ = n >= totalChars_ ? totalChars_ : static_cast<int32_t>(n);
                 waitCounter_ = 0;
             } else if (config_.m_bAuto) {
-                const int64_t wait = static_cast<int64_t>(config_.m_nAutoBaseFrames) +
-                                     static_cast<int64_t>(config_.m_nAutoFramesPerChar) * totalChars_;
+                const int64_t wait =
+                    static_cast<int64_t>(config_.m_nAutoBaseFrames) +
+                    static_cast<int64_t>(config_.m_nAutoFramesPerChar) * totalChars_;
                 if (++waitCounter_ > wait) Advance();
             }
             break;
@@ -316,8 +331,8 @@ void VnEngine::RunSteps() {
             case K::CALL: {
                 auto it = commands_.find(op.m_name);
                 if (it == commands_.end()) {
-                    Report(scene->m_loc.file + ":" + std::to_string(op.m_line) + ": unknown command \"" +
-                           op.m_name + "\" is skipped");
+                    Report(scene->m_loc.file + ":" + std::to_string(op.m_line) +
+                           ": unknown command \"" + op.m_name + "\" is skipped");
                     break;
                 }
                 CallCommand(op.m_name, op.m_args.size() > 0 ? Interpolate(op.m_args[0], false) : "",
@@ -345,14 +360,16 @@ void VnEngine::RunSteps() {
                     if (audio_) audio_->StopBgm(op.m_frames);
                 } else {
                     bgm_ = name;
-                    if (audio_) audio_->PlayBgm(name, config_.m_fMasterVolume * config_.m_fBgmVolume);
+                    if (audio_)
+                        audio_->PlayBgm(name, config_.m_fMasterVolume * config_.m_fBgmVolume);
                 }
                 break;
             }
             case K::SE:
                 // Effects and voices are left out while skipping: a burst of them helps no one.
                 if (audio_ && !IsSkipping()) {
-                    audio_->PlaySe(Interpolate(op.m_args.at(0), false), config_.m_fMasterVolume * config_.m_fSeVolume);
+                    audio_->PlaySe(Interpolate(op.m_args.at(0), false),
+                                   config_.m_fMasterVolume * config_.m_fSeVolume);
                 }
                 break;
             case K::VOICE:
@@ -377,13 +394,16 @@ void VnEngine::RunSteps() {
                 break;
             case K::SET:
                 richParams_.erase(op.m_name);
-                params_[op.m_name] = op.m_args.empty() ? op.m_value : VnValue::Text(Interpolate(op.m_args[0], false));
+                params_[op.m_name] = op.m_args.empty()
+                                         ? op.m_value
+                                         : VnValue::Text(Interpolate(op.m_args[0], false));
                 break;
             case K::JUMP:
                 DoJump(op.m_name);
                 break;
             case K::BRANCH_IF_NOT:
-                if (!op.m_expr || !Evaluate(*op.m_expr, params_)) pc_ = static_cast<size_t>(op.m_target);
+                if (!op.m_expr || !Evaluate(*op.m_expr, params_))
+                    pc_ = static_cast<size_t>(op.m_target);
                 break;
             case K::GOTO:
                 pc_ = static_cast<size_t>(op.m_target);
@@ -409,4 +429,6 @@ void VnEngineComponent::Awake() {
     engine_.SetErrorSink([&w](const std::string& m) { w.ReportError(m); });
 }
 
-void VnEngineComponent::Update() { engine_.Update(); }
+void VnEngineComponent::Update() {
+    engine_.Update();
+}

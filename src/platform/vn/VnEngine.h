@@ -22,7 +22,7 @@
 
 // Where the scenario's own music, effects and voices go (the game plugs in its sound manager).
 class VnAudioSink {
-public:
+  public:
     virtual ~VnAudioSink() = default;
     virtual void PlayBgm(const std::string& name, float volume) = 0;
     virtual void StopBgm(int32_t fadeFrames) = 0;
@@ -31,7 +31,7 @@ public:
 };
 
 class VnEngine {
-public:
+  public:
     enum class STATE : int32_t {
         BOOT = 0,     // waiting for the scenario sheets
         IDLE = 1,     // no scene plays: ended, or never started
@@ -43,13 +43,13 @@ public:
 
     struct Config {
         float m_fMasterVolume = 1, m_fBgmVolume = 1, m_fSeVolume = 1, m_fVoiceVolume = 1;
-        bool m_bSkip = false;             // the skip switch
-        int32_t m_nSkipPacing = 20;       // frames a line stays while skipping; smaller is faster
+        bool m_bSkip = false;        // the skip switch
+        int32_t m_nSkipPacing = 20;  // frames a line stays while skipping; smaller is faster
         bool m_bLastMessageSkipCancel = false;  // skipping stops at the line marked last
-        int32_t m_nTextSpeed = 40;        // characters a second; 0 shows a line at once
-        bool m_bAuto = false;             // go on by itself once a line is complete
-        int32_t m_nAutoBaseFrames = 60;   // how long a complete line stays in auto mode,
-        int32_t m_nAutoFramesPerChar = 3; // plus this much per character
+        int32_t m_nTextSpeed = 40;              // characters a second; 0 shows a line at once
+        bool m_bAuto = false;                   // go on by itself once a line is complete
+        int32_t m_nAutoBaseFrames = 60;         // how long a complete line stays in auto mode,
+        int32_t m_nAutoFramesPerChar = 3;       // plus this much per character
     };
 
     struct BacklogEntry {
@@ -153,7 +153,7 @@ public:
     // A condition against parameters (unset reads as 0 / "" / false).
     static bool Evaluate(const VnExpr& e, const std::map<std::string, VnValue>& params);
 
-private:
+  private:
     struct Command {
         CommandFn fn;
         std::string default3, default4;
@@ -205,14 +205,14 @@ SHINDO7_ENUM_NAMES(VnEngine::STATE, "BOOT", "IDLE", "RUNNING", "MESSAGE", "WAIT"
 // novel player) is loaded and runs one frame of the engine per frame.
 class VnEngineComponent : public Component {
     SHINDO7_COMPONENT(VnEngineComponent)
-public:
+  public:
     VnEngine& GetEngine() { return engine_; }
     const VnEngine& GetEngine() const { return engine_; }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     VnEngine engine_;
 };

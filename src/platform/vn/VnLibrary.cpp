@@ -9,7 +9,9 @@
 
 #include "platform/engine/AssetPath.h"
 
-void VnLibrary::Clear() { *this = VnLibrary(); }
+void VnLibrary::Clear() {
+    *this = VnLibrary();
+}
 
 void VnLibrary::AddFile(const std::string& file, std::string_view text) {
     files_.push_back(file);
@@ -19,7 +21,8 @@ void VnLibrary::AddFile(const std::string& file, std::string_view text) {
     for (auto& scene : r.m_scenes) {
         auto it = scenes_.find(scene.m_label);
         if (it != scenes_.end()) {
-            errors_.push_back({scene.m_loc, "the label \"" + scene.m_label + "\" is already used at " +
+            errors_.push_back({scene.m_loc, "the label \"" + scene.m_label +
+                                                "\" is already used at " +
                                                 it->second->m_loc.ToString()});
             continue;
         }
@@ -39,7 +42,8 @@ bool VnLibrary::LoadDirectory(const std::string& dir, const std::string& prefix)
     }
     std::vector<fs::path> paths;
     for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file(ec) && it->path().extension() == ".txt") paths.push_back(it->path());
+        if (it->is_regular_file(ec) && it->path().extension() == ".txt")
+            paths.push_back(it->path());
     }
     std::sort(paths.begin(), paths.end());
     for (const auto& p : paths) {

@@ -11,7 +11,7 @@
 #include "platform/vn/VnScript.h"
 
 class VnLibrary {
-public:
+  public:
     void Clear();
     // Parses one file's text and adds its scenes. `file` names the file in every fault.
     void AddFile(const std::string& file, std::string_view text);

@@ -33,10 +33,13 @@ std::string VnValue::AsText() const {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kEffects = {"shake", "flash", "whiteout", "blackout", "fadein", "rain"};
+constexpr std::array<std::string_view, 6> kEffects = {"shake",    "flash",  "whiteout",
+                                                      "blackout", "fadein", "rain"};
 constexpr std::array<std::string_view, 3> kSlots = {"left", "center", "right"};
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
@@ -44,8 +47,12 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
+bool IsIdentStart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool IsIdentChar(char c) {
+    return IsIdentStart(c) || (c >= '0' && c <= '9');
+}
 
 bool IsIdent(std::string_view s) {
     if (s.empty() || !IsIdentStart(s.front())) return false;
@@ -80,8 +87,8 @@ bool IsValidUtf8(std::string_view s) {
             if ((cc & 0xC0) != 0x80) return false;
             cp = (cp << 6) | (cc & 0x3F);
         }
-        if ((n == 1 && cp < 0x80) || (n == 2 && cp < 0x800) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF)) {
+        if ((n == 1 && cp < 0x80) || (n == 2 && cp < 0x800) ||
+            (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF)) {
             return false;
         }
         i += n + 1;
@@ -122,7 +129,8 @@ bool ParseText(std::string_view s, VnText& out, std::string& why) {
             }
             const std::string_view name = s.substr(i + 1, close - i - 1);
             if (!IsIdent(name)) {
-                why = "\"{" + std::string(name) + "}\" is not a parameter name (letters, digits and _)";
+                why = "\"{" + std::string(name) +
+                      "}\" is not a parameter name (letters, digits and _)";
                 return false;
             }
             flush();
@@ -190,7 +198,7 @@ bool SplitWords(std::string_view s, std::vector<std::string>& words, std::string
 // ---- conditions
 
 class ExprParser {
-public:
+  public:
     explicit ExprParser(std::string_view s) : s_(s) {}
 
     std::unique_ptr<VnExpr> ParseAll(std::string& why) {
@@ -207,7 +215,7 @@ public:
         return e;
     }
 
-private:
+  private:
     std::string_view s_;
     size_t pos_ = 0;
     std::string why_;
@@ -228,7 +236,8 @@ private:
         if (why_.empty()) why_ = std::move(why);
         return nullptr;
     }
-    static std::unique_ptr<VnExpr> Bin(VnExpr::KIND k, std::unique_ptr<VnExpr> a, std::unique_ptr<VnExpr> b) {
+    static std::unique_ptr<VnExpr> Bin(VnExpr::KIND k, std::unique_ptr<VnExpr> a,
+                                       std::unique_ptr<VnExpr> b) {
         auto e = std::make_unique<VnExpr>();
         e->m_kind = k;
         e->m_a = std::move(a);
@@ -336,14 +345,14 @@ private:
 // ---- the file parser
 
 class FileParser {
-public:
+  public:
     FileParser(const std::string& file, std::string_view text) : file_(file), text_(text) {}
 
     VnParseResult Run() {
         if (text_.substr(0, 3) == "\xEF\xBB\xBF") text_.remove_prefix(3);
         size_t pos = 0;
         int32_t lineNo = 0;
-        std::string pending;       // a text line continued with a trailing backslash
+        std::string pending;  // a text line continued with a trailing backslash
         int32_t pendingLine = 0;
         while (pos <= text_.size()) {
             size_t nl = text_.find('\n', pos);
@@ -352,7 +361,8 @@ public:
             pos = nl + 1;
             ++lineNo;
             if (raw.size() > static_cast<size_t>(VnParser::kMaxLineBytes)) {
-                Error(lineNo, "the line is longer than " + std::to_string(VnParser::kMaxLineBytes) + " bytes");
+                Error(lineNo, "the line is longer than " + std::to_string(VnParser::kMaxLineBytes) +
+                                  " bytes");
                 continue;
             }
             if (!IsValidUtf8(raw)) {
@@ -396,7 +406,7 @@ public:
         return std::move(result_);
     }
 
-private:
+  private:
     struct Block {
         bool isSelect = false;
         int32_t line = 0;
@@ -441,7 +451,8 @@ private:
     bool NeedScene(int32_t line) {
         if (inScene_) return true;
         if (!reportedOutside_) {
-            Error(line, "text or a command before the first label (a scene starts with \"*label\")");
+            Error(line,
+                  "text or a command before the first label (a scene starts with \"*label\")");
             reportedOutside_ = true;
         }
         return false;
@@ -450,7 +461,8 @@ private:
     void CloseScene(int32_t lastLine) {
         if (!inScene_) return;
         for (const Block& b : blocks_) {
-            Error(b.line, b.isSelect ? "@select is never closed with @endselect" : "@if is never closed with @endif");
+            Error(b.line, b.isSelect ? "@select is never closed with @endselect"
+                                     : "@if is never closed with @endif");
         }
         (void)lastLine;
         blocks_.clear();
@@ -512,7 +524,8 @@ private:
     // Only @option, comments and blank lines may stand between @select and its first option.
     bool InSelectBeforeOption(int32_t line) {
         if (blocks_.empty() || !blocks_.back().isSelect) return false;
-        if (!scene_.m_ops[static_cast<size_t>(blocks_.back().select)].m_options.empty()) return false;
+        if (!scene_.m_ops[static_cast<size_t>(blocks_.back().select)].m_options.empty())
+            return false;
         Error(line, "only @option may follow @select");
         return true;
     }
@@ -535,12 +548,14 @@ private:
         return true;
     }
 
-    bool CountArgs(int32_t line, const std::string& cmd, const std::vector<std::string>& w, size_t min, size_t max) {
+    bool CountArgs(int32_t line, const std::string& cmd, const std::vector<std::string>& w,
+                   size_t min, size_t max) {
         const size_t n = w.size() - 1;
         if (n < min || n > max) {
-            std::string want = min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max);
-            Error(line, "@" + cmd + " takes " + want + " argument" + (max == 1 && min == 1 ? "" : "s") + ", not " +
-                            std::to_string(n));
+            std::string want = min == max ? std::to_string(min)
+                                          : std::to_string(min) + " to " + std::to_string(max);
+            Error(line, "@" + cmd + " takes " + want + " argument" +
+                            (max == 1 && min == 1 ? "" : "s") + ", not " + std::to_string(n));
             return false;
         }
         return true;
@@ -576,7 +591,8 @@ private:
                 return;
             }
             if (blocks_.empty() || blocks_.back().isSelect || blocks_.back().sawElse) {
-                Error(line, blocks_.empty() || blocks_.back().isSelect ? "@elif without @if" : "@elif after @else");
+                Error(line, blocks_.empty() || blocks_.back().isSelect ? "@elif without @if"
+                                                                       : "@elif after @else");
                 return;
             }
             Block& b = blocks_.back();
@@ -630,7 +646,8 @@ private:
         }
         if (cmd == "option") {
             if (blocks_.empty() || !blocks_.back().isSelect) {
-                Error(line, blocks_.empty() ? "@option without @select" : "@option inside an @if: close it first");
+                Error(line, blocks_.empty() ? "@option without @select"
+                                            : "@option inside an @if: close it first");
                 return;
             }
             VnText text;
@@ -656,7 +673,8 @@ private:
                 return;
             }
             if (blocks_.empty() || !blocks_.back().isSelect) {
-                Error(line, blocks_.empty() ? "@endselect without @select" : "@endselect inside an @if: close it first");
+                Error(line, blocks_.empty() ? "@endselect without @select"
+                                            : "@endselect inside an @if: close it first");
                 return;
             }
             Block& b = blocks_.back();
@@ -702,7 +720,8 @@ private:
                 return;
             }
             if (w.size() > 4) {
-                Error(line, "@call " + w[1] + " takes at most two arguments, not " + std::to_string(w.size() - 2));
+                Error(line, "@call " + w[1] + " takes at most two arguments, not " +
+                                std::to_string(w.size() - 2));
                 return;
             }
             VnOp op;
@@ -752,7 +771,8 @@ private:
         } else if (cmd == "effect") {
             if (!CountArgs(line, cmd, w, 1, 2)) return;
             if (!VnParser::IsKnownEffect(w[1])) {
-                Error(line, "unknown effect \"" + w[1] + "\" (shake, flash, whiteout, blackout, fadein, rain)");
+                Error(line, "unknown effect \"" + w[1] +
+                                "\" (shake, flash, whiteout, blackout, fadein, rain)");
                 return;
             }
             VnOp op;

@@ -18,14 +18,27 @@ struct VnValue {
     std::variant<std::monostate, bool, int32_t, std::string> v;
 
     VnValue() = default;
-    static VnValue Bool(bool b) { VnValue x; x.v = b; return x; }
-    static VnValue Int(int32_t n) { VnValue x; x.v = n; return x; }
-    static VnValue Text(std::string s) { VnValue x; x.v = std::move(s); return x; }
+    static VnValue Bool(bool b) {
+        VnValue x;
+        x.v = b;
+        return x;
+    }
+    static VnValue Int(int32_t n) {
+        VnValue x;
+        x.v = n;
+        return x;
+    }
+    static VnValue Text(std::string s) {
+        VnValue x;
+        x.v = std::move(s);
+        return x;
+    }
     bool IsSet() const { return !std::holds_alternative<std::monostate>(v); }
     bool IsText() const { return std::holds_alternative<std::string>(v); }
     // false, 0, "" and unset are false; everything else true.
     bool Truthy() const;
-    // Numbers and truth values as a number (true 1); texts that are decimal numbers too; 0 otherwise.
+    // Numbers and truth values as a number (true 1); texts that are decimal numbers too; 0
+    // otherwise.
     int32_t AsInt() const;
     // What interpolation shows: decimal numbers, "true"/"false", the text, or nothing when unset.
     std::string AsText() const;
@@ -75,20 +88,20 @@ using VnText = std::vector<VnTextPart>;
 
 struct VnOp {
     enum class KIND : int32_t {
-        MESSAGE = 0,     // m_speaker, m_text; waits for the reader
-        CALL = 1,        // game command m_name with up to two arguments m_args
-        BG = 2,          // m_args[0] image or "off", m_frames fade
-        CHARA = 3,       // m_name slot, m_args[0] image or "off", m_frames fade
-        BGM = 4,         // m_args[0] music or "off", m_frames fade
-        SE = 5,          // m_args[0]
-        VOICE = 6,       // m_args[0]
-        EFFECT = 7,      // m_args[0] effect name, m_frames
-        WAIT = 8,        // m_frames
-        SET = 9,         // m_name = m_value (m_args[0] when it is a text with parameters)
-        JUMP = 10,       // m_name: another scene's label
+        MESSAGE = 0,         // m_speaker, m_text; waits for the reader
+        CALL = 1,            // game command m_name with up to two arguments m_args
+        BG = 2,              // m_args[0] image or "off", m_frames fade
+        CHARA = 3,           // m_name slot, m_args[0] image or "off", m_frames fade
+        BGM = 4,             // m_args[0] music or "off", m_frames fade
+        SE = 5,              // m_args[0]
+        VOICE = 6,           // m_args[0]
+        EFFECT = 7,          // m_args[0] effect name, m_frames
+        WAIT = 8,            // m_frames
+        SET = 9,             // m_name = m_value (m_args[0] when it is a text with parameters)
+        JUMP = 10,           // m_name: another scene's label
         BRANCH_IF_NOT = 11,  // when m_expr is false, go to m_target
-        GOTO = 12,       // go to m_target
-        SELECT = 13,     // m_options; waits for a choice
+        GOTO = 12,           // go to m_target
+        SELECT = 13,         // m_options; waits for a choice
         END = 14,
     };
     KIND m_kind = KIND::END;
@@ -127,7 +140,7 @@ struct VnParseResult {
 };
 
 class VnParser {
-public:
+  public:
     // Parses the text of one scenario file. Never throws and never reads past the text, whatever
     // bytes it is given; `file` is only used to name the places of faults.
     static VnParseResult Parse(const std::string& file, std::string_view text);

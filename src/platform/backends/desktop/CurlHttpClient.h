@@ -9,13 +9,13 @@
 #include "platform/http/HttpClient.h"
 
 class CurlHttpClient : public HttpClient {
-public:
+  public:
     CurlHttpClient();
     ~CurlHttpClient() override;
     int32_t StartGet(const std::string& url) override;
     Result Poll(int32_t request) override;
 
-private:
+  private:
     struct Transfer {
         CURL* easy = nullptr;
         std::string body;

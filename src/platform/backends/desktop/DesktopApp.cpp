@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/audio/NullAudioBackend.h"
-#include "platform/backends/desktop/DesktopKeys.h"  // after GLFW above, which it includes as the window does
 #include "platform/backends/desktop/CurlHttpClient.h"
+#include "platform/backends/desktop/DesktopKeys.h"  // after GLFW above, which it includes as the window does
 #include "platform/backends/desktop/DesktopSystemServices.h"
 #include "platform/backends/gles/GlRenderer.h"
 #include "platform/backends/openal/OpenAlAudioBackend.h"
@@ -113,7 +113,8 @@ void OnKey(GLFWwindow* w, int key, int, int action, int) {
 // The screen has no transparency, but the framebuffer's alpha is whatever blending left in it
 // (fades leave it below opaque): the picture is written opaque, as it was seen.
 bool WritePng(const std::string& path, int width, int height, const unsigned char* rgba) {
-    std::vector<unsigned char> opaque(rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    std::vector<unsigned char> opaque(
+        rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     for (size_t i = 3; i < opaque.size(); i += 4) opaque[i] = 255;
     return stbi_write_png(path.c_str(), width, height, 4, opaque.data(), width * 4) != 0;
 }

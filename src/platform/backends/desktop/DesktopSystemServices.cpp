@@ -31,9 +31,12 @@ std::filesystem::path ShareDir(const std::string& dataDir) {
 }
 }  // namespace
 
-std::string DesktopSystemServices::GetSharePicturePath() const { return (ShareDir(dataDir_) / "share.png").string(); }
+std::string DesktopSystemServices::GetSharePicturePath() const {
+    return (ShareDir(dataDir_) / "share.png").string();
+}
 
-void DesktopSystemServices::Share(const std::string& text, const std::string& link, const std::string& imagePath) {
+void DesktopSystemServices::Share(const std::string& text, const std::string& link,
+                                  const std::string& imagePath) {
     const std::string all = text + link + "\n";
     std::error_code ec;
     const std::filesystem::path dir = ShareDir(dataDir_);

@@ -7,13 +7,15 @@
 struct GLFWwindow;
 
 class DesktopSystemServices : public SystemServices {
-public:
-    DesktopSystemServices(GLFWwindow* window, std::string dataDir) : window_(window), dataDir_(std::move(dataDir)) {}
+  public:
+    DesktopSystemServices(GLFWwindow* window, std::string dataDir)
+        : window_(window), dataDir_(std::move(dataDir)) {}
     // Runs the desktop's opener with the address as its only argument: no shell is involved.
     void OpenAddress(const std::string& url) override;
     // Writes the text and link to share.txt in the data folder (with the image's path) and puts
     // them on the clipboard, so the player can paste them where they like.
-    void Share(const std::string& text, const std::string& link, const std::string& imagePath) override;
+    void Share(const std::string& text, const std::string& link,
+               const std::string& imagePath) override;
     void CaptureScreen(const std::string& pngPath) override { pendingCapture_ = pngPath; }
     bool IsShareSheetShown() const override { return false; }
     // share.png beside share.txt in the data folder.
@@ -25,7 +27,7 @@ public:
         return p;
     }
 
-private:
+  private:
     GLFWwindow* window_;
     std::string dataDir_;
     std::string pendingCapture_;

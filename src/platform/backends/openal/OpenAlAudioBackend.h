@@ -68,7 +68,7 @@ class OpenAlAudioBackend : public AudioBackend {
     ALuint Buffer(const AudioClip& clip);
     void Feed();
 
-public:
+  public:
     // One refill of every playing stream. The browser has no threads for the feeder, so its
     // frame loop calls this once a frame (the ring holds ~1.5 s, far more than a frame).
     void Pump();
