@@ -47,6 +47,7 @@
 
 void GameBoot::RegisterComponents() {
     RegisterEngineComponents();
+    SceneRegistry::RegisterComponents();
     ComponentRegistry::Register<GameData>();
     ComponentRegistry::Register<ItemData>();
     ComponentRegistry::Register<SkillGameData>();

@@ -6,13 +6,21 @@
 #include "platform/engine/World.h"
 #include "scenes/CommonSceneLoader.h"
 #include "scenes/ConfirmContenueCanvas.h"
+#include "scenes/EndResultProc.h"
+#include "scenes/EndRoll.h"
+#include "scenes/EndingMainProc.h"
 #include "scenes/EndingScenes.h"
 #include "scenes/GameLevelSetting.h"
 #include "scenes/GameStartSettingProc.h"
 #include "scenes/MyRoomInputNameProc.h"
 #include "scenes/MyRoomInputParamProc.h"
 #include "scenes/MyRoomMainProc.h"
+#include "scenes/OfficeCanvasProc.h"
 #include "scenes/OfficeMainProc.h"
+#include "scenes/OfficeMyItemList.h"
+#include "scenes/OfficePeopleSelectManager.h"
+#include "scenes/OfficeSelectShainList.h"
+#include "scenes/ResultAlphabettDisp.h"
 #include "scenes/TitleLogoDisp.h"
 #include "scenes/TitleMainMenu.h"
 #include "scenes/TitleMainProc.h"
@@ -59,21 +67,32 @@ const std::vector<std::string>& SceneRegistry::GetGameSceneNames() {
     return names;
 }
 
-void SceneRegistry::RegisterAll(World& world) {
-    // In the order a run meets them.
+void SceneRegistry::RegisterComponents() {
     ComponentRegistry::Register<TitleMainProc>();
     ComponentRegistry::Register<TitleLogoDisp>();
     ComponentRegistry::Register<TitleMainMenu>();
     ComponentRegistry::Register<ConfirmContenueCanvas>();
-    world.RegisterScene("title", [](World& w) { BuildLayoutOnlyScene(w, "title"); });
-
     ComponentRegistry::Register<GameLevelSetting>();
     ComponentRegistry::Register<GameStartSettingProc>();
-    world.RegisterScene("gamestart", [](World& w) { BuildLayoutOnlyScene(w, "gamestart"); });
-
     ComponentRegistry::Register<MyRoomInputNameProc>();
     ComponentRegistry::Register<MyRoomInputParamProc>();
     ComponentRegistry::Register<MyRoomMainProc>();
+    ComponentRegistry::Register<OfficeCanvasProc>();
+    ComponentRegistry::Register<OfficePeopleSelectManager>();
+    ComponentRegistry::Register<OfficeSelectShainList>();
+    ComponentRegistry::Register<OfficeMyItemList>();
+    ComponentRegistry::Register<OfficeMainProc>();
+    ComponentRegistry::Register<ResultAlphabettDisp>();
+    ComponentRegistry::Register<EndingMainProc>();
+    ComponentRegistry::Register<EndRoll>();
+    ComponentRegistry::Register<EndResultProc>();
+}
+
+void SceneRegistry::RegisterAll(World& world) {
+    RegisterComponents();
+    // In the order a run meets them.
+    world.RegisterScene("title", [](World& w) { BuildLayoutOnlyScene(w, "title"); });
+    world.RegisterScene("gamestart", [](World& w) { BuildLayoutOnlyScene(w, "gamestart"); });
     world.RegisterScene("player_input", [](World& w) { BuildLayoutOnlyScene(w, "player_input"); });
 
     RegisterOfficeComponents();

@@ -12,6 +12,8 @@ class SceneRegistry {
     // Where the game starts when no scene is asked for.
     static constexpr const char* DEFAULT_SCENE = "title";
 
+    // Registers the component classes of the scenes' layouts (safe to call more than once).
+    static void RegisterComponents();
     // Registers the builder of every scene of this build with the world.
     static void RegisterAll(World& world);
 

@@ -21,6 +21,7 @@
 #include "platform/save/SaveStore.h"
 #include "runner/ScriptRunner.h"
 #include "scenes/GameBoot.h"
+#include "util/GameContext.h"
 #include "util/WebLinks.h"
 
 namespace {
@@ -244,6 +245,9 @@ TEST(ParserFuzz, RunnerScriptsAndTheirMutationsRunOrFail) {
 }
 
 TEST(ParserFuzz, OnlyHttpsAddressesOnAReviewHostAreOpened) {
+    // The links live in the running game's context.
+    World world;
+    world.SetContext(std::make_unique<GameContext>());
     std::vector<std::string> errors;
     ASSERT_TRUE(WebLinks::Load(SHINDO7_DEFAULT_ASSETS_DIR, errors));
     ASSERT_FALSE(WebLinks::GetSettings().reviewHosts.empty());

@@ -19,6 +19,8 @@ expect_err 'idle did not hold'
 printf '%s\n' "$OUT" | grep -q '"m_isQwake":true' || fail "the aftershock did not start: $OUT"
 
 # Through the report, idle holds with the aftershock over, and the next turn is the player's.
+# A fresh data folder: the title, where the game starts, would load the run saved above.
+rm -rf "$DATA" && mkdir -p "$DATA"
 run_script "$START"'
 dump GameData
 call ElActionManager.SetAction QWAKE

@@ -190,7 +190,9 @@ TEST_F(SceneFlowTest, AStageNotInThisBuildStaysBlackAndBusyWithItsRecordAndSaysS
     std::filesystem::remove_all(trimmed);
     std::filesystem::create_directories(trimmed);
     for (const char* part : {"prefab", "images"}) {
-        std::filesystem::create_directory_symlink(assets / part, trimmed / part);
+        // Copied, not linked: a link out of the assets folder is refused like any escaping path.
+        std::filesystem::copy(assets / part, trimmed / part,
+                              std::filesystem::copy_options::recursive);
     }
     world().GetResources().SetAssetsDir(trimmed.string());
     ASSERT_FALSE(world().HasScene("ending_novel"));

@@ -163,7 +163,10 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
 
     GlRenderer renderer;
     std::string error;
-    if (!renderer.Init(world.GetResources().FullPath(DrawListBuilder::kFontResource), error)) {
+    // The font is the game's own file, named by the game, not by a layout or a sheet: no path
+    // check (a test's assets folder links it from the real one).
+    if (!renderer.Init(world.GetResources().GetAssetsDir() + "/" + DrawListBuilder::kFontResource,
+                       error)) {
         message = "renderer: " + error;
         glfwDestroyWindow(window);
         glfwTerminate();

@@ -366,7 +366,8 @@ void RunWeb(World& world, const WebOptions& options) {
     }
 
     std::string error;
-    if (!app.renderer.Init(world.GetResources().FullPath(DrawListBuilder::kFontResource), error)) {
+    if (!app.renderer.Init(
+            world.GetResources().GetAssetsDir() + "/" + DrawListBuilder::kFontResource, error)) {
         std::cerr << "shindo7: renderer: " << error << "\n";
         return;
     }
