@@ -43,11 +43,7 @@ T* OnTop() {
 }
 }  // namespace
 
-void RegisterEndingSceneParts() {
-    ComponentRegistry::Register<ResultAlphabettDisp>();
-    ComponentRegistry::Register<EndingMainProc>();
-    ComponentRegistry::Register<EndRoll>();
-    ComponentRegistry::Register<EndResultProc>();
+void RegisterEndingDebugRecords() {
     DebugRecords::RegisterVisitable<EndingMainProc>("EndingMainProc",
                                                     [] { return OnTop<EndingMainProc>(); });
     DebugRecords::RegisterVisitable<EndRoll>("EndRoll", [] { return OnTop<EndRoll>(); });

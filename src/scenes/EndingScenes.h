@@ -1,10 +1,11 @@
 #pragma once
 // The three scenes that close a run: the ending's stories ("ending_novel"), the credits
 // ("end_roll") and the result screen ("Result"). Their builders live with the others in the
-// scene registry; this registers the classes their layouts name and their runner records.
+// scene registry, which also registers the classes their layouts name; this registers their runner
+// records.
 class World;
 
-void RegisterEndingSceneParts();
+void RegisterEndingDebugRecords();
 // Each puts its driver on the scene's top object after the layout is built; false (reported)
 // when the layout has no top object.
 bool EquipEndingNovelTop(World& world);

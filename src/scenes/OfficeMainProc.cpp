@@ -632,12 +632,7 @@ bool BuildOfficeScene(World& world) {
     return true;
 }
 
-void RegisterOfficeComponents() {
-    ComponentRegistry::Register<OfficeCanvasProc>();
-    ComponentRegistry::Register<OfficePeopleSelectManager>();
-    ComponentRegistry::Register<OfficeSelectShainList>();
-    ComponentRegistry::Register<OfficeMyItemList>();
-    ComponentRegistry::Register<OfficeMainProc>();
+void RegisterOfficeDebugRecords() {
     DebugRecords::RegisterVisitable<OfficeMainProc>("OfficeMainProc",
                                                     [] { return OfficeMainProc::Get(); });
     DebugRecords::RegisterVisitable<OfficeCanvasProc>("OfficeCanvasProc", [] {

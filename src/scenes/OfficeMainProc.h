@@ -149,5 +149,5 @@ class World;
 // The office scene: its layout, and on its top object the driver. False (reported) when a part
 // is missing.
 bool BuildOfficeScene(World& world);
-// The office's components, for layouts, and its records for the runner.
-void RegisterOfficeComponents();
+// The office's records for the runner (its components are the scene registry's).
+void RegisterOfficeDebugRecords();

@@ -60,13 +60,6 @@ void BuildResultScene(World& world) {
 
 }  // namespace
 
-const std::vector<std::string>& SceneRegistry::GetGameSceneNames() {
-    static const std::vector<std::string> names = {"title",    "gamestart", "player_input",
-                                                   "office",   "ZN_Novel",  "ending_novel",
-                                                   "end_roll", "Result"};
-    return names;
-}
-
 void SceneRegistry::RegisterComponents() {
     ComponentRegistry::Register<TitleMainProc>();
     ComponentRegistry::Register<TitleLogoDisp>();
@@ -95,12 +88,12 @@ void SceneRegistry::RegisterAll(World& world) {
     world.RegisterScene("gamestart", [](World& w) { BuildLayoutOnlyScene(w, "gamestart"); });
     world.RegisterScene("player_input", [](World& w) { BuildLayoutOnlyScene(w, "player_input"); });
 
-    RegisterOfficeComponents();
+    RegisterOfficeDebugRecords();
     world.RegisterScene(OfficeMainProc::SCENE_NAME, [](World& w) { BuildOfficeScene(w); });
 
     world.RegisterScene("ZN_Novel", BuildElevatorScene);
 
-    RegisterEndingSceneParts();
+    RegisterEndingDebugRecords();
     world.RegisterScene("ending_novel", BuildEndingNovelScene);
     world.RegisterScene("end_roll", BuildEndRollScene);
     world.RegisterScene("Result", BuildResultScene);

@@ -3,7 +3,6 @@
 // drawn from, the drivers on its top object and the links between them. Start-up registers
 // them all; nothing else in the game registers scenes.
 #include <string>
-#include <vector>
 
 class World;
 
@@ -20,7 +19,4 @@ class SceneRegistry {
     // Loads a scene by name, or explains why it cannot: an unknown name is an error that lists
     // the scenes that exist. False (with `message`) when nothing was loaded.
     static bool Load(World& world, const std::string& name, std::string& message);
-
-    // The scene names of the game, in the order a run meets them.
-    static const std::vector<std::string>& GetGameSceneNames();
 };

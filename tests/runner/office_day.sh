@@ -5,6 +5,10 @@
 # order: the own picks first, then each accepted co-worker's list in acceptance order.
 . "$(dirname "$0")/lib.bash" "$1"
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
+# The office's steps (AUTO, ACCEPT, TURN_LEFT, PICK) are the way in's.
+. "$(dirname "$0")/way_in.bash"
+TURN_RIGHT='drag @360,480 300 0 10
+frames 60'
 
 run_script '
 # A NORMAL run as the room hands it on: the level, the six parameters the room fills to their
@@ -21,57 +25,21 @@ set SettingData.m_bNovelAllSkip true
 set SettingData.m_bLastMessageSkipCancel false
 scene office
 # The opening story of the boss plays; the reader turns on the auto-forward of the novel once.
-until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 4000
-tap GameMainObj/ZnNovelObj/NovelUi/Buttons/AutoBtn
+'"$AUTO"'
 until exists GameMainObj/OfficeCanvas/BuyBtn max 40000
 frames 60
 # Four co-workers, the carousel turned by a finger between them.
-tap GameMainObj/OfficeCanvas/BuyBtn
-until exists GameMainObj/ItemCanvas/Window/UseBtn max 20000
-frames 20
-tap GameMainObj/ItemCanvas/Window/UseBtn
-until gone GameMainObj/ItemCanvas max 2000
-frames 2
-until novel-idle max 20000
-frames 2
-drag @360,480 -300 0 10
-frames 60
-tap GameMainObj/OfficeCanvas/BuyBtn
-until exists GameMainObj/ItemCanvas/Window/UseBtn max 20000
-frames 20
-tap GameMainObj/ItemCanvas/Window/UseBtn
-until gone GameMainObj/ItemCanvas max 2000
-frames 2
-until novel-idle max 20000
-frames 2
-drag @360,480 300 0 10
-frames 60
-drag @360,480 300 0 10
-frames 60
-tap GameMainObj/OfficeCanvas/BuyBtn
-until exists GameMainObj/ItemCanvas/Window/UseBtn max 20000
-frames 20
-tap GameMainObj/ItemCanvas/Window/UseBtn
-until gone GameMainObj/ItemCanvas max 2000
-frames 2
-until novel-idle max 20000
-frames 2
-drag @360,480 -300 0 10
-frames 60
-drag @360,480 -300 0 10
-frames 60
-drag @360,480 -300 0 10
-frames 60
-drag @360,480 -300 0 10
-frames 60
-tap GameMainObj/OfficeCanvas/BuyBtn
-until exists GameMainObj/ItemCanvas/Window/UseBtn max 20000
-frames 20
-tap GameMainObj/ItemCanvas/Window/UseBtn
-until gone GameMainObj/ItemCanvas max 2000
-frames 2
-until novel-idle max 20000
-frames 2
+'"$ACCEPT"'
+'"$TURN_LEFT"'
+'"$ACCEPT"'
+'"$TURN_RIGHT"'
+'"$TURN_RIGHT"'
+'"$ACCEPT"'
+'"$TURN_LEFT"'
+'"$TURN_LEFT"'
+'"$TURN_LEFT"'
+'"$TURN_LEFT"'
+'"$ACCEPT"'
 dump PeopleData
 # To the store.
 tap GameMainObj/OfficeCanvas/NextBtn
@@ -85,21 +53,11 @@ frames 30
 tap GameMainObj/OfficeCanvas/BuyBtn
 until exists GameMainObj/ItemCanvas/Window/UseBtn max 2000
 frames 20
-tap GameMainObj/ItemCanvas/Window/List/Content/ItemPlate0/ItemBtn2
-tap GameMainObj/ItemCanvas/Window/UseBtn
-frames 2
-tap GameMainObj/ItemCanvas/Window/List/Content/ItemPlate1/ItemBtn0
-tap GameMainObj/ItemCanvas/Window/UseBtn
-frames 2
-tap GameMainObj/ItemCanvas/Window/List/Content/ItemPlate0/ItemBtn1
-tap GameMainObj/ItemCanvas/Window/UseBtn
-frames 2
-tap GameMainObj/ItemCanvas/Window/List/Content/ItemPlate1/ItemBtn3
-tap GameMainObj/ItemCanvas/Window/UseBtn
-frames 2
-tap GameMainObj/ItemCanvas/Window/List/Content/ItemPlate0/ItemBtn2
-tap GameMainObj/ItemCanvas/Window/UseBtn
-frames 2
+'"$(PICK 0 2)"'
+'"$(PICK 1 0)"'
+'"$(PICK 0 1)"'
+'"$(PICK 1 3)"'
+'"$(PICK 0 2)"'
 tap GameMainObj/ItemCanvas/Window/CloseBtn
 until gone GameMainObj/ItemCanvas max 200
 frames 2
@@ -109,8 +67,7 @@ frames 20
 tap GameMainObj/PopUpWindow/Window/YesBtn
 # The last office scene, the loader, and the elevator'"'"'s first turn.
 until scene ZN_Novel max 40000
-until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 4000
-tap GameMainObj/ZnNovelObj/NovelUi/Buttons/AutoBtn
+'"$AUTO"'
 until idle max 40000
 dump PeopleData ItemData EtcSaveData
 '
