@@ -10,7 +10,7 @@ constexpr const char* kVoices[] = {"kakogawa/scene01/voice_kakogawa_1_07",
 }
 
 void ElKakogawaSyokaiVoiceScript::Update() {
-    m_counter += 1 + Util::GetRandom(0, 1);
+    m_counter += 1 + Util::GetPresentationRandom(0, 1);
     if (m_counter <= VOICE_INTERVAL) return;
     m_counter = 0;
     if (SoundManager* s = SoundManager::Get()) s->PlayVOICE(kVoices[m_voiceIndex]);

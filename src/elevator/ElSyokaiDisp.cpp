@@ -115,7 +115,7 @@ void ElSyokaiDisp::LightFlicker() {
         --m_nLightCounter;
         return;
     }
-    if (Util::GetRandomBelow(5) == 0) {
+    if (Util::GetPresentationRandomBelow(5) == 0) {
         m_isLightOn = !m_isLightOn;
         ElevatorManager* elevator = ElevatorManager::Get();
         if (elevator) elevator->LightOnOff(m_isLightOn);
@@ -129,5 +129,5 @@ void ElSyokaiDisp::LightFlicker() {
             }
         }
     }
-    m_nLightCounter = Util::GetRandom(1, 4);
+    m_nLightCounter = Util::GetPresentationRandom(1, 4);
 }

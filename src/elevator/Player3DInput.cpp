@@ -450,7 +450,7 @@ void Player3DInput::WalkShakeUpdate() {
 
 void Player3DInput::JisinShakeUpdate() {
     if (!m_isJisinShake) return;
-    Random& r = GetWorld().GetRandom();
+    Random& r = GetWorld().GetPresentationRandom();
     Vec3& p = m_ElevatorCameraTrm->localPosition;
     const float target = PoseCameraY(m_tatiSuwariSuatus);
     const float vy = r.RangeFloat(0.01f, 0.1f);

@@ -1,12 +1,16 @@
 // The game's entry point: the desktop window, or with --headless the runner.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "novel/ScenarioChecker.h"
 #include "platform/engine/World.h"
 #include "platform/save/JsonFileSaveStore.h"
+#include "runner/BuildInfo.h"
 #include "runner/Monkey.h"
+#include "runner/Replay.h"
 #include "runner/ScriptRunner.h"
 
 #ifdef SHINDO7_HAVE_DESKTOP
@@ -14,11 +18,10 @@
 #endif
 
 namespace {
-constexpr const char* kVersion = "1.0.0";
-
 void Usage(std::ostream& out) {
     out << "usage: shindo7 [--headless] [--seed N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
-           "               [--script FILE|-] [--frames N] [--screenshot FILE]\n"
+           "               [--script FILE|-] [--frames N] [--screenshot FILE] [--record FILE]\n"
+           "       shindo7 [--headless] --replay FILE [--data-dir DIR]\n"
            "       shindo7 --headless --monkey [--seed N] [--frames N] [--scene NAME] "
            "[--monkey-out FILE]\n"
            "       shindo7 --check-scenarios [--strict]\n"
@@ -37,6 +40,13 @@ void Usage(std::ostream& out) {
            "  --screenshot FILE    desktop: save a PNG of the window after --frames frames (1 "
            "when\n"
            "                       not given) and exit\n"
+           "  --record FILE        write the session's replay (seed, build, starting saves, every\n"
+           "                       input) to FILE; the desktop game also keeps its last session's\n"
+           "                       in the data folder as last_session.replay (the one before: .1)\n"
+           "  --replay FILE        play a replay back (headless, or shown in the window) with its\n"
+           "                       saves in a fresh folder (a temporary one unless --data-dir "
+           "names\n"
+           "                       an empty one); exits 1 naming the first frame that differs\n"
            "  --monkey             headless: a random player with the game's invariants checked "
            "every\n"
            "                       frame; a failing run is written as a runner script "
@@ -47,6 +57,51 @@ void Usage(std::ostream& out) {
            "  --help               this text\n"
            "  --version            the game's version\n";
 }
+#ifdef SHINDO7_HAVE_DESKTOP
+// A replay shown in the window: the recorded input, not the mouse, at 60 frames a second; the
+// window closes at the recording's end and the result is as the headless replay's.
+int ReplayInWindow(const RunnerOptions& options) {
+    ReplayFile file;
+    std::string message;
+    if (!ReplayFile::Load(options.replay, file, message)) {
+        std::cerr << "shindo7: " << message << "\n";
+        return 2;
+    }
+    if (file.version != BuildInfo::kVersion || file.build != BuildInfo::Id())
+        std::cerr << "shindo7: warning: the replay was recorded by shindo7 " << file.version << " ("
+                  << file.build << "); it may play differently\n";
+    const std::string dataDir = PrepareReplayDataDir(options.dataDir, message);
+    if (dataDir.empty()) {
+        std::cerr << "shindo7: " << message << "\n";
+        return 2;
+    }
+    World world(options.assetsDir.empty() ? SHINDO7_DEFAULT_ASSETS_DIR : options.assetsDir);
+    if (!BootReplayWorld(world, file, options, dataDir, message)) {
+        std::cerr << "shindo7: " << message << "\n";
+        return 2;
+    }
+    std::ostringstream sink;
+    ReplayPlayer player(world, file, sink);
+    player.SetDiscardLiveInput(true);
+    player.SetApplyScreen(false);  // the window has its own size; touches are in layout units
+    DesktopOptions desktop;
+    desktop.dataDir = dataDir;
+    desktop.until = [&player] { return player.IsDone(); };
+    const int code = RunDesktop(world, desktop, message);
+    if (!message.empty()) std::cerr << "shindo7: " << message << "\n";
+    if (code != 0) return code;
+    player.Finish();
+    if (!player.GetDivergence().empty()) {
+        std::cerr << "shindo7: " << player.GetDivergence() << "\n";
+        return 1;
+    }
+    std::cout << "replay: " << (player.GetEndFrame() - file.startFrame)
+              << " frames, the same records\n";
+    std::error_code ec;
+    if (options.dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
+    return 0;
+}
+#endif
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,7 +115,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a == "--version") {
-            std::cout << "shindo7 " << kVersion << "\n";
+            std::cout << "shindo7 " << BuildInfo::kVersion << " (" << BuildInfo::Id() << ")\n";
             return 0;
         }
         if (a == "--frames") framesGiven = true;
@@ -83,23 +138,37 @@ int main(int argc, char** argv) {
         return RunMonkey(options, std::cout, std::cerr);
     }
 #ifdef SHINDO7_HAVE_DESKTOP
+    if (!headless && !options.replay.empty()) return ReplayInWindow(options);
     if (!headless) {
         // The desktop game keeps its saves in the player's data folder unless told otherwise.
         if (options.dataDir.empty()) options.dataDir = JsonFileSaveStore::DefaultDataDirectory();
+        // Every session leaves its replay in the data folder, for a bug report to attach.
+        ReplayRecorder recorder;
+        if (!OpenLastSessionReplay(recorder, options.dataDir, message) && !message.empty())
+            std::cerr << "shindo7: " << message << "\n";
+        if (!options.record.empty() && !recorder.Open(options.record, message)) {
+            std::cerr << "shindo7: " << message << "\n";
+            return 2;
+        }
+        const ReplayRecorder::Start start{options.seed, options.scene,
+                                          Replay::SnapshotSaves(options.dataDir)};
         World world(options.assetsDir.empty() ? SHINDO7_DEFAULT_ASSETS_DIR : options.assetsDir);
         if (!BootGameWorld(world, options, message)) {
             std::cerr << "shindo7: " << message << "\n";
             return 2;
         }
+        recorder.Begin(world, start);
         // A script plays first, frames back to back, then the window takes over: the way to show
         // a given moment of the game (with --screenshot) for bug reports and tests.
-        if (!options.script.empty() && !RunScriptFile(world, options.script, std::cout, std::cerr))
+        if (!options.script.empty() && !RunScriptFile(world, options.script, std::cout, std::cerr,
+                                                      recorder.IsOpen() ? &recorder : nullptr))
             return 2;
         DesktopOptions desktop;
         desktop.screenshot = options.screenshot;
         desktop.frames = options.frames;
         desktop.dataDir = options.dataDir;
         const int code = RunDesktop(world, desktop, message);
+        recorder.Finish();
         if (!message.empty()) std::cerr << "shindo7: " << message << "\n";
         return code;
     }

@@ -11,6 +11,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
+#include "runner/Replay.h"
 #include "scenes/CommonSceneLoader.h"
 #include "util/Util.h"
 #include "widgets/TouchStateManager.h"
@@ -82,10 +83,12 @@ std::string Monkey::CheckInvariants(World& world, int64_t& lockedFrames, size_t&
     return {};
 }
 
-MonkeyReport Monkey::Play(World& world, const RunnerOptions& options, std::ostream& out) {
+MonkeyReport Monkey::Play(World& world, const RunnerOptions& options, std::ostream& out,
+                          ReplayRecorder* recorder) {
     MonkeyReport rep;
     std::ostringstream sink;  // what the commands print is not the monkey's output
     ScriptRunner runner(world, sink);
+    runner.SetRecorder(recorder);
     std::mt19937_64 rng(options.seed * 0x9E3779B97F4A7C15ull + 7);
     auto below = [&rng](int64_t n) {
         return static_cast<int64_t>(rng() % static_cast<uint64_t>(n));
@@ -208,13 +211,25 @@ int RunMonkey(const RunnerOptions& options, std::ostream& out, std::ostream& err
     RunnerOptions boot = options;
     boot.scene.clear();  // the monkey's script loads it, so that its replay boots the same way
     std::string message;
+    ReplayRecorder recorder;
+    ReplayRecorder::Start start;
+    if (!options.record.empty()) {
+        if (!recorder.Open(options.record, message)) {
+            err << "shindo7: " << message << "\n";
+            return 2;
+        }
+        start = {options.seed, boot.scene, Replay::SnapshotSaves(options.dataDir)};
+    }
     if (!BootGameWorld(world, boot, message)) {
         err << "shindo7: " << message << "\n";
         return 2;
     }
+    recorder.Begin(world, start);
     RunnerOptions play = options;
     if (play.frames <= 0) play.frames = 10000;
-    const MonkeyReport rep = Monkey::Play(world, play, out);
+    const MonkeyReport rep =
+        Monkey::Play(world, play, out, recorder.IsOpen() ? &recorder : nullptr);
+    recorder.Finish();
     if (rep.ok) return 0;
     const std::string file = options.monkeyOut.empty()
                                  ? "monkey-seed-" + std::to_string(options.seed) + ".txt"

@@ -15,6 +15,8 @@
 
 #include "runner/ScriptRunner.h"
 
+class ReplayRecorder;
+
 struct MonkeyReport {
     bool ok = true;
     std::string failure;              // the broken invariant, empty when the run was clean
@@ -32,7 +34,8 @@ class Monkey {
     static std::string CheckInvariants(World& world, int64_t& lockedFrames, size_t& errorsSeen);
 
     // Plays `frames` frames on a booted world (the options name the seed and the first scene).
-    static MonkeyReport Play(World& world, const RunnerOptions& options, std::ostream& out);
+    static MonkeyReport Play(World& world, const RunnerOptions& options, std::ostream& out,
+                             ReplayRecorder* recorder = nullptr);
 };
 
 // The program: boot, play, and on a failure write the script (to --monkey-out, or

@@ -9,6 +9,7 @@
 #include "platform/debug/DebugCalls.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
+#include "runner/Replay.h"
 #include "scenes/GameBoot.h"
 #include "scenes/SceneRegistry.h"
 #include "util/Util.h"
@@ -201,6 +202,15 @@ bool ScriptRunner::Execute(const std::string& line, int lineNo, std::string& rea
     if (!Tokenize(line, w, reason)) return false;
     if (w.empty()) return true;
     const std::string& cmd = w[0];
+    // A replay holds these as they are, in order with the input: played again at the same frame
+    // they change the game the same way (a refused one is refused again).
+    if (recorder_ != nullptr) {
+        static const char* const kChanging[] = {"seed", "draws", "scene", "set",
+                                                "flag", "call",  "save",  "load"};
+        for (const char* c : kChanging) {
+            if (cmd == c) recorder_->Command(line);
+        }
+    }
     auto needArgs = [&](size_t n, const char* usage) {
         if (w.size() - 1 == n) return true;
         reason = std::string("usage: ") + usage;
@@ -215,7 +225,7 @@ bool ScriptRunner::Execute(const std::string& line, int lineNo, std::string& rea
                 reason = "seed needs an integer";
                 return false;
             }
-            world_.GetRandom().Seed(static_cast<unsigned long long>(n));
+            world_.SeedRandom(static_cast<unsigned long long>(n));
             return true;
         }
         if (cmd == "draws") {
@@ -476,7 +486,7 @@ bool ScriptRunner::Run(std::istream& script, std::string& error) {
 }
 
 bool BootGameWorld(World& world, const RunnerOptions& options, std::string& message) {
-    world.GetRandom().Seed(options.seed);
+    world.SeedRandom(options.seed);
     GameBootOptions boot;
     boot.dataDir = options.dataDir;
     GameBoot::Boot(world, boot);
@@ -496,12 +506,24 @@ bool BootGameWorld(World& world, const RunnerOptions& options, std::string& mess
 }
 
 int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+    if (!options.replay.empty()) return RunReplayHeadless(options, out, err);
     World world(options.assetsDir.empty() ? SHINDO7_DEFAULT_ASSETS_DIR : options.assetsDir);
     std::string message;
+    ReplayRecorder recorder;
+    ReplayRecorder::Start start;
+    if (!options.record.empty()) {
+        if (!recorder.Open(options.record, message)) {
+            err << "shindo7: " << message << "\n";
+            return 2;
+        }
+        // The saves as they were before the game touched them.
+        start = {options.seed, options.scene, Replay::SnapshotSaves(options.dataDir)};
+    }
     if (!BootGameWorld(world, options, message)) {
         err << "shindo7: " << message << "\n";
         return 2;
     }
+    recorder.Begin(world, start);
     ScriptRunner runner(world, out);
     std::string reason;
     if (!runner.RunFrames(options.frames, reason)) {
@@ -509,13 +531,16 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
         return 2;
     }
     if (options.script.empty()) return 0;
-    const bool ok = RunScriptFile(world, options.script, out, err);
+    const bool ok =
+        RunScriptFile(world, options.script, out, err, recorder.IsOpen() ? &recorder : nullptr);
     out.flush();
     return ok ? 0 : 2;
 }
 
-bool RunScriptFile(World& world, const std::string& script, std::ostream& out, std::ostream& err) {
+bool RunScriptFile(World& world, const std::string& script, std::ostream& out, std::ostream& err,
+                   ReplayRecorder* recorder) {
     ScriptRunner runner(world, out);
+    runner.SetRecorder(recorder);
     std::string error;
     bool ok = false;
     if (script == "-") {
@@ -574,6 +599,10 @@ bool ParseRunnerArgs(int argc, char** argv, RunnerOptions& o, bool& headless,
             o.monkey = true;
         } else if (a == "--monkey-out") {
             if (!value(o.monkeyOut)) return false;
+        } else if (a == "--record") {
+            if (!value(o.record)) return false;
+        } else if (a == "--replay") {
+            if (!value(o.replay)) return false;
         } else {
             message = "unknown option " + a;
             return false;

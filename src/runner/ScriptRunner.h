@@ -11,6 +11,7 @@
 #include "platform/debug/DebugCalls.h"
 
 class World;
+class ReplayRecorder;
 
 // Named conditions for `until` that the game's scenes provide (`idle`, `novel-idle`).
 class ScriptRunner {
@@ -32,9 +33,14 @@ class ScriptRunner {
 
     static constexpr long kDefaultUntilFrames = 36000;
 
+    // Commands that change the game without input (seed, draws, scene, set, flag, call, save,
+    // load) go into this replay as they run; input reaches it through the engine.
+    void SetRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
+
   private:
     World& world_;
     std::ostream& out_;
+    ReplayRecorder* recorder_ = nullptr;
     int touchId_ = 1;
     bool touchDown_ = false;
     float touchX_ = 0, touchY_ = 0;
@@ -55,6 +61,8 @@ struct RunnerOptions {
     std::string screenshot;  // desktop: draw `frames` frames, save a PNG here, exit
     bool monkey = false;     // --monkey: random input for `frames` frames (runner/Monkey.h)
     std::string monkeyOut;   // where a failing monkey run writes its script
+    std::string record;      // --record FILE: write the session's replay there
+    std::string replay;      // --replay FILE: play a replay back
 };
 
 // Start-up shared by every program: the game's boot, the seed, the first scene. False (with a
@@ -66,7 +74,8 @@ bool BootGameWorld(World& world, const RunnerOptions& options, std::string& mess
 int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& err);
 // Runs a script file (or "-" for standard input) on a booted world. False, with the message on
 // err, when it cannot be read or a command fails.
-bool RunScriptFile(World& world, const std::string& script, std::ostream& out, std::ostream& err);
+bool RunScriptFile(World& world, const std::string& script, std::ostream& out, std::ostream& err,
+                   ReplayRecorder* recorder = nullptr);
 // Parses the command line of the game (`--headless`, `--seed N`, ...). False with a message.
 bool ParseRunnerArgs(int argc, char** argv, RunnerOptions& options, bool& headless,
                      std::string& message);

@@ -95,12 +95,32 @@ Object* Util::CreateWidgetObject(const std::string& resource, const std::string&
     return o;
 }
 
+namespace {
+int32_t DrawInclusive(Random& r, int32_t min, int32_t max) {
+    // A one-value range still takes its draw, so a run's draws do not shift with the values.
+    if (max < min) return min;
+    return r.RangeInt(min, static_cast<int32_t>(std::min<int64_t>(int64_t{max} + 1, INT32_MAX)));
+}
+}  // namespace
+
 int32_t Util::GetRandom(int32_t min, int32_t max) {
     World* w = Util::GetWorld();
-    // A one-value range still takes its draw, so a run's draws do not shift with the values.
-    if (w == nullptr || max < min) return min;
-    return w->GetRandom().RangeInt(
-        min, static_cast<int32_t>(std::min<int64_t>(int64_t{max} + 1, INT32_MAX)));
+    return w == nullptr ? min : DrawInclusive(w->GetRandom(), min, max);
+}
+
+int32_t Util::GetPresentationRandom(int32_t min, int32_t max) {
+    World* w = Util::GetWorld();
+    return w == nullptr ? min : DrawInclusive(w->GetPresentationRandom(), min, max);
+}
+
+int32_t Util::GetPresentationRandomBelow(int32_t n) {
+    if (n <= 0) return 0;
+    return GetPresentationRandom(0, n - 1);
+}
+
+float Util::GetPresentationRandomReal(float min, float max) {
+    World* w = Util::GetWorld();
+    return w == nullptr ? min : w->GetPresentationRandom().RangeFloat(min, max);
 }
 
 bool Util::GetKakurituResult(int32_t per) {

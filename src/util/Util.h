@@ -104,6 +104,12 @@ class Util {
     static bool GetKakurituResult(int32_t per);
     // A uniform integer from 0 to n - 1 (0, without a draw, when n is 0 or less).
     static int32_t GetRandomBelow(int32_t n);
+    // The same draws from the presentation's stream, for what only the picture and the sound
+    // read (shake, flicker, a voice's timer): the rules' draws never shift with them.
+    static int32_t GetPresentationRandom(int32_t min, int32_t max);
+    static int32_t GetPresentationRandomBelow(int32_t n);
+    // A uniform real number from min to max, both included, from the presentation's stream.
+    static float GetPresentationRandomReal(float min, float max);
 
     // Seconds of engine time since start, from the frame counter.
     static float GetEngineTime();

@@ -30,9 +30,17 @@ void Input::BeginFrame() {
         if (down && !held_[i]) pressed_[i] = true;
         held_[i] = down;
     }
+    frameKeys_ = std::move(queuedKeys_);
     queuedKeys_.clear();
     frameText_ = std::move(committedText_);
     committedText_.clear();
     frameBackspaces_ = backspaces_;
+    backspaces_ = 0;
+}
+
+void Input::DiscardQueued() {
+    queued_.clear();
+    queuedKeys_.clear();
+    committedText_.clear();
     backspaces_ = 0;
 }

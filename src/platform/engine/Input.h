@@ -55,6 +55,11 @@ class Input {
     int32_t GetBackspaces() const { return frameBackspaces_; }
 
     void QueueKey(Key key, bool down) { queuedKeys_.push_back({key, down}); }
+    // The key changes applied this frame, in order.
+    const std::vector<std::pair<Key, bool>>& GetFrameKeys() const { return frameKeys_; }
+    // Drops everything queued since the last frame: a replay shown in the window plays its
+    // recorded input, not the mouse.
+    void DiscardQueued();
     // Held now.
     bool GetKey(Key key) const { return held_[Index(key)]; }
     // Went down this frame.
@@ -69,7 +74,7 @@ class Input {
     std::vector<Touch> touches_;
     std::string committedText_, frameText_;
     int32_t backspaces_ = 0, frameBackspaces_ = 0;
-    std::vector<std::pair<Key, bool>> queuedKeys_;
+    std::vector<std::pair<Key, bool>> queuedKeys_, frameKeys_;
     bool held_[static_cast<int>(Key::NUM)]{};
     bool pressed_[static_cast<int>(Key::NUM)]{};
     static int Index(Key k) {

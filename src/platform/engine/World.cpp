@@ -192,8 +192,10 @@ void World::CollectWalk(Object* o) {
 }
 
 void World::Tick() {
+    if (beforeInput_) beforeInput_();
     ticking_ = true;
     input_.BeginFrame();
+    if (afterInput_) afterInput_();
     ui_->ProcessInput();
 
     walk_.clear();

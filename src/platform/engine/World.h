@@ -85,9 +85,28 @@ class World {
 
     using Hook = std::function<void()>;
     void AddLateHook(Hook hook) { lateHooks_.push_back(std::move(hook)); }
+    // The one place every input of a frame passes: `before` runs at the start of a tick, before
+    // anything of it (not yet ticking, so a scene load there happens at once) and before the
+    // queued input is applied; `after` runs once it is applied. A replay queues its recorded
+    // input in `before`; a recorder reads the frame's input in `after`. Empty hooks clear them.
+    void SetInputHooks(Hook before, Hook after) {
+        beforeInput_ = std::move(before);
+        afterInput_ = std::move(after);
+    }
 
     Time& GetTime() { return time_; }
+    // The rules' stream: every draw the game's rules and records read (and what a runner's
+    // `draws` feeds).
     Random& GetRandom() { return random_; }
+    // The presentation's stream: draws nothing but the picture and the sound read (camera shake,
+    // flicker, a voice's timer). Kept apart so a change to how something looks never changes
+    // what happens in a seeded run.
+    Random& GetPresentationRandom() { return presentationRandom_; }
+    // Seeds both streams from the run's seed.
+    void SeedRandom(uint64_t seed) {
+        random_.Seed(seed);
+        presentationRandom_.Seed(Random::PresentationSeed(seed));
+    }
     Input& GetInput() { return input_; }
     Screen& GetScreen() { return screen_; }
     Resources& GetResources() { return resources_; }
@@ -123,6 +142,7 @@ class World {
     bool ticking_ = false;
     bool hasDestroyed_ = false;
     std::vector<Hook> lateHooks_;
+    Hook beforeInput_, afterInput_;
     std::vector<std::string> errors_;
     BuildFailed onBuildFailed_;
     std::vector<std::pair<Ref<Component>, Ref<Component>>> triggerOverlaps_;
@@ -130,6 +150,7 @@ class World {
 
     Time time_;
     Random random_;
+    Random presentationRandom_{Random::PresentationSeed(1)};
     Input input_;
     Screen screen_;
     Resources resources_;

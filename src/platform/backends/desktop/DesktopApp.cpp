@@ -193,7 +193,10 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
             screen.GetHeight() != static_cast<float>(fbH)) {
             screen.SetSize(static_cast<float>(fbW), static_cast<float>(fbH));
         }
-        if (capture) {
+        if (options.until) {
+            if (options.until()) break;
+            loop.Step();
+        } else if (capture) {
             // As fast as possible, every frame drawn: the picture is the same on every machine.
             loop.Step();
         } else {
@@ -216,9 +219,11 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
         }
         glfwSwapBuffers(window);
         if (!capture) {
-            std::this_thread::sleep_until(
-                start + std::chrono::duration_cast<Clock::duration>(
-                            std::chrono::duration<double>(loop.GetNextTickTime())));
+            const double due =
+                options.until ? static_cast<double>(loop.GetTickCount()) * FrameLoop::kTickSeconds
+                              : loop.GetNextTickTime();
+            std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
+                                                      std::chrono::duration<double>(due)));
         }
     }
     renderer.Shutdown();

@@ -2,6 +2,7 @@
 // The desktop program: a resizable portrait window with an OpenGL ES 3 context, the mouse as
 // touch 0, the keyboard conventions of story games, text from the input method, and the frame
 // loop at 60 ticks a second.
+#include <functional>
 #include <string>
 
 class World;
@@ -10,6 +11,9 @@ struct DesktopOptions {
     std::string screenshot;  // with frames > 0: draw that many frames, save a PNG here, exit
     long frames = 0;
     std::string dataDir;  // where shared texts and captures go
+    // A replay shown in the window: one tick per drawn frame at 60 a second, until this answers
+    // true; then the window closes.
+    std::function<bool()> until;
     int width = 450, height = 800;
 };
 
