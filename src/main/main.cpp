@@ -87,6 +87,7 @@ int ReplayInWindow(const RunnerOptions& options) {
     DesktopOptions desktop;
     desktop.dataDir = dataDir;
     desktop.until = [&player] { return player.IsDone(); };
+    desktop.http = [&player](std::unique_ptr<HttpClient>) { return player.MakeHttpClient(); };
     const int code = RunDesktop(world, desktop, message);
     if (!message.empty()) std::cerr << "shindo7: " << message << "\n";
     if (code != 0) return code;
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
         }
         const ReplayRecorder::Start start{options.seed, options.scene,
                                           Replay::SnapshotSaves(options.dataDir)};
+        HttpClient::Install(recorder.WrapHttp(std::make_unique<TableHttpClient>()));
         World world(options.assetsDir.empty() ? SHINDO7_DEFAULT_ASSETS_DIR : options.assetsDir);
         if (!BootGameWorld(world, options, message)) {
             std::cerr << "shindo7: " << message << "\n";
@@ -167,6 +169,9 @@ int main(int argc, char** argv) {
         desktop.screenshot = options.screenshot;
         desktop.frames = options.frames;
         desktop.dataDir = options.dataDir;
+        desktop.http = [&recorder](std::unique_ptr<HttpClient> real) {
+            return recorder.WrapHttp(std::move(real));
+        };
         const int code = RunDesktop(world, desktop, message);
         recorder.Finish();
         if (!message.empty()) std::cerr << "shindo7: " << message << "\n";

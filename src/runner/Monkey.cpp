@@ -219,6 +219,7 @@ int RunMonkey(const RunnerOptions& options, std::ostream& out, std::ostream& err
             return 2;
         }
         start = {options.seed, boot.scene, Replay::SnapshotSaves(options.dataDir)};
+        HttpClient::Install(recorder.WrapHttp(std::make_unique<TableHttpClient>()));
     }
     if (!BootGameWorld(world, boot, message)) {
         err << "shindo7: " << message << "\n";

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -277,6 +278,66 @@ bool Replay::Base64Decode(const std::string& text, std::string& bytes) {
 
 // ---- recording
 
+struct ReplayRecorder::HttpLog {
+    ReplayRecorder* recorder = nullptr;  // null once the recording has finished
+    int32_t started = 0;
+};
+
+namespace {
+constexpr const char* kHttpStates[] = {"pending", "done", "network-error", "http-error"};
+
+class RecordingHttpClient : public HttpClient {
+  public:
+    using Note = std::function<void(int32_t request, const Result&)>;
+    RecordingHttpClient(std::unique_ptr<HttpClient> inner, std::shared_ptr<int32_t> started,
+                        Note note)
+        : inner_(std::move(inner)), started_(std::move(started)), note_(std::move(note)) {}
+    int32_t StartGet(const std::string& url) override {
+        const int32_t id = inner_->StartGet(url);
+        order_[id] = ++*started_;
+        return id;
+    }
+    Result Poll(int32_t request) override {
+        const Result r = inner_->Poll(request);
+        const auto it = order_.find(request);
+        if (r.state != State::PENDING && it != order_.end()) {
+            note_(it->second, r);
+            order_.erase(it);
+        }
+        return r;
+    }
+
+  private:
+    std::unique_ptr<HttpClient> inner_;
+    std::shared_ptr<int32_t> started_;
+    Note note_;
+    std::map<int32_t, int32_t> order_;  // the inner client's number -> the session's order
+};
+}  // namespace
+
+std::unique_ptr<HttpClient> ReplayRecorder::WrapHttp(std::unique_ptr<HttpClient> inner) {
+    if (outs_.empty()) return inner;
+    if (!http_) {
+        http_ = std::make_shared<HttpLog>();
+        http_->recorder = this;
+    }
+    // The count of requests is the session's, across clients (the desktop puts its own in).
+    auto started = std::shared_ptr<int32_t>(http_, &http_->started);
+    std::weak_ptr<HttpLog> log = http_;
+    return std::make_unique<RecordingHttpClient>(
+        std::move(inner), started, [log](int32_t request, const HttpClient::Result& r) {
+            if (auto l = log.lock(); l && l->recorder) l->recorder->HttpAnswer(request, r);
+        });
+}
+
+void ReplayRecorder::HttpAnswer(int32_t request, const HttpClient::Result& r) {
+    if (world_ == nullptr || finished_) return;
+    const int s = static_cast<int>(r.state);
+    Line("H " + std::to_string(world_->GetTime().GetFrameCount()) + " " + std::to_string(request) +
+         " " + (s >= 0 && s < 4 ? kHttpStates[s] : "network-error") + " " +
+         std::to_string(r.status) + " " + JsonText(nlohmann::json(r.body)));
+}
+
 bool ReplayRecorder::Open(const std::string& path, std::string& message) {
     auto f = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
     if (!*f) {
@@ -375,6 +436,7 @@ void ReplayRecorder::AfterFrame() {
 void ReplayRecorder::Finish() {
     if (world_ == nullptr || finished_) return;
     finished_ = true;
+    if (http_) http_->recorder = nullptr;
     world_->SetInputHooks(nullptr, nullptr);
     const int64_t frame = world_->GetTime().GetFrameCount();
     WriteRecords(frame);
@@ -536,6 +598,29 @@ bool ReplayFile::Parse(std::istream& in, ReplayFile& out, std::string& error) {
             if (w.size() != 2 || !ParseInt64(w[1], n) || n < 1 || n > 10000)
                 return fail("B needs FRAME COUNT");
             f.backspaces += static_cast<int32_t>(n);
+        } else if (tag == "H") {
+            HttpAnswer a;
+            a.frame = frame;
+            int64_t request = 0, status = 0;
+            const size_t bodyAt = after.find(' ', after.find(' ', after.find(' ') + 1) + 1);
+            if (w.size() < 5 || !ParseInt64(w[1], request) || request < 1 || request > 1000000 ||
+                !ParseInt64(w[3], status) || status < 0 || status > 999 ||
+                bodyAt == std::string::npos)
+                return fail("H needs FRAME REQUEST STATE STATUS \"BODY\"");
+            const auto st = std::find(std::begin(kHttpStates) + 1, std::end(kHttpStates), w[2]);
+            if (st == std::end(kHttpStates)) return fail("no answer state \"" + w[2] + "\"");
+            nlohmann::json body;
+            try {
+                body = nlohmann::json::parse(after.substr(bodyAt + 1));
+            } catch (const std::exception&) {
+            }
+            if (!body.is_string() || body.get<std::string>().size() > HttpClient::kMaxBodyBytes)
+                return fail("H needs the body as a JSON string");
+            a.result.state = static_cast<HttpClient::State>(st - std::begin(kHttpStates));
+            a.result.status = static_cast<int32_t>(status);
+            a.result.body = body.get<std::string>();
+            if (!out.http.emplace(static_cast<int32_t>(request), a).second)
+                return fail("request " + w[1] + " is answered twice");
         } else if (tag == "S") {
             float sw = 0, sh = 0;
             if (w.size() != 3 || !ParseReal(w[1], sw) || !ParseReal(w[2], sh) || sw <= 0 || sh <= 0)
@@ -639,6 +724,32 @@ void ReplayPlayer::Finish() {
     }
 }
 
+namespace {
+class ReplayHttpClient : public HttpClient {
+  public:
+    ReplayHttpClient(World& world, std::map<int32_t, ReplayFile::HttpAnswer> answers)
+        : world_(world), answers_(std::move(answers)) {}
+    int32_t StartGet(const std::string&) override { return ++started_; }
+    Result Poll(int32_t request) override {
+        if (request < 1 || request > started_) return {State::NETWORK_ERROR, 0, {}};
+        const auto it = answers_.find(request);
+        if (it == answers_.end() || it->second.frame > world_.GetTime().GetFrameCount()) return {};
+        Result r = std::move(it->second.result);
+        answers_.erase(it);
+        return r;
+    }
+
+  private:
+    World& world_;
+    std::map<int32_t, ReplayFile::HttpAnswer> answers_;
+    int32_t started_ = 0;
+};
+}  // namespace
+
+std::unique_ptr<HttpClient> ReplayPlayer::MakeHttpClient() const {
+    return std::make_unique<ReplayHttpClient>(world_, file_.http);
+}
+
 // ---- programs
 
 std::string PrepareReplayDataDir(const std::string& given, std::string& message) {
@@ -712,8 +823,10 @@ int RunReplayHeadless(const RunnerOptions& options, std::ostream& out, std::ostr
         } else {
             std::ostringstream sink;  // what the recorded commands print is not the replay's
             ReplayPlayer player(world, file, sink);
+            HttpClient::Install(player.MakeHttpClient());
             while (!player.IsDone()) world.Tick();
             player.Finish();
+            HttpClient::Install(std::make_unique<TableHttpClient>());
             if (player.GetDivergence().empty()) {
                 out << "replay: " << (player.GetEndFrame() - file.startFrame)
                     << " frames, the same records" << (file.hasEnd ? " and saves" : "") << "\n";

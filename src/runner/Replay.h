@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/http/HttpClient.h"
+
 class World;
 
 namespace Replay {
@@ -59,8 +61,14 @@ class ReplayRecorder {
     // Writes the end (the records' and the saves' digests) and stops listening.
     void Finish();
     ~ReplayRecorder();
+    // Network answers are input too (when one comes decides when the title goes on): the client
+    // to install instead of `inner`, passing every request on and noting each answer with its
+    // frame. Without an open file, `inner` itself.
+    std::unique_ptr<HttpClient> WrapHttp(std::unique_ptr<HttpClient> inner);
 
   private:
+    struct HttpLog;
+    std::shared_ptr<HttpLog> http_;
     World* world_ = nullptr;
     std::vector<std::unique_ptr<std::ofstream>> outs_;
     nlohmann::json last_;  // the records as last written
@@ -70,6 +78,7 @@ class ReplayRecorder {
 
     void Line(const std::string& text);
     void Flush();
+    void HttpAnswer(int32_t request, const HttpClient::Result& r);
     void WriteRecords(int64_t frame);
     void BeforeFrame();
     void AfterFrame();
@@ -91,6 +100,10 @@ struct ReplayFile {
         std::string text;
         int32_t backspaces = 0;
     };
+    struct HttpAnswer {
+        int64_t frame = 0;
+        HttpClient::Result result;
+    };
     std::string version, build;
     uint64_t seed = 1;
     std::string scene;
@@ -98,6 +111,8 @@ struct ReplayFile {
     std::map<std::string, std::string> saves;
     int64_t startFrame = 0;
     std::map<int64_t, Frame> frames;
+    // By request, in the order the session started them (1 the first).
+    std::map<int32_t, HttpAnswer> http;
     bool hasEnd = false;
     int64_t endFrame = 0;
     std::string recordsDigest, savesDigest;
@@ -125,6 +140,9 @@ class ReplayPlayer {
     // Whether to keep the live window's input out (a replay shown in the window).
     void SetDiscardLiveInput(bool on) { discardLive_ = on; }
     void SetApplyScreen(bool on) { applyScreen_ = on; }
+    // The network client of a replay: each request answered at the frame the recording's was,
+    // with its answer; one the recording never saw answered stays pending.
+    std::unique_ptr<HttpClient> MakeHttpClient() const;
 
   private:
     World& world_;

@@ -518,6 +518,7 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
         }
         // The saves as they were before the game touched them.
         start = {options.seed, options.scene, Replay::SnapshotSaves(options.dataDir)};
+        HttpClient::Install(recorder.WrapHttp(std::make_unique<TableHttpClient>()));
     }
     if (!BootGameWorld(world, options, message)) {
         err << "shindo7: " << message << "\n";

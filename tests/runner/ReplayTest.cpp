@@ -145,6 +145,7 @@ TEST(ReplayFormat, ReadsASessionFrameByFrame) {
                           "X 6 \"\\u3042\"\n"
                           "B 6 2\n"
                           "S 7 450 800\n"
+                          "H 8 1 done 200 \"https://a.example/x y\"\n"
                           "end 9 records 0123456789abcdef saves fedcba9876543210\n");
     ReplayFile f;
     std::string error;
@@ -162,6 +163,10 @@ TEST(ReplayFormat, ReadsASessionFrameByFrame) {
     EXPECT_EQ(f.frames.at(6).text, "\xE3\x81\x82");
     EXPECT_EQ(f.frames.at(6).backspaces, 2);
     EXPECT_EQ(f.frames.at(7).screen->first, 450.0f);
+    ASSERT_EQ(f.http.count(1), 1u);
+    EXPECT_EQ(f.http.at(1).frame, 8);
+    EXPECT_EQ(f.http.at(1).result.state, HttpClient::State::DONE);
+    EXPECT_EQ(f.http.at(1).result.body, "https://a.example/x y");
     EXPECT_TRUE(f.hasEnd);
     EXPECT_EQ(f.endFrame, 9);
 }
@@ -193,6 +198,12 @@ TEST(ReplayFormat, DamagedFilesNameTheirLine) {
          "replay:8: R's set holds fields"},
         {std::string(kHeader) + "R 5 [1]\n", "replay:8: R needs a JSON object"},
         {std::string(kHeader) + "Q 5\n", "replay:8: unknown line \"Q\""},
+        {std::string(kHeader) + "H 5 1 pending 0 \"\"\n", "replay:8: no answer state \"pending\""},
+        {std::string(kHeader) + "H 5 1 done 200 body\n",
+         "replay:8: H needs the body as a JSON string"},
+        {std::string(kHeader) + "H 5 0 done 200 \"\"\n", "replay:8: H needs FRAME REQUEST"},
+        {std::string(kHeader) + "H 5 1 done 200 \"\"\nH 6 1 done 200 \"\"\n",
+         "replay:9: request 1 is answered twice"},
         {std::string(kHeader) + "end 3 records a saves b\nT 4 1 began 1 2\n",
          "replay:9: a line after the end"},
         {std::string(kHeader) + "end 3 records a\n", "replay:8: end needs"},

@@ -80,6 +80,14 @@ replay "$R/moved.replay"
 expect_code 1
 expect_err "the replay diverged at frame $((tap_frame + 1)): "
 
+# The network's answer is played from the file: without it the title waits for it still.
+http_frame=$(grep -m1 '^H [0-9]* 1 ' "$R/first.replay" | cut -d' ' -f2)
+[ -n "$http_frame" ] || fail "the title's network answer is not in the replay"
+grep -v '^H ' "$R/first.replay" >"$R/unanswered.replay"
+replay "$R/unanswered.replay"
+expect_code 1
+expect_err "the replay diverged at frame $((http_frame + 1)): SettingData.m_ReviewURL is \"\", the recording had"
+
 # 5. Damaged and foreign files.
 awk '$1 == "T" && !done { $4 = "pressed"; done = 1 } { print }' "$R/first.replay" >"$R/bad.replay"
 bad_line=$(grep -n -m1 '^T ' "$R/bad.replay" | cut -d: -f1)

@@ -156,7 +156,8 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
         AudioBackend::Install(std::move(audio));
     }
 
-    HttpClient::Install(std::make_unique<CurlHttpClient>());
+    std::unique_ptr<HttpClient> http = std::make_unique<CurlHttpClient>();
+    HttpClient::Install(options.http ? options.http(std::move(http)) : std::move(http));
     auto services = std::make_unique<DesktopSystemServices>(window, options.dataDir);
     DesktopSystemServices* system = services.get();
     SystemServices::Install(std::move(services));

@@ -3,7 +3,10 @@
 // touch 0, the keyboard conventions of story games, text from the input method, and the frame
 // loop at 60 ticks a second.
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "platform/http/HttpClient.h"
 
 class World;
 
@@ -14,6 +17,9 @@ struct DesktopOptions {
     // A replay shown in the window: one tick per drawn frame at 60 a second, until this answers
     // true; then the window closes.
     std::function<bool()> until;
+    // The network client the window uses, given the real one: a recording wraps it to note its
+    // answers, a replay puts in the recorded answers instead. Unset: the real one.
+    std::function<std::unique_ptr<HttpClient>(std::unique_ptr<HttpClient>)> http;
     int width = 450, height = 800;
 };
 
