@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a == "--version") {
-            std::cout << "shindo7 " << BuildInfo::kVersion << " (" << BuildInfo::Id() << ")\n";
+            std::cout << "shindo7 " << BuildInfo::kVersion << "\n";
             return 0;
         }
         if (a == "--frames") framesGiven = true;
@@ -151,15 +151,13 @@ int main(int argc, char** argv) {
             std::cerr << "shindo7: " << message << "\n";
             return 2;
         }
-        const ReplayRecorder::Start start{options.seed, options.scene,
-                                          Replay::SnapshotSaves(options.dataDir)};
-        HttpClient::Install(recorder.WrapHttp(std::make_unique<TableHttpClient>()));
+        recorder.BeforeBoot(options.seed, options.scene, options.dataDir);
         World world(options.assetsDir.empty() ? SHINDO7_DEFAULT_ASSETS_DIR : options.assetsDir);
         if (!BootGameWorld(world, options, message)) {
             std::cerr << "shindo7: " << message << "\n";
             return 2;
         }
-        recorder.Begin(world, start);
+        recorder.Begin(world);
         // A script plays first, frames back to back, then the window takes over: the way to show
         // a given moment of the game (with --screenshot) for bug reports and tests.
         if (!options.script.empty() && !RunScriptFile(world, options.script, std::cout, std::cerr,

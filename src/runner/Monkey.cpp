@@ -212,20 +212,16 @@ int RunMonkey(const RunnerOptions& options, std::ostream& out, std::ostream& err
     boot.scene.clear();  // the monkey's script loads it, so that its replay boots the same way
     std::string message;
     ReplayRecorder recorder;
-    ReplayRecorder::Start start;
-    if (!options.record.empty()) {
-        if (!recorder.Open(options.record, message)) {
-            err << "shindo7: " << message << "\n";
-            return 2;
-        }
-        start = {options.seed, boot.scene, Replay::SnapshotSaves(options.dataDir)};
-        HttpClient::Install(recorder.WrapHttp(std::make_unique<TableHttpClient>()));
+    if (!options.record.empty() && !recorder.Open(options.record, message)) {
+        err << "shindo7: " << message << "\n";
+        return 2;
     }
+    recorder.BeforeBoot(options.seed, boot.scene, options.dataDir);
     if (!BootGameWorld(world, boot, message)) {
         err << "shindo7: " << message << "\n";
         return 2;
     }
-    recorder.Begin(world, start);
+    recorder.Begin(world);
     RunnerOptions play = options;
     if (play.frames <= 0) play.frames = 10000;
     const MonkeyReport rep =

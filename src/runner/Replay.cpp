@@ -360,8 +360,16 @@ void ReplayRecorder::Flush() {
     for (auto& o : outs_) o->flush();
 }
 
-void ReplayRecorder::Begin(World& world, const Start& start) {
+void ReplayRecorder::BeforeBoot(uint64_t seed, const std::string& scene,
+                                const std::string& dataDir) {
     if (outs_.empty()) return;
+    start_ = {seed, scene, Replay::SnapshotSaves(dataDir)};
+    HttpClient::Install(WrapHttp(std::make_unique<TableHttpClient>()));
+}
+
+void ReplayRecorder::Begin(World& world) {
+    if (outs_.empty()) return;
+    const Start& start = start_;
     world_ = &world;
     Line(std::string(Replay::kMagic) + " " + std::to_string(Replay::kFormatVersion));
     Line(std::string("game ") + BuildInfo::kVersion + " " + BuildInfo::Id());

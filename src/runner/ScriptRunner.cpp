@@ -510,21 +510,16 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
     World world(options.assetsDir.empty() ? SHINDO7_DEFAULT_ASSETS_DIR : options.assetsDir);
     std::string message;
     ReplayRecorder recorder;
-    ReplayRecorder::Start start;
-    if (!options.record.empty()) {
-        if (!recorder.Open(options.record, message)) {
-            err << "shindo7: " << message << "\n";
-            return 2;
-        }
-        // The saves as they were before the game touched them.
-        start = {options.seed, options.scene, Replay::SnapshotSaves(options.dataDir)};
-        HttpClient::Install(recorder.WrapHttp(std::make_unique<TableHttpClient>()));
+    if (!options.record.empty() && !recorder.Open(options.record, message)) {
+        err << "shindo7: " << message << "\n";
+        return 2;
     }
+    recorder.BeforeBoot(options.seed, options.scene, options.dataDir);
     if (!BootGameWorld(world, options, message)) {
         err << "shindo7: " << message << "\n";
         return 2;
     }
-    recorder.Begin(world, start);
+    recorder.Begin(world);
     ScriptRunner runner(world, out);
     std::string reason;
     if (!runner.RunFrames(options.frames, reason)) {

@@ -76,7 +76,8 @@ TEST_F(EventTest, EventQuakeTakes3193FramesPlusTheWarningClose) {
 TEST_F(EventTest, EventKakogawaCallsAfter91To181FramesThenEvery241To481) {
     // Fed draws pin both ends of the random step: always 1 (fastest) and always 0 (slowest).
     for (int fed : {1, 0}) {
-        for (int i = 0; i < 3000; ++i) W().GetRandom().Feed({static_cast<double>(fed), true, 0});
+        for (int i = 0; i < 3000; ++i)
+            W().GetPresentationRandom().Feed({static_cast<double>(fed), true, 0});
         ElKakogawaSyokaiVoiceScript* v =
             Create<ElKakogawaSyokaiVoiceScript>(ElKakogawaSyokaiVoiceScript::RESOURCE);
         ASSERT_NE(v, nullptr);
@@ -98,7 +99,7 @@ TEST_F(EventTest, EventKakogawaCallsAfter91To181FramesThenEvery241To481) {
         EXPECT_EQ(Played("voice_kakogawa_1_09"), 1);
         v->GetObject().Destroy();
         W().Tick();
-        W().GetRandom().ClearFed();
+        W().GetPresentationRandom().ClearFed();
     }
 }
 

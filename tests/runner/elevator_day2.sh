@@ -42,7 +42,7 @@ dump ElMainProc
 dump ElMainProc
 '"$(turns 6 rest_turn)"'
 dump GameData
-'"$(turns 5 call_119_turn)"'
+'"$(turns 4 call_119_turn)"'
 call ElMainProc.TouchArrow HAND_RAIL
 until exists GameMainObj/ActionSoloWindow max 40000
 frames 30
