@@ -3,7 +3,8 @@
 # then a player's mouse (through XTEST) touches the title and the new-game button and the window
 # is closed as a window manager closes it. The replay (--record's file and the one the game keeps
 # in its data folder) plays back headless to the same records and saves; a second session keeps
-# the first one's replay as .1, records its starting saves, and plays back in the window too.
+# the first one's replay as .1, records its starting saves, and plays back in the window too; a
+# session killed mid-play leaves a replay that plays as far as it goes.
 . "$(dirname "$0")/lib.bash" "$1"
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 if ! command -v Xvfb >/dev/null; then
@@ -58,4 +59,17 @@ replay "$DATA/second.replay"
 expect_code 0
 expect_out "the same records"
 [ "$(cat "$D/last_session.replay")" = "$(cat "$DATA/second.replay")" ] || fail "a replay in the window recorded over the last session"
+
+# 3. A session killed while it plays still leaves its replay up to its last second or so, and
+# that plays back as far as it goes.
+"$BIN" --data-dir "$DATA/killed" --script "$DATA/title.txt" >/dev/null 2>"$DATA/err3" &
+GAME=$!
+python3 "$ROOT/tests/desktop/xinput.py" wait 2 click 225 400 wait 3 || { kill $GAME; fail "the mouse could not be played"; }
+kill -KILL $GAME
+wait $GAME 2>/dev/null
+grep -q '^end ' "$DATA/killed/last_session.replay" && fail "a killed session wrote its end"
+grep -q '^T [0-9]* 0 began ' "$DATA/killed/last_session.replay" || fail "the killed session's replay lost the mouse's touch"
+replay "$DATA/killed/last_session.replay" --headless
+expect_code 0
+expect_err "without its end"
 exit 0
