@@ -98,6 +98,7 @@ void World::DoLoadScene(const std::string& name) {
     }
     FlushDestroyed();
     sceneName_ = name;
+    ++sceneLoads_;
     auto builder = sceneBuilders_.find(name);
     if (builder != sceneBuilders_.end()) {
         builder->second(*this);

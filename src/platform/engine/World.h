@@ -62,6 +62,8 @@ class World {
     // Inside a tick the load happens at the end of it. False for an unknown scene.
     bool LoadScene(const std::string& name);
     const std::string& GetSceneName() const { return sceneName_; }
+    // How many scenes were loaded so far: a renderer frees what the last scene alone drew.
+    int64_t GetSceneLoadCount() const { return sceneLoads_; }
     // Every scene a LoadScene can reach: the registered builders and the layouts in
     // "scenes/", sorted, for messages that name what would have worked.
     std::vector<std::string> GetSceneNames() const;
@@ -119,6 +121,7 @@ class World {
     std::unordered_map<std::string, std::vector<Object*>> tagIndex_;
     std::map<std::string, SceneBuilder> sceneBuilders_;
     std::string sceneName_;
+    int64_t sceneLoads_ = 0;
     std::string pendingScene_;
     bool ticking_ = false;
     bool hasDestroyed_ = false;

@@ -385,6 +385,30 @@ void GlRenderer::Upload() {
     }
 }
 
+void GlRenderer::FreeUnusedSprites(World& world, const DrawList& list, const Scene3dDraw& scene) {
+    std::vector<bool> used(sprites_.size(), false);
+    auto use = [&used](int32_t index) {
+        if (index >= 0 && static_cast<size_t>(index) < used.size())
+            used[static_cast<size_t>(index)] = true;
+    };
+    for (const DrawBatch& b : list.batches) {
+        if (b.texture == DrawBatch::TEXTURE::SPRITE) use(b.sprite);
+    }
+    for (const auto* meshes : {&scene.opaque, &scene.transparent}) {
+        for (const MeshDraw& m : *meshes) {
+            if (!m.mesh->m_texture.empty())
+                use(builder_.GetSprites().Find(world.GetResources().GetAssetsDir(),
+                                               m.mesh->m_texture));
+        }
+    }
+    for (size_t i = 0; i < sprites_.size(); ++i) {
+        if (sprites_[i] == 0 || used[i]) continue;
+        glDeleteTextures(1, &sprites_[i]);
+        sprites_[i] = 0;
+        builder_.GetSprites().Forget(static_cast<int32_t>(i));
+    }
+}
+
 GLuint GlRenderer::SpriteTexture(World& world, const std::string& name) {
     const int32_t index = builder_.GetSprites().Find(world.GetResources().GetAssetsDir(), name);
     if (index < 0) return 0;
@@ -400,6 +424,10 @@ bool GlRenderer::Render(World& world, int fbW, int fbH, bool force) {
     offY_ = origin.y;
     const DrawList& list = builder_.Build(world, fbW, fbH);
     const Scene3dDraw scene = DrawScene3d(world);
+    if (world.GetSceneLoadCount() != sceneLoads_) {
+        sceneLoads_ = world.GetSceneLoadCount();
+        FreeUnusedSprites(world, list, scene);
+    }
     const bool changed = signature_.Update(list, scene, builder_.GetFont().Generation(),
                                            builder_.GetSprites().GetCount());
     if (!changed && !force) return false;

@@ -43,6 +43,9 @@ class GlRenderer {
     // Sends the sprites decoded and the glyphs rasterised since the last upload.
     void Upload();
     GLuint SpriteTexture(World& world, const std::string& name);
+    // After a scene load: frees the textures the new scene's first frame does not draw.
+    void FreeUnusedSprites(World& world, const DrawList& list, const Scene3dDraw& scene);
+    int64_t sceneLoads_ = -1;
 
     GLuint program3d_ = 0, vao3d_ = 0, vbo3d_ = 0;
     GLint u3dMvp_ = -1, u3dModel_ = -1, u3dColor_ = -1, u3dAmbient_ = -1, u3dLightCount_ = -1,
