@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -24,6 +25,12 @@
 #include <stb/stb_image_write.h>
 
 namespace {
+// SIGTERM (a session ending, a benchmark done) closes the window as its close button does.
+volatile std::sig_atomic_t gTerminate = 0;
+void OnTerminate(int) {
+    gTerminate = 1;
+}
+
 struct AppState {
     World* world = nullptr;
     bool mouseDown = false;
@@ -231,7 +238,8 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
     FrameTimes times;
     long drawn = 0;
     int result = 0;
-    while (!glfwWindowShouldClose(window)) {
+    std::signal(SIGTERM, OnTerminate);
+    while (!glfwWindowShouldClose(window) && gTerminate == 0) {
         const double frameStart = times.IsOn() ? FrameTimes::ThreadMicros() : 0;
         glfwPollEvents();
         int fbW, fbH, winW, winH;

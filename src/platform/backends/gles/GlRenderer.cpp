@@ -322,12 +322,24 @@ void GlRenderer::Render3d(World& world, const Scene3dDraw& scene, int fbW, int f
         ++meshesDrawn_;
     };
     glDisable(GL_BLEND);
-    for (const MeshDraw& m : scene.opaque) draw(m, true);
+    // Near to far: a pixel hidden behind one drawn already fails the depth test before it is
+    // shaded, which a software renderer checks block by block.
+    std::vector<std::pair<float, const MeshDraw*>> order;
+    order.reserve(scene.opaque.size());
+    for (const MeshDraw& m : scene.opaque)
+        order.emplace_back(Length(m.world.TransformPoint({0, 0, 0}) - scene.cameraPosition), &m);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, m] : order) draw(*m, true);
     // Water and smoke: blended, drawn far to near, without writing depth.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const MeshDraw& m : scene.transparent) draw(m, false);
+    for (const MeshDraw& m : scene.transparent) {
+        // Fully transparent (a box there only to carry a collider, like the doors'): it would
+        // change no pixel, yet the doors' covers the view and cost as much as the rest together.
+        if (m.alpha > 0) draw(m, false);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
