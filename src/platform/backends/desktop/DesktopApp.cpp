@@ -20,6 +20,7 @@
 #include "platform/backends/openal/OpenAlAudioBackend.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/World.h"
+#include "platform/save/SaveStore.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
@@ -279,6 +280,17 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
                 result = 1;
             }
             times.Add(tickMicros, ticks, FrameTimes::ThreadMicros() - frameStart, drew);
+            if (result == 0) {
+                // The picture is written and the saves are on disk: what is left (closing the
+                // device and the window, destroying the world, unloading the drivers) is handing
+                // memory and handles back, which the system does at once. It cost a capture's
+                // run tens of milliseconds.
+                times.Print();
+                SaveStore::Get().Flush();
+                std::cout.flush();
+                std::cerr.flush();
+                std::_Exit(0);
+            }
             break;
         }
         if (drew) glfwSwapBuffers(window);

@@ -14,6 +14,8 @@ struct DesktopOptions {
 };
 
 // 0 on a normal exit, 1 when no window can be opened (the message says how to run headless).
+// With a screenshot asked for, the process ends as soon as it is written (exit status 0), with
+// the saves flushed, instead of returning.
 int RunDesktop(World& world, const DesktopOptions& options, std::string& message);
 
 // Writes RGBA pixels (top row first) as a PNG. False when the file cannot be written.
