@@ -7,6 +7,7 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/DrawList.h"
 #include "platform/engine/Scene3d.h"
@@ -100,7 +101,9 @@ BENCHMARK(BM_FrameElevatorIdle)->Unit(benchmark::kMicrosecond);
 
 // The game's tick alone in the idle cabin, in a process of one thread (the headless runner) and
 // in one with another thread alive (the window's: the renderer's and the sound feeder's), where
-// the C++ library's shared counters become atomic operations.
+// the C++ library's shared counters become atomic operations; and with the caches cold before
+// every tick, as in the window, where a frame's drawing and the sleep until the next tick (other
+// programs run) come between two ticks, while the headless runner ticks back to back.
 void BM_TickElevatorIdle(benchmark::State& state) {
     std::mutex m;
     std::condition_variable cv;
@@ -122,7 +125,17 @@ void BM_TickElevatorIdle(benchmark::State& state) {
         if (!runner.Run(in, error)) {
             state.SkipWithError(error.c_str());
         } else {
-            for (auto _ : state) world.Tick();
+            std::vector<uint8_t> other(state.range(1) != 0 ? 64u << 20 : 0);
+            uint8_t n = 0;
+            for (auto _ : state) {
+                if (!other.empty()) {
+                    state.PauseTiming();
+                    for (size_t i = 0; i < other.size(); i += 64) other[i] = ++n;
+                    benchmark::DoNotOptimize(other.data());
+                    state.ResumeTiming();
+                }
+                world.Tick();
+            }
         }
     }
     if (other.joinable()) {
@@ -135,9 +148,10 @@ void BM_TickElevatorIdle(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TickElevatorIdle)
-    ->ArgName("other_thread")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"other_thread", "cold_cache"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_HitTest(benchmark::State& state) {

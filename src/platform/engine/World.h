@@ -129,7 +129,13 @@ class World {
     std::vector<std::string> errors_;
     BuildFailed onBuildFailed_;
     std::vector<std::pair<Ref<Component>, Ref<Component>>> triggerOverlaps_;
-    std::vector<std::pair<Component*, std::weak_ptr<const int>>> walk_;
+    // The tick's snapshot of the components to update: plain pointers, because a handle per
+    // component (a shared counter to touch twice) made every tick several times as slow once
+    // the caches are cold, as they are between two frames in the window. What the pass frees
+    // (a scene part that failed to build is flushed at once) is listed in freedInWalk_.
+    std::vector<Component*> walk_;
+    std::vector<const Component*> freedInWalk_;
+    bool walking_ = false;
 
     Time time_;
     Random random_;
