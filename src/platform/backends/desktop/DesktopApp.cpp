@@ -167,9 +167,11 @@ bool WritePng(const std::string& path, int width, int height, const unsigned cha
     std::vector<unsigned char> opaque(
         rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     for (size_t i = 3; i < opaque.size(); i += 4) opaque[i] = 255;
-    // The fastest deflate level: a capture is written while the player (or a test) waits, and
-    // the default level takes several times as long for a file a fifth smaller.
+    // The fastest deflate level and no per-row filter search: a capture is written while the
+    // player (or a test) waits, and the defaults take two to three times as long for a file a
+    // quarter smaller.
     stbi_write_png_compression_level = 1;
+    stbi_write_force_png_filter = 0;
     return stbi_write_png(path.c_str(), width, height, 4, opaque.data(), width * 4) != 0;
 }
 
