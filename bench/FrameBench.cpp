@@ -2,8 +2,12 @@
 // laid out and its glyphs rasterised into the atlas), on a 1080 x 1920 phone screen, headless.
 #include <benchmark/benchmark.h>
 
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "platform/engine/DrawList.h"
 #include "platform/engine/Scene3d.h"
@@ -94,6 +98,61 @@ void BM_FrameElevatorIdle(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameElevatorIdle)->Unit(benchmark::kMicrosecond);
+
+// The game's tick alone in the idle cabin, in a process of one thread (the headless runner) and
+// in one with another thread alive (the window's: the renderer's and the sound feeder's), where
+// the C++ library's shared counters become atomic operations; and with the caches cold before
+// every tick, as in the window, where a frame's drawing and the sleep until the next tick (other
+// programs run) come between two ticks, while the headless runner ticks back to back.
+void BM_TickElevatorIdle(benchmark::State& state) {
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    std::thread other;
+    if (state.range(0) != 0) {
+        other = std::thread([&] {
+            std::unique_lock lock(m);
+            cv.wait(lock, [&] { return done; });
+        });
+    }
+    {
+        World world;
+        GameBoot::Boot(world, {});
+        std::ifstream in(SHINDO7_TEST_FIXTURES "/elevator/after_quake.txt");
+        std::ostringstream out;
+        ScriptRunner runner(world, out);
+        std::string error;
+        if (!runner.Run(in, error)) {
+            state.SkipWithError(error.c_str());
+        } else {
+            std::vector<uint8_t> other(state.range(1) != 0 ? 64u << 20 : 0);
+            uint8_t n = 0;
+            for (auto _ : state) {
+                if (!other.empty()) {
+                    state.PauseTiming();
+                    for (size_t i = 0; i < other.size(); i += 64) other[i] = ++n;
+                    benchmark::DoNotOptimize(other.data());
+                    state.ResumeTiming();
+                }
+                world.Tick();
+            }
+        }
+    }
+    if (other.joinable()) {
+        {
+            std::lock_guard lock(m);
+            done = true;
+        }
+        cv.notify_all();
+        other.join();
+    }
+}
+BENCHMARK(BM_TickElevatorIdle)
+    ->ArgNames({"other_thread", "cold_cache"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_HitTest(benchmark::State& state) {
     World world(SHINDO7_TEST_FIXTURES "/assets");

@@ -43,6 +43,9 @@ SHINDO7_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libg
 # only to make it again with tools/fonts/make_font_subset.py.
 # Only for the desktop smoke test: a virtual display and Mesa's software renderer.
 SHINDO7_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri clang-format)
+# Only for bench/run: the story-game engine whose start to its first line the first frames are
+# compared with (the bench says so and skips those figures when it cannot be installed).
+SHINDO7_BENCH_PACKAGES=(onscripter)
 # Only for the browser build and its end-to-end test: the compiler, a browser and node's npm.
 SHINDO7_WEB_PACKAGES=(emscripten nodejs)
 SHINDO7_WEB_TEST_PACKAGES=(chromium)

@@ -170,6 +170,7 @@ int main(int argc, char** argv) {
         desktop.http = [&recorder](std::unique_ptr<HttpClient> real) {
             return recorder.WrapHttp(std::move(real));
         };
+        desktop.beforeExit = [&recorder] { recorder.Finish(); };
         const int code = RunDesktop(world, desktop, message);
         recorder.Finish();
         if (!message.empty()) std::cerr << "shindo7: " << message << "\n";

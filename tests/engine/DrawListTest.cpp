@@ -2,6 +2,7 @@
 // without a GPU.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -302,6 +303,89 @@ TEST_F(DrawListTest, ALabelChangedBetweenFramesIsLaidOutAgain) {
     EXPECT_EQ(firstColour(), (Color{1, 0, 0, 1}));
     label->m_richText = false;
     EXPECT_GT(glyphs(), 1u);
+}
+
+// The atlas starts small and doubles when full: glyphs placed before keep their pixels where
+// their new coordinates say, and a frame whose text made it grow is laid out again, so no quad
+// samples where its glyph no longer is.
+TEST_F(DrawListTest, TheGlyphAtlasGrowsWithoutMovingItsGlyphsPixels) {
+    FontAtlas& font = builder.GetFont();
+    EXPECT_EQ(font.Size(), FontAtlas::kMinSize);
+    const GlyphInfo first = font.Glyph(0x9707, 64);  // 震
+    const int side = font.Size();
+    auto pixelsAt = [&font](const GlyphInfo& g) {
+        const auto side = static_cast<float>(font.Size());
+        const int x0 = static_cast<int>(std::lround(g.u0 * side)),
+                  y0 = static_cast<int>(std::lround(g.v0 * side));
+        std::vector<uint8_t> px;
+        for (int y = 0; y < static_cast<int>(g.height); ++y) {
+            const uint8_t* row = font.Pixels() + static_cast<size_t>(y0 + y) * font.Size() + x0;
+            px.insert(px.end(), row, row + static_cast<int>(g.width));
+        }
+        return px;
+    };
+    const std::vector<uint8_t> before = pixelsAt(first);
+    ASSERT_GT(std::count_if(before.begin(), before.end(), [](uint8_t v) { return v > 0; }), 0);
+    int x, y, w, h;
+    font.TakeDirty(x, y, w, h);
+    const int generation = font.Generation();
+
+    // A label of many large kanji: more than the small atlas holds, laid out in one frame.
+    std::string text;
+    for (uint32_t cp = 0x4E00; cp < 0x4E00 + 160; ++cp) text += Utf8(cp);
+    auto* label = Box("label", {0, 0, 720, 1280})->AddComponent<Text>();
+    label->m_text = text;
+    label->m_fontSize = 64;
+    const DrawList& list = builder.Build(world, 720, 1280);
+    ASSERT_GT(font.Size(), side);
+    EXPECT_GT(font.Generation(), generation);
+    EXPECT_LE(font.Size(), FontAtlas::kMaxSize);
+
+    const GlyphInfo& moved = font.Glyph(0x9707, 64);
+    EXPECT_FLOAT_EQ(moved.u0 * static_cast<float>(font.Size()),
+                    first.u0 * static_cast<float>(side));
+    EXPECT_EQ(pixelsAt(moved), before);
+    // The uploader is told to send the whole, larger atlas.
+    ASSERT_TRUE(font.TakeDirty(x, y, w, h));
+    EXPECT_EQ(w, font.Size());
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(h, font.Size());
+    // The frame's first quad samples the first character where the grown atlas holds it.
+    ASSERT_FALSE(list.vertices.empty());
+    const GlyphInfo& one = font.Glyph(0x4E00, 64);
+    float u0 = 1, v0 = 1;
+    for (size_t i = 0; i < 6; ++i) {
+        u0 = std::min(u0, list.vertices[i].u);
+        v0 = std::min(v0, list.vertices[i].v);
+    }
+    EXPECT_FLOAT_EQ(u0, one.u0);
+    EXPECT_FLOAT_EQ(v0, one.v0);
+}
+
+// A renderer that freed a picture's texture makes the picture forgotten: drawn again, it is
+// decoded afresh and handed over for upload at a new index.
+TEST_F(DrawListTest, AForgottenSpriteIsDecodedAgainWhenNextDrawn) {
+    SpriteImages& sprites = builder.GetSprites();
+    const std::string assets = world.GetResources().GetAssetsDir();
+    const int32_t first = sprites.Find(assets, "images/elevator/steel");
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(sprites.TakeNew(), (std::vector<int32_t>{first}));
+    sprites.TakePixels(first);
+    EXPECT_EQ(sprites.Find(assets, "images/elevator/steel"), first);
+    EXPECT_TRUE(sprites.TakeNew().empty());
+
+    sprites.Forget(first);
+    const int32_t again = sprites.Find(assets, "images/elevator/steel");
+    ASSERT_GE(again, 0);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(sprites.TakeNew(), (std::vector<int32_t>{again}));
+    EXPECT_FALSE(sprites.TakePixels(again).empty());
+    EXPECT_EQ(sprites.Get(again).width, sprites.Get(first).width);
+
+    // Forgotten before its upload: it is not handed over at all.
+    const int32_t floor = sprites.Find(assets, "images/elevator/floor");
+    sprites.Forget(floor);
+    EXPECT_TRUE(sprites.TakeNew().empty());
 }
 
 class FrameLoopTest : public ::testing::Test {

@@ -107,6 +107,29 @@ TEST_F(EngineTest, DestroyDuringWalkIsDeferredAndSkipsTheRestOfTheTick) {
     EXPECT_EQ(world.GetRootCount(), 1u);
 }
 
+// Freed, not only marked, during the pass (a scene part that fails to build is flushed at once):
+// the freed component is skipped, and one made in its place afterwards, possibly at its address,
+// waits for the next tick.
+TEST_F(EngineTest, AComponentFreedDuringTheWalkIsNotUpdatedAndItsSuccessorWaits) {
+    Recorder* a = Make("a");
+    Recorder* b = Make("b");
+    Ref<Object> bRef = b->GetObject().GetRef();
+    a->onUpdate = [&](Recorder&) {
+        if (!bRef) return;
+        bRef->Destroy();
+        world.FlushDestroyed();
+        Make("c");
+    };
+    world.Tick();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "b:Update"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "c:Update"), 0);
+    EXPECT_NE(std::find(log.begin(), log.end(), "b:OnDestroy"), log.end());
+    log.clear();
+    world.Tick();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "c:Update"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a:Update"), 1);
+}
+
 TEST_F(EngineTest, DestroyingSelfInUpdateIsSafe) {
     Recorder* a = Make("a");
     Make("child", &a->GetObject());

@@ -21,6 +21,39 @@ def png(name, w, h, px):
     write_png(os.path.join(OUT, name + ".png"), px)
 
 
+def next_pow2(n):
+    p = 1
+    while p < n:
+        p *= 2
+    return p
+
+
+def to_pow2(px):
+    """Resamples a picture (bilinear, edges clamped) up to power-of-two sides. The renderer
+    samples every cabin surface with one sampler state, and a software renderer compiles one
+    shader variant per kind of texture it meets: sides that are not powers of two are another
+    kind, and each kind costs a compile on a first launch."""
+    h, w = len(px), len(px[0])
+    W, H = next_pow2(w), next_pow2(h)
+    if (W, H) == (w, h):
+        return px
+    out = []
+    for Y in range(H):
+        fy = min(max((Y + 0.5) * h / H - 0.5, 0.0), h - 1.0)
+        y0 = int(fy)
+        y1, ty = min(y0 + 1, h - 1), fy - int(fy)
+        row = []
+        for X in range(W):
+            fx = min(max((X + 0.5) * w / W - 0.5, 0.0), w - 1.0)
+            x0 = int(fx)
+            x1, tx = min(x0 + 1, w - 1), fx - int(fx)
+            a, b, c, d = px[y0][x0], px[y0][x1], px[y1][x0], px[y1][x1]
+            row.append(tuple(int(round((a[i] * (1 - tx) + b[i] * tx) * (1 - ty) +
+                                       (c[i] * (1 - tx) + d[i] * tx) * ty)) for i in range(4)))
+        out.append(row)
+    return out
+
+
 def canvas(w, h, c=(0, 0, 0, 0)):
     return [[c for _ in range(w)] for _ in range(h)]
 
@@ -183,7 +216,7 @@ def main():
     clouds("dust", 5, (190, 170, 140), 0.55)
     total = 0
     for name, paint in cabin_materials.PICTURES.items():
-        size = write_png_small(os.path.join(OUT, name + ".png"), paint())
+        size = write_png_small(os.path.join(OUT, name + ".png"), to_pow2(paint()))
         total += size
         print("%-14s %6d bytes" % (name, size))
     print("cabin surfaces: %d bytes" % total)

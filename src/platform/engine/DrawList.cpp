@@ -56,6 +56,15 @@ std::vector<uint8_t> SpriteImages::TakePixels(int32_t index) {
     return std::exchange(s.rgba, {});
 }
 
+void SpriteImages::Forget(int32_t index) {
+    Sprite& s = sprites_.at(static_cast<size_t>(index));
+    if (auto it = byName_.find(s.name); it != byName_.end() && it->second == index)
+        byName_.erase(it);
+    std::erase(new_, index);
+    s.rgba = {};
+    s.uploaded = false;
+}
+
 const DrawList& DrawListBuilder::Build(World& world, int fbW, int fbH) {
     list_.framebufferWidth = fbW;
     list_.framebufferHeight = fbH;

@@ -36,6 +36,9 @@ class SpriteImages {
     // The indices decoded since the last call, for the renderer to upload; the pixels move out.
     std::vector<int32_t> TakeNew();
     std::vector<uint8_t> TakePixels(int32_t index);
+    // Forgets a decoded sprite whose texture the renderer freed: its name is decoded afresh, at
+    // a new index, the next time it is drawn. The old index stays unused.
+    void Forget(int32_t index);
 
   private:
     std::vector<Sprite> sprites_;

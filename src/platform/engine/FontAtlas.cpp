@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <memory>
 
 // stb's implementation is third-party code: its warnings are not ours to fix.
@@ -19,10 +18,15 @@ struct FontAtlas::FontState {
 };
 
 bool FontAtlas::Load(const std::string& ttfPath) {
-    std::ifstream in(ttfPath, std::ios::binary);
+    // One read of the whole file into a buffer of its size: a character at a time costs tens of
+    // milliseconds of the first frame and a growing buffer's copies.
+    std::ifstream in(ttfPath, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return false;
+    std::vector<unsigned char> data(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(data.data()), size)) return false;
     auto state = std::make_shared<FontState>();
     if (data.empty() ||
         !stbtt_InitFont(&state->info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
@@ -38,12 +42,30 @@ bool FontAtlas::Load(const std::string& ttfPath) {
 }
 
 void FontAtlas::Reset() {
-    pixels_.assign(static_cast<size_t>(kSize) * kSize, 0);
+    pixels_.assign(static_cast<size_t>(size_) * size_, 0);
     glyphs_.clear();
     shelfX_ = shelfY_ = 1;
     shelfH_ = 0;
     dirtyX0_ = dirtyY0_ = 0;
-    dirtyX1_ = dirtyY1_ = kSize;
+    dirtyX1_ = dirtyY1_ = size_;
+    ++generation_;
+}
+
+void FontAtlas::Grow() {
+    const int old = size_;
+    size_ *= 2;
+    std::vector<uint8_t> bigger(static_cast<size_t>(size_) * size_, 0);
+    for (int y = 0; y < old; ++y) {
+        std::copy_n(&pixels_[static_cast<size_t>(y) * old], old,
+                    &bigger[static_cast<size_t>(y) * size_]);
+    }
+    pixels_.swap(bigger);
+    // The glyphs keep their pixels; their coordinates are fractions of the side, which doubled.
+    for (auto& [key, g] : glyphs_) {
+        g.u0 /= 2, g.v0 /= 2, g.u1 /= 2, g.v1 /= 2;
+    }
+    dirtyX0_ = dirtyY0_ = 0;
+    dirtyX1_ = dirtyY1_ = size_;
     ++generation_;
 }
 
@@ -83,23 +105,34 @@ const GlyphInfo& FontAtlas::Glyph(uint32_t codepoint, int pixelHeight) {
                                 &x1, &y1);
     const int w = x1 - x0, h = y1 - y0;
     if (w > 0 && h > 0) {
-        if (shelfX_ + w + 1 >= kSize) {
+        if (w + 2 >= size_ || h + 2 >= size_) {
+            if (size_ >= kMaxSize) return glyphs_.emplace(key, g).first->second;  // never fits
+            Grow();
+            return Glyph(codepoint, pixelHeight);
+        }
+        if (shelfX_ + w + 1 >= size_) {
             shelfX_ = 1;
             shelfY_ += shelfH_ + 1;
             shelfH_ = 0;
         }
-        if (shelfY_ + h + 1 >= kSize) {
-            // Full: start over. Only glyphs in use are drawn again, so this is rare and cheap.
-            Reset();
+        if (shelfY_ + h + 1 >= size_) {
+            if (size_ < kMaxSize) {
+                // The shelves go on below the old ones, in the new space.
+                Grow();
+            } else {
+                // Full: start over. Only glyphs in use are drawn again, so this is rare.
+                Reset();
+            }
             return Glyph(codepoint, pixelHeight);
         }
+        const float side = static_cast<float>(size_);
         stbtt_MakeCodepointBitmap(&font_->info,
-                                  &pixels_[static_cast<size_t>(shelfY_) * kSize + shelfX_], w, h,
-                                  kSize, scale, scale, static_cast<int>(codepoint));
-        g.u0 = static_cast<float>(shelfX_) / kSize;
-        g.v0 = static_cast<float>(shelfY_) / kSize;
-        g.u1 = static_cast<float>(shelfX_ + w) / kSize;
-        g.v1 = static_cast<float>(shelfY_ + h) / kSize;
+                                  &pixels_[static_cast<size_t>(shelfY_) * size_ + shelfX_], w, h,
+                                  size_, scale, scale, static_cast<int>(codepoint));
+        g.u0 = static_cast<float>(shelfX_) / side;
+        g.v0 = static_cast<float>(shelfY_) / side;
+        g.u1 = static_cast<float>(shelfX_ + w) / side;
+        g.v1 = static_cast<float>(shelfY_ + h) / side;
         g.width = static_cast<float>(w);
         g.height = static_cast<float>(h);
         g.xOff = static_cast<float>(x0);
@@ -119,9 +152,9 @@ bool FontAtlas::TakeDirty(int& x, int& y, int& w, int& h) {
     // Whole rows keep the upload a single contiguous copy.
     x = 0;
     y = dirtyY0_;
-    w = kSize;
+    w = size_;
     h = dirtyY1_ - dirtyY0_;
-    dirtyX0_ = dirtyY0_ = kSize;
+    dirtyX0_ = dirtyY0_ = kMaxSize;
     dirtyX1_ = dirtyY1_ = 0;
     return true;
 }

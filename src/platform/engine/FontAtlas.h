@@ -1,6 +1,8 @@
 #pragma once
 // Glyphs of one TrueType font, rasterised on demand into a single-channel atlas. The atlas is
-// plain memory: a renderer uploads the rows written since its last upload (TakeDirty).
+// plain memory: a renderer uploads the rows written since its last upload (TakeDirty). It starts
+// small and doubles its side when full, up to kMaxSize: a screen of a few labels keeps a quarter
+// of a megabyte, not four, in memory and on the GPU, and the first frame uploads that much.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,7 +18,7 @@ struct GlyphInfo {
 
 class FontAtlas {
   public:
-    static constexpr int kSize = 2048;
+    static constexpr int kMinSize = 512, kMaxSize = 2048;
 
     // False when the file cannot be read or is not a font.
     bool Load(const std::string& ttfPath);
@@ -29,10 +31,15 @@ class FontAtlas {
     float Ascent(int pixelHeight) const;
     float LineGap(int pixelHeight) const;
 
-    // Pixels written since the last call (the whole atlas after a reset), for the uploader.
+    // Pixels written since the last call (the whole atlas after a reset or a growth), for the
+    // uploader.
     bool TakeDirty(int& x, int& y, int& w, int& h);
     const uint8_t* Pixels() const { return pixels_.data(); }
-    // The atlas was cleared because it was full; cached layouts must be rebuilt.
+    // The atlas's side in pixels (its rows are this long); a renderer reallocates its texture
+    // when it changes.
+    int Size() const { return size_; }
+    // The atlas grew or was cleared because it was full: glyph coordinates handed out before
+    // are stale, and cached layouts must be rebuilt.
     int Generation() const { return generation_; }
 
   private:
@@ -41,8 +48,10 @@ class FontAtlas {
     std::unordered_map<uint64_t, GlyphInfo> glyphs_;
     struct FontState;
     std::shared_ptr<FontState> font_;
+    int size_ = kMinSize;
     int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
-    int dirtyX0_ = kSize, dirtyY0_ = kSize, dirtyX1_ = 0, dirtyY1_ = 0;
+    int dirtyX0_ = kMaxSize, dirtyY0_ = kMaxSize, dirtyX1_ = 0, dirtyY1_ = 0;
     int generation_ = 0;
     void Reset();
+    void Grow();
 };

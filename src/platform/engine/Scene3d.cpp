@@ -189,14 +189,25 @@ void Physics::UpdateTriggers(World& world) {
     };
     std::vector<std::pair<Ref<Component>, Ref<Component>>> now;
     std::vector<std::pair<BoxCollider*, BoxCollider*>> entered, exited;
+    // Each body's bounds once, not once per trigger: a tick runs this over the whole cabin.
+    struct Body {
+        BoxCollider* collider;
+        Vec3 lo, hi;
+    };
+    std::vector<Body> bodies;
+    for (BoxCollider* b : all) {
+        if (!b->m_isBody) continue;
+        bodies.push_back({b, {}, {}});
+        b->Bounds(bodies.back().lo, bodies.back().hi);
+    }
     for (BoxCollider* t : all) {
-        if (!t->m_isTrigger) continue;
+        if (!t->m_isTrigger || bodies.empty()) continue;
         Vec3 tlo, thi;
         t->Bounds(tlo, thi);
-        for (BoxCollider* b : all) {
-            if (!b->m_isBody || b == t) continue;
-            Vec3 blo, bhi;
-            b->Bounds(blo, bhi);
+        for (const Body& body : bodies) {
+            BoxCollider* b = body.collider;
+            if (b == t) continue;
+            const Vec3 &blo = body.lo, &bhi = body.hi;
             const bool overlap = tlo.x <= bhi.x && thi.x >= blo.x && tlo.y <= bhi.y &&
                                  thi.y >= blo.y && tlo.z <= bhi.z && thi.z >= blo.z;
             if (!overlap) continue;

@@ -98,6 +98,7 @@ void World::DoLoadScene(const std::string& name) {
     }
     FlushDestroyed();
     sceneName_ = name;
+    ++sceneLoads_;
     auto builder = sceneBuilders_.find(name);
     if (builder != sceneBuilders_.end()) {
         builder->second(*this);
@@ -186,7 +187,7 @@ Object* World::Find(std::string_view path) const {
 void World::CollectWalk(Object* o) {
     if (!o->activeSelf_ || o->destroying_) return;
     for (const auto& c : o->components_) {
-        if (c->enabled_ && !c->removed_) walk_.emplace_back(c.get(), c->life_);
+        if (c->enabled_ && !c->removed_) walk_.push_back(c.get());
     }
     for (const auto& ch : o->children_) CollectWalk(ch.get());
 }
@@ -199,11 +200,18 @@ void World::Tick() {
     ui_->ProcessInput();
 
     walk_.clear();
+    freedInWalk_.clear();
     for (const auto& r : roots_) CollectWalk(r.get());
+    walking_ = true;
     // Indexing by position: the list is a snapshot, components made during the pass wait.
     for (size_t i = 0; i < walk_.size(); ++i) {
-        auto [c, life] = walk_[i];
-        if (life.expired() || !c->IsActiveAndEnabled()) continue;
+        Component* c = walk_[i];
+        // Freed during the pass: skipped by its address, which a new component may reuse, but
+        // a new one is not in the snapshot.
+        if (!freedInWalk_.empty() &&
+            std::find(freedInWalk_.begin(), freedInWalk_.end(), c) != freedInWalk_.end())
+            continue;
+        if (!c->IsActiveAndEnabled()) continue;
         if (!c->started_) {
             c->started_ = true;
             c->Start();
@@ -211,7 +219,9 @@ void World::Tick() {
         }
         c->Update();
     }
+    walking_ = false;
     walk_.clear();
+    freedInWalk_.clear();
 
     Physics::UpdateTriggers(*this);
     for (size_t i = 0; i < lateHooks_.size(); ++i) lateHooks_[i]();
@@ -249,6 +259,7 @@ void World::FlushDestroyed() {
             for (auto& ch : o->children_) gather(ch.get());
         };
         for (Object* o : doomed) gather(o);
+        if (walking_) freedInWalk_.insert(freedInWalk_.end(), callbacks.begin(), callbacks.end());
         for (Component* c : callbacks) {
             if (c->enabledNotified_) {
                 c->enabledNotified_ = false;

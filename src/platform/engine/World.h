@@ -62,6 +62,8 @@ class World {
     // Inside a tick the load happens at the end of it. False for an unknown scene.
     bool LoadScene(const std::string& name);
     const std::string& GetSceneName() const { return sceneName_; }
+    // How many scenes were loaded so far: a renderer frees what the last scene alone drew.
+    int64_t GetSceneLoadCount() const { return sceneLoads_; }
     // Every scene a LoadScene can reach: the registered builders and the layouts in
     // "scenes/", sorted, for messages that name what would have worked.
     std::vector<std::string> GetSceneNames() const;
@@ -138,6 +140,7 @@ class World {
     std::unordered_map<std::string, std::vector<Object*>> tagIndex_;
     std::map<std::string, SceneBuilder> sceneBuilders_;
     std::string sceneName_;
+    int64_t sceneLoads_ = 0;
     std::string pendingScene_;
     bool ticking_ = false;
     bool hasDestroyed_ = false;
@@ -146,7 +149,13 @@ class World {
     std::vector<std::string> errors_;
     BuildFailed onBuildFailed_;
     std::vector<std::pair<Ref<Component>, Ref<Component>>> triggerOverlaps_;
-    std::vector<std::pair<Component*, std::weak_ptr<const int>>> walk_;
+    // The tick's snapshot of the components to update: plain pointers, because a handle per
+    // component (a shared counter to touch twice) made every tick several times as slow once
+    // the caches are cold, as they are between two frames in the window. What the pass frees
+    // (a scene part that failed to build is flushed at once) is listed in freedInWalk_.
+    std::vector<Component*> walk_;
+    std::vector<const Component*> freedInWalk_;
+    bool walking_ = false;
 
     Time time_;
     Random random_;

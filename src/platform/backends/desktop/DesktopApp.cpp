@@ -3,7 +3,11 @@
 #define GLFW_INCLUDE_ES3
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <thread>
 #include <vector>
@@ -16,17 +20,25 @@
 #include "platform/backends/openal/OpenAlAudioBackend.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/World.h"
+#include "platform/save/SaveStore.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
 namespace {
+// SIGTERM (a session ending, a benchmark done) closes the window as its close button does.
+volatile std::sig_atomic_t gTerminate = 0;
+void OnTerminate(int) {
+    gTerminate = 1;
+}
+
 struct AppState {
     World* world = nullptr;
     bool mouseDown = false;
     double cursorX = 0, cursorY = 0;
     float pixelRatioX = 1, pixelRatioY = 1;  // framebuffer pixels per window coordinate
     bool fullscreen = false;
+    bool exposed = false;  // the window's picture was lost: draw the next frame whatever it shows
     int windowedX = 100, windowedY = 100, windowedW = 450, windowedH = 800;
 };
 
@@ -108,6 +120,45 @@ void OnKey(GLFWwindow* w, int key, int, int action, int) {
             break;
     }
 }
+// Main-thread timings of every frame, for the benchmarks: SHINDO7_FRAME_TIMES=1 prints a summary
+// on stderr at exit. Thread CPU time, so that the renderer's worker threads are not counted and a
+// busy machine's waiting is not either.
+class FrameTimes {
+  public:
+    FrameTimes() : on_(std::getenv("SHINDO7_FRAME_TIMES") != nullptr) {}
+    static double ThreadMicros() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    }
+    bool IsOn() const { return on_; }
+    void Add(double tickMicros, int32_t ticks, double frameMicros, bool drawn) {
+        if (!on_) return;
+        if (ticks > 0) ticks_.push_back(tickMicros / ticks);
+        frames_.push_back(frameMicros);
+        if (drawn) ++drawn_;
+    }
+    void Print() const {
+        if (!on_) return;
+        auto line = [](const char* what, std::vector<double> v) {
+            if (v.empty()) return;
+            std::sort(v.begin(), v.end());
+            std::cerr << "frame-times " << what << ": n " << v.size() << " median "
+                      << v[v.size() / 2] << " us, p99 " << v[v.size() * 99 / 100] << " us, max "
+                      << v.back() << " us, over 16.7 ms "
+                      << std::count_if(v.begin(), v.end(), [](double x) { return x > 16667; })
+                      << "\n";
+        };
+        line("tick", ticks_);
+        line("frame", frames_);
+        std::cerr << "frame-times drawn: " << drawn_ << " of " << frames_.size() << "\n";
+    }
+
+  private:
+    bool on_;
+    std::vector<double> ticks_, frames_;
+    long drawn_ = 0;
+};
 }  // namespace
 
 // The screen has no transparency, but the framebuffer's alpha is whatever blending left in it
@@ -116,6 +167,11 @@ bool WritePng(const std::string& path, int width, int height, const unsigned cha
     std::vector<unsigned char> opaque(
         rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     for (size_t i = 3; i < opaque.size(); i += 4) opaque[i] = 255;
+    // The fastest deflate level and no per-row filter search: a capture is written while the
+    // player (or a test) waits, and the defaults take two to three times as long for a file a
+    // quarter smaller.
+    stbi_write_png_compression_level = 1;
+    stbi_write_force_png_filter = 0;
     return stbi_write_png(path.c_str(), width, height, 4, opaque.data(), width * 4) != 0;
 }
 
@@ -180,9 +236,15 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
     auto seconds = [&start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     FrameLoop loop(world);
     loop.Start(seconds());
+    // An exposed window has lost its picture; a frame like the last one is otherwise not drawn.
+    glfwSetWindowRefreshCallback(window, [](GLFWwindow* w) { State(w).exposed = true; });
+    state.exposed = true;
+    FrameTimes times;
     long drawn = 0;
     int result = 0;
-    while (!glfwWindowShouldClose(window)) {
+    std::signal(SIGTERM, OnTerminate);
+    while (!glfwWindowShouldClose(window) && gTerminate == 0) {
+        const double frameStart = times.IsOn() ? FrameTimes::ThreadMicros() : 0;
         glfwPollEvents();
         int fbW, fbH, winW, winH;
         glfwGetFramebufferSize(window, &fbW, &fbH);
@@ -194,6 +256,8 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
             screen.GetHeight() != static_cast<float>(fbH)) {
             screen.SetSize(static_cast<float>(fbW), static_cast<float>(fbH));
         }
+        const double tickStart = times.IsOn() ? FrameTimes::ThreadMicros() : 0;
+        int32_t ticks = 1;
         if (options.until) {
             if (options.until()) break;
             loop.Step();
@@ -201,11 +265,16 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
             // As fast as possible, every frame drawn: the picture is the same on every machine.
             loop.Step();
         } else {
-            loop.Advance(seconds());
+            ticks = loop.Advance(seconds());
         }
-        renderer.Render(world, fbW, fbH);
-        ++drawn;
-        if (const std::string shot = system->TakePendingCapture(); !shot.empty()) {
+        const double tickMicros = times.IsOn() ? FrameTimes::ThreadMicros() - tickStart : 0;
+        const std::string shot = system->TakePendingCapture();
+        // A capture sees every frame it asks for, drawn.
+        const bool force = capture || state.exposed || !shot.empty();
+        state.exposed = false;
+        const bool drew = renderer.Render(world, fbW, fbH, force);
+        if (drew) ++drawn;
+        if (!shot.empty()) {
             const auto px = renderer.ReadPixels(fbW, fbH);
             if (!WritePng(shot, fbW, fbH, px.data()))
                 std::cerr << "shindo7: cannot write " << shot << "\n";
@@ -216,9 +285,24 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
                 message = "cannot write " + options.screenshot;
                 result = 1;
             }
+            times.Add(tickMicros, ticks, FrameTimes::ThreadMicros() - frameStart, drew);
+            if (result == 0) {
+                // The picture is written and the saves are on disk: what is left (closing the
+                // device and the window, destroying the world, unloading the drivers) is handing
+                // memory and handles back, which the system does at once. It cost a capture's
+                // run tens of milliseconds.
+                times.Print();
+                if (options.beforeExit) options.beforeExit();
+                SaveStore::Get().Flush();
+                std::cout.flush();
+                std::cerr.flush();
+                std::_Exit(0);
+            }
             break;
         }
-        glfwSwapBuffers(window);
+        if (drew) glfwSwapBuffers(window);
+        if (times.IsOn())
+            times.Add(tickMicros, ticks, FrameTimes::ThreadMicros() - frameStart, drew);
         if (!capture) {
             const double due =
                 options.until ? static_cast<double>(loop.GetTickCount()) * FrameLoop::kTickSeconds
@@ -227,6 +311,7 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
                                                       std::chrono::duration<double>(due)));
         }
     }
+    times.Print();
     renderer.Shutdown();
     // The device closes now, not during the program's static destruction.
     AudioBackend::Install(std::make_unique<NullAudioBackend>());

@@ -107,6 +107,22 @@ GLuint Compile(GLenum type, const char* src, std::string& error) {
     return s;
 }
 
+// Linear, clamped, no mipmaps: the one sampler state of every picture (the glyph atlas too).
+void SetSamplerState() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// Whether a transform mirrors (an odd number of negative scales): its triangles' winding turns.
+bool Mirrors(const Mat4& m) {
+    const float det = m.At(0, 0) * (m.At(1, 1) * m.At(2, 2) - m.At(1, 2) * m.At(2, 1)) -
+                      m.At(0, 1) * (m.At(1, 0) * m.At(2, 2) - m.At(1, 2) * m.At(2, 0)) +
+                      m.At(0, 2) * (m.At(1, 0) * m.At(2, 1) - m.At(1, 1) * m.At(2, 0));
+    return det < 0;
+}
+
 }  // namespace
 
 bool GlRenderer::Init(const std::string& fontPath, std::string& error) {
@@ -151,19 +167,12 @@ bool GlRenderer::Init(const std::string& fontPath, std::string& error) {
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePixel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // The sampler state every picture has (a software renderer compiles a shader variant for
+    // each state it meets, and one pixel looks the same under any filter).
+    SetSamplerState();
 
     if (!Init3d(error)) return false;
-    glGenTextures(1, &atlas_);
-    glBindTexture(GL_TEXTURE_2D, atlas_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kSize, FontAtlas::kSize, 0, GL_RED,
-                 GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenTextures(1, &atlas_);  // sized at the first upload, and again as the atlas grows
     return true;
 }
 
@@ -237,9 +246,8 @@ bool GlRenderer::Init3d(std::string& error) {
     return true;
 }
 
-void GlRenderer::Render3d(World& world, int fbW, int fbH) {
+void GlRenderer::Render3d(World& world, const Scene3dDraw& scene, int fbW, int fbH) {
     meshesDrawn_ = 0;
-    const Scene3dDraw scene = DrawScene3d(world);
     if (scene.camera == nullptr) return;
     // The 3D view fills the layout area, letterboxed like the UI.
     const GLint vx = static_cast<GLint>(offX_),
@@ -283,7 +291,7 @@ void GlRenderer::Render3d(World& world, int fbW, int fbH) {
     glUniform3fv(u3dLightParams_, 8, par);
     const Mat4 vp =
         scene.camera->Projection(Screen::kLayoutWidth / Screen::kLayoutHeight) * scene.view;
-    auto draw = [&](const MeshDraw& m) {
+    auto draw = [&](const MeshDraw& m, bool opaque) {
         const Mat4 mvp = vp * m.world;
         glUniformMatrix4fv(u3dMvp_, 1, GL_FALSE, mvp.m.data());
         glUniformMatrix4fv(u3dModel_, 1, GL_FALSE, m.world.m.data());
@@ -294,7 +302,15 @@ void GlRenderer::Render3d(World& world, int fbW, int fbH) {
         glBindTexture(GL_TEXTURE_2D, t ? t : white_);
         switch (m.mesh->m_shape) {
             case MeshRenderer::Shape::Box:
+                // An opaque box is closed: the faces turned away from the camera are hidden
+                // behind the others, and not shading them saves a third of its pixels or more.
+                // (Through a translucent one the far faces show.)
+                if (opaque) {
+                    glEnable(GL_CULL_FACE);
+                    glFrontFace(Mirrors(m.world) ? GL_CW : GL_CCW);
+                }
                 glDrawArrays(GL_TRIANGLES, boxFirst_, boxCount_);
+                glDisable(GL_CULL_FACE);
                 break;
             case MeshRenderer::Shape::Plane:
                 glDrawArrays(GL_TRIANGLES, planeFirst_, planeCount_);
@@ -306,12 +322,24 @@ void GlRenderer::Render3d(World& world, int fbW, int fbH) {
         ++meshesDrawn_;
     };
     glDisable(GL_BLEND);
-    for (const MeshDraw& m : scene.opaque) draw(m);
+    // Near to far: a pixel hidden behind one drawn already fails the depth test before it is
+    // shaded, which a software renderer checks block by block.
+    std::vector<std::pair<float, const MeshDraw*>> order;
+    order.reserve(scene.opaque.size());
+    for (const MeshDraw& m : scene.opaque)
+        order.emplace_back(Length(m.world.TransformPoint({0, 0, 0}) - scene.cameraPosition), &m);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, m] : order) draw(*m, true);
     // Water and smoke: blended, drawn far to near, without writing depth.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const MeshDraw& m : scene.transparent) draw(m);
+    for (const MeshDraw& m : scene.transparent) {
+        // Fully transparent (a box there only to carry a collider, like the doors'): it would
+        // change no pixel, yet the doors' covers the view and cost as much as the rest together.
+        if (m.alpha > 0) draw(m, false);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
@@ -333,6 +361,7 @@ void GlRenderer::Shutdown() {
     if (program3d_) glDeleteProgram(program3d_);
     vbo3d_ = vao3d_ = program3d_ = 0;
     white_ = atlas_ = 0;
+    atlasSize_ = 0;
     vbo_ = vao_ = program_ = 0;
 }
 
@@ -349,10 +378,7 @@ void GlRenderer::Upload() {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, info.width, info.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, px.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        SetSamplerState();
     }
     // Glyphs first used in this frame reach the texture before any batch samples them.
     FontAtlas& font = builder_.GetFont();
@@ -360,8 +386,38 @@ void GlRenderer::Upload() {
     if (font.TakeDirty(x, y, w, h)) {
         glBindTexture(GL_TEXTURE_2D, atlas_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (atlasSize_ != font.Size()) {
+            atlasSize_ = font.Size();
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasSize_, 0, GL_RED,
+                         GL_UNSIGNED_BYTE, nullptr);
+            SetSamplerState();
+        }
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RED, GL_UNSIGNED_BYTE,
-                        font.Pixels() + static_cast<size_t>(y) * FontAtlas::kSize);
+                        font.Pixels() + static_cast<size_t>(y) * static_cast<size_t>(w));
+    }
+}
+
+void GlRenderer::FreeUnusedSprites(World& world, const DrawList& list, const Scene3dDraw& scene) {
+    std::vector<bool> used(sprites_.size(), false);
+    auto use = [&used](int32_t index) {
+        if (index >= 0 && static_cast<size_t>(index) < used.size())
+            used[static_cast<size_t>(index)] = true;
+    };
+    for (const DrawBatch& b : list.batches) {
+        if (b.texture == DrawBatch::TEXTURE::SPRITE) use(b.sprite);
+    }
+    for (const auto* meshes : {&scene.opaque, &scene.transparent}) {
+        for (const MeshDraw& m : *meshes) {
+            if (!m.mesh->m_texture.empty())
+                use(builder_.GetSprites().Find(world.GetResources().GetAssetsDir(),
+                                               m.mesh->m_texture));
+        }
+    }
+    for (size_t i = 0; i < sprites_.size(); ++i) {
+        if (sprites_[i] == 0 || used[i]) continue;
+        glDeleteTextures(1, &sprites_[i]);
+        sprites_[i] = 0;
+        builder_.GetSprites().Forget(static_cast<int32_t>(i));
     }
 }
 
@@ -372,21 +428,29 @@ GLuint GlRenderer::SpriteTexture(World& world, const std::string& name) {
     return sprites_.at(static_cast<size_t>(index));
 }
 
-void GlRenderer::Render(World& world, int fbW, int fbH) {
-    drawCalls_ = 0;
+bool GlRenderer::Render(World& world, int fbW, int fbH, bool force) {
     Screen& screen = world.GetScreen();
     scale_ = screen.GetLayoutScale();
     const Vec2 origin = screen.LayoutToScreen({0, 0});
     offX_ = origin.x;
     offY_ = origin.y;
     const DrawList& list = builder_.Build(world, fbW, fbH);
+    const Scene3dDraw scene = DrawScene3d(world);
+    if (world.GetSceneLoadCount() != sceneLoads_) {
+        sceneLoads_ = world.GetSceneLoadCount();
+        FreeUnusedSprites(world, list, scene);
+    }
+    const bool changed = signature_.Update(list, scene, builder_.GetFont().Generation(),
+                                           builder_.GetSprites().GetCount());
+    if (!changed && !force) return false;
+    drawCalls_ = 0;
     Upload();
 
     glViewport(0, 0, fbW, fbH);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    Render3d(world, fbW, fbH);
+    Render3d(world, scene, fbW, fbH);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
@@ -426,6 +490,7 @@ void GlRenderer::Render(World& world, int fbW, int fbH) {
         ++drawCalls_;
     }
     glDisable(GL_SCISSOR_TEST);
+    return true;
 }
 
 std::vector<uint8_t> GlRenderer::ReadPixels(int width, int height) const {

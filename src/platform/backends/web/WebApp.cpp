@@ -310,8 +310,10 @@ void Frame(void* user) {
     SyncTextField(app);
     app.loop->Advance(emscripten_get_now() / 1000.0);
     if (app.audio != nullptr) app.audio->Pump();
-    app.renderer.Render(*app.world, app.fbW, app.fbH);
-    if (const std::string shot = app.system->TakePendingCapture(); !shot.empty()) {
+    // A frame like the last is not drawn again, except for a capture, which reads it back.
+    const std::string shot = app.system->TakePendingCapture();
+    app.renderer.Render(*app.world, app.fbW, app.fbH, !shot.empty());
+    if (!shot.empty()) {
         const auto px = app.renderer.ReadPixels(app.fbW, app.fbH);
         if (stbi_write_png(shot.c_str(), app.fbW, app.fbH, 4, px.data(), app.fbW * 4) == 0) {
             std::cerr << "shindo7: cannot write " << shot << "\n";
