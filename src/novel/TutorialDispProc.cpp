@@ -3,6 +3,7 @@
 #include <map>
 
 #include "definitions/NovelDef.h"
+#include "novel/ZnNovelDisp.h"
 #include "novel/ZnNovelMain.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
@@ -108,6 +109,10 @@ void TutorialDispProc::PlayStep(const SEQUENCE_STEP& s) {
     novel->SetSortOrder(NOVEL_SORT_ORDER);
     novel->StartNovel(ParamDef::NOVEL_READ_DATA{
         CharaDefine::CHARA_KIND::NONE, NovelDefine::NOVEL_TYPE::TUTORIAL, s.m_novelNumber});
+    // The item screen's lower half (the item's description, its use buttons) is what its
+    // lines explain: they are read at the top of the screen there (until the scene ends).
+    if (auto* disp = novel->GetObject().GetComponent<ZnNovelDisp>())
+        disp->SetWindowAtTop(m_eventFlagKind == EVENT_FLAG::TUTORIAL_ITEM);
 }
 
 void TutorialDispProc::ShowRedWaku(RED_WAKU_NAME name, bool show) {

@@ -33,6 +33,8 @@ void Input::BeginFrame() {
     queuedKeys_.clear();
     frameText_ = std::move(committedText_);
     committedText_.clear();
+    frameWheels_ = std::move(queuedWheels_);
+    queuedWheels_.clear();
     frameBackspaces_ = backspaces_;
     backspaces_ = 0;
 }
