@@ -29,7 +29,7 @@ bool SaveFailNotice::IsShown() const {
 }
 
 std::string SaveFailNotice::BodyText(const std::string& location) {
-    std::string text = "保存先に書き込めないため、ここからの進行状況は残りません。";
+    std::string text = "保存先に書き込めないため、進行状況が残りません。";
     if (!location.empty()) text += "\n保存先：" + location;
     return text;
 }
