@@ -90,8 +90,12 @@ void TutorialDispProc::Update() {
         m_step = STEP::DONE;
         return;
     }
-    // The first scene starts at once; each later one once the novel player is free again.
+    // The first scene starts at once; each later one once the novel player is free again, and
+    // once the player has done what the scene before asked.
     if (m_subStep > 0 && novel->IsBusy()) return;
+    m_isWaitingForTry = m_subStep > 0 && m_tryCheck &&
+                        !m_tryCheck(seq[static_cast<size_t>(m_subStep - 1)].m_novelNumber);
+    if (m_isWaitingForTry) return;
     if (m_subStep >= static_cast<int32_t>(seq.size())) {
         m_step = STEP::DONE;
         return;

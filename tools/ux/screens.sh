@@ -15,18 +15,22 @@ mkdir -p "$OUT"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
+# What the movement tutorial before the quake asks the player to try (shared with the tests).
+TRIES="$(cat "$ROOT/tests/fixtures/elevator/move_tutorial_tries.txt")"
+
 # From the prologue through the door question and the quake to the first idle turn after it.
-AFTER_QUAKE='scene ZN_Novel
+AFTER_QUAKE="scene ZN_Novel
 until idle max 2000
 frames 2
 call ZnNovelMain.SetAuto true
+$TRIES
 until gone GameMainObj/TutorialObj max 20000
 frames 2
 call ElMainProc.TouchArrow ELEVATOR_PANEL
 until exists GameMainObj/PopUpWindow max 100
 frames 20
 tap GameMainObj/PopUpWindow/Window/YesBtn
-until idle max 40000'
+until idle max 40000"
 
 # Past the first look at the panel and the door, the shout tutorial and its frame.
 AFTER_LOOK="$AFTER_QUAKE
@@ -120,6 +124,7 @@ shot cabin_before_quake "scene ZN_Novel
 until idle max 2000
 frames 2
 call ZnNovelMain.SetAuto true
+$TRIES
 until gone GameMainObj/TutorialObj max 20000
 frames 30"
 
@@ -195,3 +200,16 @@ until exists GameObjTop/PopUpWindow max 100
 frames 20
 tap GameObjTop/PopUpWindow/Window/YesBtn
 frames 60"
+
+# 10: the movement tutorial waiting for the player to walk: its line has ended, the view is
+# clear, the cross keys framed until they are used.
+shot tutorial_waits_for_walk "scene ZN_Novel
+until idle max 2000
+frames 2
+call ZnNovelMain.SetAuto true
+until novel-idle max 20000
+frames 2
+drag @360,500 60 0 12
+frames 10
+until novel-idle max 20000
+frames 30"
