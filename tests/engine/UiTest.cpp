@@ -251,6 +251,41 @@ TEST_F(UiTest, ScrollViewDragsClampsAndCoasts) {
 
 // The mouse wheel scrolls the view under the pointer, also over a button of its list, within
 // the content's ends; a wheel where no view lies moves nothing.
+// A finger that goes down on a plate of a list and then scrolls the list leaves the plate
+// unpressed: letting go there will be no tap.
+TEST_F(UiTest, APressThatBecomesADragOfItsListNoLongerLooksPressed) {
+    Object* root = world.CreateObject("root");
+    root->AddComponent<Canvas>();
+    Object* view = world.CreateObject("View", root);
+    auto* vrt = view->AddComponent<RectTransform>();
+    vrt->m_anchorMin = vrt->m_anchorMax = vrt->m_pivot = {0, 0};
+    vrt->m_size = {400, 400};
+    Object* content = world.CreateObject("Content", view);
+    auto* crt = content->AddComponent<RectTransform>();
+    crt->m_anchorMin = crt->m_anchorMax = crt->m_pivot = {0, 0};
+    crt->m_size = {400, 1000};
+    Object* plate = world.CreateObject("Plate", content);
+    auto* prt = plate->AddComponent<RectTransform>();
+    prt->m_anchorMin = prt->m_anchorMax = prt->m_pivot = {0, 0};
+    prt->m_size = {400, 100};
+    plate->AddComponent<Image>();
+    plate->AddComponent<Button>();
+    view->AddComponent<ScrollView>();
+    Input& in = world.GetInput();
+    in.QueueTouch(1, Input::Phase::Began, {200, 50});
+    world.Tick();
+    ASSERT_EQ(LooksOf(world, plate).size(), 1u);
+    EXPECT_EQ(LooksOf(world, plate)[0].shade, UiSystem::kPressedShade);
+    for (int i = 1; i <= 5; ++i) {
+        in.QueueTouch(1, Input::Phase::Moved, {200, 50 - 10.0f * i});
+        world.Tick();
+    }
+    EXPECT_EQ(LooksOf(world, plate)[0].shade, 1.0f) << "scrolling, not pressing";
+    in.QueueTouch(1, Input::Phase::Ended, {200, 0});
+    world.Tick();
+    EXPECT_EQ(plate->GetComponent<Button>()->GetClickCount(), 0);
+}
+
 TEST_F(UiTest, TheWheelScrollsTheViewUnderThePointer) {
     Object* root = world.CreateObject("root");
     root->AddComponent<Canvas>();

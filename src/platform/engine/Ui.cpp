@@ -509,7 +509,13 @@ UiSystem::Look UiSystem::LookOf(const Object& o, Look look) const {
     }
     for (const auto& c : o.GetComponents()) {
         const auto* s = dynamic_cast<const Selectable*>(c.get());
-        if (s != nullptr && s->IsPressed() && s->IsActiveAndEnabled() && s->IsInteractable()) {
+        // A press that became a drag (a list scrolled by a finger that went down on one of its
+        // plates) no longer shows the plate pressed: letting go there is no tap.
+        const bool dragged = std::any_of(presses_.begin(), presses_.end(), [&](const Press& p) {
+            return p.dragging && p.handler.Get() == s;
+        });
+        if (s != nullptr && !dragged && s->IsPressed() && s->IsActiveAndEnabled() &&
+            s->IsInteractable()) {
             look.shade *= kPressedShade;
             look.nudge.y += kPressedDrop;
             break;
