@@ -72,6 +72,11 @@ inline constexpr int32_t SISTER_AND_AMANO = 14;
 inline constexpr int32_t QWAKE = 18;
 inline constexpr int32_t ROOM_COLD = 19;
 inline constexpr int32_t ACTION_LIST = 20;
+// The movement tutorial before the quake: the scenes that end asking the player to look round,
+// to walk with the cross keys, and to crouch.
+inline constexpr int32_t MOVE_LOOK = 21;
+inline constexpr int32_t MOVE_WALK = 22;
+inline constexpr int32_t MOVE_CROUCH = 23;
 }  // namespace Tutorial
 // NOVEL_TYPE::DENWA_119
 inline constexpr int32_t DENWA_119_SYOKAI = 0;   // the first 119 call

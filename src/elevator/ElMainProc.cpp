@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/ItemData.h"
 #include "data/SaveManager.h"
+#include "definitions/StoryScenes.h"
 #include "definitions/WordStrings.h"
 #include "elevator/ElActionData.h"
 #include "elevator/ElActionManager.h"
@@ -298,6 +299,18 @@ void ElMainProc::UiDisp() {
     if (g->GetPlayStatus() == PS::BEFORE_QWAKE) {
         TutorialDispProc* t = TutorialDispProc::Create(F::MOVE_3D_TUTORIAL);
         m_tutorial = t ? t->GetRefAs<TutorialDispProc>() : Ref<TutorialDispProc>{};
+        // "Try it" lines wait until the player has: looked round, walked, crouched.
+        if (t != nullptr) {
+            t->SetTryCheck([](int32_t scene) {
+                const Player3DInput* p = Player3DInput::Get();
+                if (p == nullptr) return true;  // no cabin to try things in
+                namespace T = StoryScene::Tutorial;
+                if (scene == T::MOVE_LOOK) return p->HasTriedLooking();
+                if (scene == T::MOVE_WALK) return p->HasTriedWalking();
+                if (scene == T::MOVE_CROUCH) return p->HasTriedTatiSuwari();
+                return true;
+            });
+        }
     }
     if (SumahoCanvasProc* s = GetSumahoUi()) s->EnableSumahoOpenBtn(true);
     SetInput(Cabin(), H::INPUT_STATUS::POSSIBLE);
@@ -572,6 +585,9 @@ void ElMainProc::StepIdle() {
         return;
     }
     if (TutorialDispProc* t = m_tutorial.Get()) {
+        // Looking round by a drag is what the tutorial asks the player to try: the view takes
+        // drags while it waits for that, not while its lines play over the view.
+        TouchPossible(t->IsWaitingForTry());
         if (!t->IsDone()) return;
         t->DestroyObj();
         m_tutorial = {};

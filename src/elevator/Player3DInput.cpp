@@ -318,6 +318,7 @@ void Player3DInput::DragLook() {
     }
     const Vec2 d{m_oldVector2.x - pos.x, m_oldVector2.y - pos.y};
     m_isCalcTiming = false;
+    if (d.x != 0 || d.y != 0) ++m_nTriedLookFrames;
     AddCameraRotation(d.x * DRAG_RATE * static_cast<float>(m_nCameraReverseX),
                       d.y * DRAG_RATE * static_cast<float>(m_nCameraReverseY));
 }
@@ -336,6 +337,7 @@ void Player3DInput::PlayerMove() {
     const bool isSuwari = m_tatiSuwariSuatus == POSE::SUWARI;
     float b = 0, d = 0, c = 0;
     ANIME tati = ANIME::NONE, suwari = ANIME::SQUAT_STOP;
+    if (m_juujiStatus != JUUJI::NONE) ++m_nTriedWalkFrames;
     switch (m_juujiStatus) {
         case JUUJI::NONE:
             Chara3DAnimeChange(isSuwari ? ANIME::SQUAT_STOP : ANIME::NONE);
@@ -492,6 +494,7 @@ void Player3DInput::QwakeShockUpdate() {
 
 void Player3DInput::OnTouchTatiSuwariBtn() {
     if (SoundManager* s = SoundManager::Get()) s->PlaySE("select");
+    if (m_status == STATUS::POSSIBLE) m_isTriedTatiSuwari = true;
     TatiSuwariBtn(false);
 }
 

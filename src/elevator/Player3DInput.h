@@ -122,6 +122,16 @@ class Player3DInput : public Component {
     CHARA_3D_ANIME_STATUS m_animeStatus = CHARA_3D_ANIME_STATUS::NONE;
     bool m_isKeyboardJuuji = false;  // the held key came from the keyboard, not a finger
     bool m_isShowJuuji = true;
+    // What the player has tried by hand, for the lines that ask for it: frames of looking round
+    // by a drag, frames of walking, and a turn of the stand/crouch button.
+    int32_t m_nTriedLookFrames = 0;
+    int32_t m_nTriedWalkFrames = 0;
+    bool m_isTriedTatiSuwari = false;
+    static constexpr int32_t TRIED_LOOK_FRAMES = 5;
+    static constexpr int32_t TRIED_WALK_FRAMES = 30;
+    bool HasTriedLooking() const { return m_nTriedLookFrames >= TRIED_LOOK_FRAMES; }
+    bool HasTriedWalking() const { return m_nTriedWalkFrames >= TRIED_WALK_FRAMES; }
+    bool HasTriedTatiSuwari() const { return m_isTriedTatiSuwari; }
 
     // The input of the scene, or nullptr.
     static Player3DInput* Get();

@@ -33,7 +33,9 @@ void Usage(std::ostream& out) {
            "folder;\n"
            "                       headless default: kept in memory)\n"
            "  --assets DIR         folder of the game's assets\n"
-           "  --scene NAME         start in this scene instead of the title\n"
+           "  --scene NAME         start in this scene instead of the title (desktop: its saves\n"
+           "                       stay in memory unless --data-dir is given, so the run kept\n"
+           "                       in the player's data folder is left as it is)\n"
            "  --script FILE|-      play a runner script (a file, or - for standard input)\n"
            "  --frames N           frames to run (headless: before the script; desktop: before\n"
            "                       the screenshot)\n"
@@ -141,8 +143,24 @@ int main(int argc, char** argv) {
 #ifdef SHINDO7_HAVE_DESKTOP
     if (!headless && !options.replay.empty()) return ReplayInWindow(options);
     if (!headless) {
-        // The desktop game keeps its saves in the player's data folder unless told otherwise.
-        if (options.dataDir.empty()) options.dataDir = JsonFileSaveStore::DefaultDataDirectory();
+        // The desktop game keeps its saves in the player's data folder unless told otherwise. A
+        // start in a given scene is a look at one moment: it would overwrite the player's run
+        // with its own, so its saves stay in memory unless a folder is named; a named folder
+        // that already holds saves is said to be written over.
+        const std::string shareDir =
+            options.dataDir.empty() ? JsonFileSaveStore::DefaultDataDirectory() : options.dataDir;
+        if (options.dataDir.empty() && options.scene.empty()) options.dataDir = shareDir;
+        if (!options.scene.empty()) {
+            if (options.dataDir.empty()) {
+                std::cerr << "shindo7: --scene " << options.scene
+                          << ": this run's saves stay in memory (the run in " << shareDir
+                          << " is left as it is; give --data-dir to keep them)\n";
+            } else if (std::error_code ec; !std::filesystem::is_empty(options.dataDir, ec) && !ec) {
+                std::cerr << "shindo7: --scene " << options.scene
+                          << ": this run's saves replace the run kept in " << options.dataDir
+                          << "\n";
+            }
+        }
         // Every session leaves its replay in the data folder, for a bug report to attach.
         ReplayRecorder recorder;
         if (!OpenLastSessionReplay(recorder, options.dataDir, message) && !message.empty())
@@ -166,7 +184,7 @@ int main(int argc, char** argv) {
         DesktopOptions desktop;
         desktop.screenshot = options.screenshot;
         desktop.frames = options.frames;
-        desktop.dataDir = options.dataDir;
+        desktop.dataDir = shareDir;
         desktop.http = [&recorder](std::unique_ptr<HttpClient> real) {
             return recorder.WrapHttp(std::move(real));
         };

@@ -26,6 +26,7 @@ void TetyouCanvasProc::Awake() {
     m_KirikaeBtnObj = o.RequireChild("Window/KirikaeBtn");
     m_CloseBtn = o.RequireChild("Window/CloseBtn");
     m_NothingMask = o.RequireChild("Window/NothingMask");
+    m_NothingText = o.RequireChildComponent<Text>("Window/NothingMask/Text");
     m_BlackMask = o.RequireChild("Mask");
     PhoneUiUtil::Bind<TetyouCanvasProc>(o, "Window/KirikaeBtn", this,
                                         [](TetyouCanvasProc& p) { p.OnTouchKirikaeBtn(); });
@@ -106,6 +107,8 @@ void TetyouCanvasProc::SetUpWordList() {
     }
     // Every list sets the mask, so a word list never shows the person list's "empty" over it.
     PhoneUiUtil::SetActive(m_NothingMask, m_tetyouPlateList.empty());
+    m_NothingText->SetText(
+        "まだ書き留めたワードはありません。\n話の中で出てきた言葉が、\nここに記録されます。");
     m_infoText->SetText(WordStrings::GetTetyouInfoText(DISP_TYPE::WORD));
 }
 
@@ -134,6 +137,8 @@ void TetyouCanvasProc::SetUpJinbutuList() {
         }
     }
     PhoneUiUtil::SetActive(m_NothingMask, m_tetyouPlateList.empty());
+    m_NothingText->SetText(
+        "まだ書き留めた人物はいません。\n出会った人や電話で話した相手が、\nここに記録されます。");
     m_infoText->SetText(WordStrings::GetTetyouInfoText(DISP_TYPE::JINBUTU));
 }
 

@@ -37,6 +37,7 @@ class TetyouCanvasProc : public Component {
     Text* m_KirikaeBtn = nullptr;
     std::vector<Ref<TetyouWordPlate>> m_tetyouPlateList;
     Object* m_NothingMask = nullptr;
+    Text* m_NothingText = nullptr;  // on the mask: what the empty list will hold
     Object* m_BlackMask = nullptr;
     Object* m_CloseBtn = nullptr;
     Object* m_KirikaeBtnObj = nullptr;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "definitions/NovelDef.h"
+#include "novel/ZnNovelDisp.h"
 #include "novel/ZnNovelMain.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
@@ -89,8 +90,12 @@ void TutorialDispProc::Update() {
         m_step = STEP::DONE;
         return;
     }
-    // The first scene starts at once; each later one once the novel player is free again.
+    // The first scene starts at once; each later one once the novel player is free again, and
+    // once the player has done what the scene before asked.
     if (m_subStep > 0 && novel->IsBusy()) return;
+    m_isWaitingForTry = m_subStep > 0 && m_tryCheck &&
+                        !m_tryCheck(seq[static_cast<size_t>(m_subStep - 1)].m_novelNumber);
+    if (m_isWaitingForTry) return;
     if (m_subStep >= static_cast<int32_t>(seq.size())) {
         m_step = STEP::DONE;
         return;
@@ -108,6 +113,10 @@ void TutorialDispProc::PlayStep(const SEQUENCE_STEP& s) {
     novel->SetSortOrder(NOVEL_SORT_ORDER);
     novel->StartNovel(ParamDef::NOVEL_READ_DATA{
         CharaDefine::CHARA_KIND::NONE, NovelDefine::NOVEL_TYPE::TUTORIAL, s.m_novelNumber});
+    // The item screen's lower half (the item's description, its use buttons) is what its
+    // lines explain: they are read at the top of the screen there (until the scene ends).
+    if (auto* disp = novel->GetObject().GetComponent<ZnNovelDisp>())
+        disp->SetWindowAtTop(m_eventFlagKind == EVENT_FLAG::TUTORIAL_ITEM);
 }
 
 void TutorialDispProc::ShowRedWaku(RED_WAKU_NAME name, bool show) {

@@ -3,6 +3,7 @@
 // it while red frames point at the control. Each sequence is named by the event flag that
 // records it was seen, so it plays once per run; asked again, it is done at once.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "data/GameData.h"
@@ -53,6 +54,12 @@ class TutorialDispProc : public Component {
 
     // Instantiates the overlay under the scene's top object and sets it up (Util.CreateTutorial).
     static TutorialDispProc* Create(EVENT_FLAG flag);
+    // Lines that ask the player to try something (walk, look round) end their scene with the
+    // request; the next step waits until this answers true for the scene that asked. Wired by
+    // the screen that shows the tutorial; without it every step follows the one before.
+    using TryCheck = std::function<bool(int32_t novelNumber)>;
+    void SetTryCheck(TryCheck check) { m_tryCheck = std::move(check); }
+    bool IsWaitingForTry() const { return m_isWaitingForTry; }
     // The sequence of a flag; empty for a flag that has none.
     static const std::vector<SEQUENCE_STEP>& GetSequence(EVENT_FLAG flag);
 
@@ -74,6 +81,8 @@ class TutorialDispProc : public Component {
     void Update() override;
 
   private:
+    TryCheck m_tryCheck;
+    bool m_isWaitingForTry = false;
     void ShowRedWaku(RED_WAKU_NAME name, bool show);
     void HideAllRedWaku();
     void PlayStep(const SEQUENCE_STEP& s);

@@ -55,6 +55,30 @@ void ZnNovelDisp::Awake() {
         ui->RequireChildComponent<Button>(path)->AddOnClick([this] { OpenBacklog(false); });
     }
     backlog_->SetActive(false);
+    skipNotice_ = ui->RequireChild("Buttons/SkipNotice");
+    skipNotice_->SetActive(false);
+    buttons_ = ui->RequireChild("Buttons");
+}
+
+void ZnNovelDisp::SetWindowAtTop(bool top) {
+    windowAtTop_ = top;
+    Object& window = textWindowBtn_->GetObject();
+    UiSystem& ui = GetWorld().GetUi();
+    // Measured from where the layout puts them, so the layout stays the one place of the sizes.
+    window.GetTransform().localPosition.y = 0;
+    buttons_->GetTransform().localPosition.y = 0;
+    skipNotice_->GetTransform().localPosition.y = 0;
+    if (!top) return;
+    const Rect w = ui.GetWorldRect(window);
+    const float windowShift = TOP_WINDOW_Y - w.y;
+    window.GetTransform().localPosition.y = windowShift;
+    // The control row keeps its gap to the window, now below it; the skip notice below the row.
+    const Rect row = ui.GetWorldRect(*buttons_->RequireChild("AutoBtn"));
+    const float gap = w.y - (row.y + row.h);
+    const float rowShift = (TOP_WINDOW_Y + w.h + gap) - row.y;
+    buttons_->GetTransform().localPosition.y = rowShift;
+    const Rect notice = ui.GetWorldRect(*skipNotice_);
+    skipNotice_->GetTransform().localPosition.y = (row.y + rowShift + row.h + gap) - notice.y;
 }
 
 bool ZnNovelDisp::IsBacklogOpen() const {
@@ -161,7 +185,12 @@ void ZnNovelDisp::Keys() {
     if (held && !skipKeyHeld_) skipSwitchBeforeKey_ = e->GetConfig().m_bSkip;
     if (held) e->GetConfig().m_bSkip = true;
     if (!held && skipKeyHeld_) e->GetConfig().m_bSkip = skipSwitchBeforeKey_;
+    const bool skipOn = e->GetConfig().m_bSkip;
+    const bool skipAsked = (skipOn && !skipWasOn_) || (held && !skipKeyHeld_);
+    skipWasOn_ = skipOn;
     skipKeyHeld_ = held;
+    if (skipAsked && !e->IsEndOrPause() && !e->IsSceneRead())
+        skipNoticeFrames_ = SKIP_NOTICE_FRAMES;
     if (IsBacklogOpen()) {
         if (in.GetKeyDown(Input::Key::Menu) || in.GetKeyDown(Input::Key::Advance))
             OpenBacklog(false);
@@ -174,6 +203,11 @@ void ZnNovelDisp::Keys() {
 void ZnNovelDisp::Refresh() {
     const VnEngine* e = Engine();
     if (e == nullptr) return;
+    if (skipNoticeFrames_ > 0 && (e->IsEndOrPause() || e->IsSceneRead())) skipNoticeFrames_ = 0;
+    // The window at the top lasts the scene that asked for it.
+    if (windowAtTop_ && e->IsEndOrPause()) SetWindowAtTop(false);
+    skipNotice_->SetActive(skipNoticeFrames_ > 0);
+    if (skipNoticeFrames_ > 0) --skipNoticeFrames_;
     auto setImage = [](Image* img, const std::string& sprite) {
         img->SetSprite(sprite.empty() ? "" : "images/novel/" + sprite);
         img->m_color.a = sprite.empty() ? 0.0f : 1.0f;

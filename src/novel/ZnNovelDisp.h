@@ -33,6 +33,16 @@ class ZnNovelDisp : public Component {
     // The height the backlog's text takes when wrapped at this width.
     static float BacklogTextHeight(const std::string& text, float width, float fontSize,
                                    float lineSpacing);
+    // Skip asked for (the switch turned on, or Ctrl pressed) while the text is unread does
+    // nothing, so a short notice says why, for this many frames.
+    static constexpr int32_t SKIP_NOTICE_FRAMES = 120;
+    bool IsSkipNoticeShown() const { return skipNoticeFrames_ > 0; }
+    // The text window and its control row at the top of the screen instead of the bottom: for
+    // scenes that explain a screen whose lower half they would otherwise cover. It goes back
+    // to the bottom when the scene ends.
+    void SetWindowAtTop(bool top);
+    bool IsWindowAtTop() const { return windowAtTop_; }
+    static constexpr float TOP_WINDOW_Y = 64;  // the text window's top edge there
 
   protected:
     void Awake() override;
@@ -58,6 +68,11 @@ class ZnNovelDisp : public Component {
     Button* textWindowBtn_ = nullptr;
     bool skipKeyHeld_ = false;
     bool skipSwitchBeforeKey_ = false;
+    bool skipWasOn_ = false;
+    Object* skipNotice_ = nullptr;
+    Object* buttons_ = nullptr;
+    bool windowAtTop_ = false;
+    int32_t skipNoticeFrames_ = 0;
     std::deque<VnEngine::BacklogEntry> log_;
     size_t backlogSeen_ = 0;  // lines of the engine's own list already taken into log_
     VnEngine* Engine();

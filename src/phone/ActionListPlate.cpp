@@ -87,7 +87,20 @@ void ActionListPlate::SetUp(ACTION_LIST_KIND kind, bool isSolo) {
         for (size_t i = 0; i < idx.size(); ++i)
             m_skillIconImage[i]->SetSprite(GetSkillSprite(idx[i]));
     }
+    if (IsWorkFinished(kind)) {
+        if (auto* plate = GetObject().GetComponent<Image>()) plate->m_color = DONE_PLATE_COLOR;
+    }
     if (isSolo && m_button != nullptr) m_button->m_interactable = false;
+}
+
+bool ActionListPlate::IsWorkFinished(ACTION_LIST_KIND kind) {
+    using K = ACTION_LIST_KIND;
+    using F = GameData::EVENT_FLAG;
+    if (kind != K::ACTION_TOTTE && kind != K::ACTION_DOOR && kind != K::ACTION_GAREKI) return false;
+    const GameData* g = Util::GetGameData();
+    return g != nullptr && g->IsEventFlag(kind == K::ACTION_TOTTE  ? F::GET_TESURI
+                                          : kind == K::ACTION_DOOR ? F::SUCCESE_DOOR_KOJIAKE
+                                                                   : F::SUCCESE_TENJOU_SAGYOU);
 }
 
 void ActionListPlate::OnTouch() {

@@ -55,6 +55,11 @@ class ActionListPlate : public Component {
         return static_cast<int32_t>(m_kind) < static_cast<int32_t>(ACTION_LIST_KIND::ACTION_TOTTE);
     }
     // The person an action reaches; NONE for the work actions.
+    // The cabin work of this kind is done (the handrail off, the door open, the ceiling panel
+    // out); false for the calls and talks.
+    static bool IsWorkFinished(ACTION_LIST_KIND kind);
+    // A finished work's plate: greyed, so it does not read as a choice still open.
+    static constexpr Color DONE_PLATE_COLOR{0.79f, 0.78f, 0.75f, 1};
     static CharaDefine::CHARA_KIND ConvActionToCharaKind(ACTION_LIST_KIND kind);
     ACTION_LIST_KIND GetListKind() const { return m_kind; }
     // In the list's coordinates: x right, y up from the list's centre, as the rows are numbered.

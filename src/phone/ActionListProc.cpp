@@ -38,6 +38,7 @@ void ActionListProc::Awake() {
     m_titleText = o.RequireChildComponent<Text>("Window/TitleText");
     m_DenwaSetumeiText = o.RequireChildComponent<Text>("Window/ActionList/DenwaSetumeiText");
     m_ShortcutSetumeiText = o.RequireChildComponent<Text>("Window/ActionList/ShortcutSetumeiText");
+    m_EmptyText = o.RequireChild("Window/ActionList/EmptyText");
     m_KirikaeBtnText = o.RequireChildComponent<Text>("Window/KirikaeBtn/Text");
     m_closeBtnText = o.RequireChildComponent<Text>("Window/CloseBtn/Text");
     PhoneUiUtil::Bind<ActionListProc>(o, "Window/CloseBtn", this,
@@ -115,13 +116,19 @@ void ActionListProc::SetUpActionList() {
             ++personPlates;
         }
     }
+    const int32_t callPlates = static_cast<int32_t>(m_PlateObjs.size()) - (row - 3);
     // Only one work is offered at a time: the furthest one the story has opened.
+    bool workPlate = false;
     for (K k : {K::ACTION_GAREKI, K::ACTION_DOOR, K::ACTION_TOTTE}) {
         if (enabled(k)) {
-            CreatePlate(k, row);
+            workPlate = CreatePlate(k, row) != nullptr;
             break;
         }
     }
+    // A heading only over plates of its own; no plate at all says so instead of bare headings.
+    m_DenwaSetumeiText->GetObject().SetActive(callPlates > 0);
+    m_ShortcutSetumeiText->GetObject().SetActive(row > 3 || workPlate);
+    m_EmptyText->SetActive(m_PlateObjs.empty());
     if (personPlates > 0 && !IsFlag(F::ACTION_LIST_TUTORIAL)) {
         if (GameData* gd = Util::GetGameData()) gd->SetEventFlag(F::ACTION_LIST_TUTORIAL, true);
         m_isTutorial = true;
@@ -226,11 +233,7 @@ void ActionListProc::Update() {
 void ActionListProc::OnPlateTouch(ActionListPlate& plate) {
     PhoneUiUtil::PlaySelect();
     const K kind = plate.GetListKind();
-    auto finished = [](K k) {
-        return IsFlag(k == K::ACTION_TOTTE  ? F::GET_TESURI
-                      : k == K::ACTION_DOOR ? F::SUCCESE_DOOR_KOJIAKE
-                                            : F::SUCCESE_TENJOU_SAGYOU);
-    };
+    auto finished = [](K k) { return ActionListPlate::IsWorkFinished(k); };
     switch (kind) {
         case K::DENWA_IMOUTO:
         case K::DENWA_BANDOU:

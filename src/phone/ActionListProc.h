@@ -54,6 +54,8 @@ class ActionListProc : public Component {
     Text* m_titleText = nullptr;
     Text* m_DenwaSetumeiText = nullptr;
     Text* m_ShortcutSetumeiText = nullptr;
+    // Shown instead of the list when there is nothing to do this turn: where calls are made then.
+    Object* m_EmptyText = nullptr;
     Text* m_closeBtnText = nullptr;
     DayalInput* m_DayalScript = nullptr;
     Ref<CommonPopUpWindow> m_popup;

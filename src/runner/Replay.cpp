@@ -439,6 +439,10 @@ void ReplayRecorder::AfterFrame() {
     if (!in.GetCommittedText().empty())
         Line("X " + f + " " + JsonText(nlohmann::json(in.GetCommittedText())));
     if (in.GetBackspaces() > 0) Line("B " + f + " " + std::to_string(in.GetBackspaces()));
+    for (const auto& wheel : in.GetFrameWheels()) {
+        const Vec2 p = screen.ScreenToLayout(wheel.position);
+        Line("W " + f + " " + Real(p.x) + " " + Real(p.y) + " " + Real(wheel.amount));
+    }
 }
 
 void ReplayRecorder::Finish() {
@@ -606,6 +610,12 @@ bool ReplayFile::Parse(std::istream& in, ReplayFile& out, std::string& error) {
             if (w.size() != 2 || !ParseInt64(w[1], n) || n < 1 || n > 10000)
                 return fail("B needs FRAME COUNT");
             f.backspaces += static_cast<int32_t>(n);
+        } else if (tag == "W") {
+            ReplayFile::Frame::Wheel wheel;
+            if (w.size() != 4 || !ParseReal(w[1], wheel.x) || !ParseReal(w[2], wheel.y) ||
+                !ParseReal(w[3], wheel.amount))
+                return fail("W needs FRAME X Y AMOUNT");
+            f.wheels.push_back(wheel);
         } else if (tag == "H") {
             HttpAnswer a;
             a.frame = frame;
@@ -703,6 +713,8 @@ void ReplayPlayer::BeforeFrame() {
         for (const auto& [k, down] : f.keys) in.QueueKey(static_cast<Input::Key>(k), down);
         if (!f.text.empty()) in.QueueCommittedText(f.text);
         for (int32_t i = 0; i < f.backspaces; ++i) in.QueueBackspace();
+        for (const auto& wheel : f.wheels)
+            in.QueueWheel(screen.LayoutToScreen({wheel.x, wheel.y}), wheel.amount);
     }
     if (frame + 1 >= GetEndFrame()) done_ = true;
 }

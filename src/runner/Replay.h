@@ -104,6 +104,11 @@ struct ReplayFile {
         std::vector<std::pair<int32_t, bool>> keys;
         std::string text;
         int32_t backspaces = 0;
+        struct Wheel {
+            float x = 0, y = 0;  // layout units
+            float amount = 0;
+        };
+        std::vector<Wheel> wheels;
     };
     struct HttpAnswer {
         int64_t frame = 0;

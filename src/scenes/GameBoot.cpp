@@ -42,6 +42,7 @@
 #include "util/UtilDebugCalls.h"
 #include "util/WebLinks.h"
 #include "widgets/CommonDaysTitleCanvas.h"
+#include "widgets/SaveFailNotice.h"
 #include "widgets/WidgetComponents.h"
 #include "widgets/WidgetDebugCalls.h"
 
@@ -154,6 +155,7 @@ void GameBoot::Boot(World& world, const GameBootOptions& options) {
         }
     }
     CreateGameDataObject(world);
+    SaveFailNotice::Install(world);
     SoundManager::InstallButtonSound(world);
     // Saves reach the disk itself (not only its cache) at the end of the frame that made them.
     world.AddLateHook([] { SaveStore::Get().Flush(); });

@@ -429,6 +429,10 @@ void TitleMainMenu::OnTouchReviewBtn() {
 
 void TitleMainMenu::OpenLink(const std::string& url) {
     if (m_step != STEP::IDLE) return;
+    const int64_t now = GetWorld().GetTime().GetFrameCount();
+    if (url == m_lastLinkUrl && now - m_lastLinkFrame < LINK_REPEAT_FRAMES) return;
+    m_lastLinkUrl = url;
+    m_lastLinkFrame = now;
     PhoneUiUtil::PlaySelect();
     Util::OpenWeb(url);
 }

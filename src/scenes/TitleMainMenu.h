@@ -60,6 +60,11 @@ class TitleMainMenu : public Component {
     Ref<SkillDispProc> m_SuperSkillCanvas;
     bool m_isSuperSkillUse = false;
     STEP m_step = STEP::NONE;
+    // A second tap on the same link soon after the first opens no second page (a double tap, or
+    // a tap repeated while the browser is still coming up).
+    static constexpr int64_t LINK_REPEAT_FRAMES = 60;
+    std::string m_lastLinkUrl;
+    int64_t m_lastLinkFrame = 0;
     HIDE_NEXT_STATUS m_hideNextStatus = HIDE_NEXT_STATUS::NONE;
 
     void DispStart();

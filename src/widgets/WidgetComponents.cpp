@@ -21,6 +21,7 @@
 #include "widgets/SafeAreaCanvas.h"
 #include "widgets/SafeAreaMoveBottom.h"
 #include "widgets/SafeAreaMoveTop.h"
+#include "widgets/SaveFailNotice.h"
 #include "widgets/SelectedAnimetion.h"
 #include "widgets/TouchStateManager.h"
 #include "widgets/UGuiLongPress.h"
@@ -30,6 +31,7 @@ void RegisterWidgetComponents() {
     ComponentRegistry::Register<SoundManager>();
     ComponentRegistry::Register<DontDestroyObject>();
     ComponentRegistry::Register<TouchStateManager>();
+    ComponentRegistry::Register<SaveFailNotice>();
     ComponentRegistry::Register<CommonWindowScaleDisp>();
     ComponentRegistry::Register<CommonPopUpWindow>();
     ComponentRegistry::Register<CommonBlackTextWindow>();

@@ -135,5 +135,45 @@ TEST_F(DesktopKeysTest, ArrowKeysAndWasdWalkWhileHeld) {
     // A key that is no game action is left to the window.
     EXPECT_FALSE(QueueDesktopKey(W().GetInput(), GLFW_KEY_Q, GLFW_PRESS));
 }
+
+// The first window: portrait, most of the screen's height, never wider than the screen; the
+// size asked for when there is no screen to measure.
+TEST(DesktopWindowTest, TheDefaultWindowFitsTheScreenItOpensOn) {
+    struct Case {
+        int areaW, areaH;
+        WindowSize want;
+    };
+    const Case cases[] = {
+        {1920, 1040, {497, 884}},  // a landscape desktop above its task bar
+        {720, 1280, {612, 1088}},  // a portrait screen
+        {800, 3000, {720, 1280}},  // tall and narrow: the width decides
+        {0, 0, {450, 800}},        // no monitor reported
+    };
+    for (const Case& c : cases) {
+        const WindowSize got = DefaultWindowSize(c.areaW, c.areaH, {450, 800});
+        EXPECT_EQ(got.width, c.want.width) << c.areaW << "x" << c.areaH;
+        EXPECT_EQ(got.height, c.want.height) << c.areaW << "x" << c.areaH;
+        if (c.areaW > 0) {
+            EXPECT_LE(got.width, c.areaW);
+            EXPECT_LE(got.height, c.areaH);
+            EXPECT_GT(got.height, got.width);
+        }
+    }
+}
+
+// A wheel notch turned towards the player shows what is further down the list, at the cursor.
+TEST(DesktopWindowTest, TheWheelGoesToTheEngineAtTheCursor) {
+    Input in;
+    QueueDesktopWheel(in, {100, 200}, -1.0);
+    QueueDesktopWheel(in, {100, 200}, 0.0);  // a sideways turn only: nothing
+    QueueDesktopWheel(in, {50, 60}, 2.0);
+    in.BeginFrame();
+    ASSERT_EQ(in.GetFrameWheels().size(), 2u);
+    EXPECT_FLOAT_EQ(in.GetFrameWheels()[0].amount, kWheelStep);
+    EXPECT_FLOAT_EQ(in.GetFrameWheels()[0].position.y, 200);
+    EXPECT_FLOAT_EQ(in.GetFrameWheels()[1].amount, -2 * kWheelStep);
+    in.BeginFrame();
+    EXPECT_TRUE(in.GetFrameWheels().empty()) << "a wheel lasts one frame";
+}
 }  // namespace
 #endif

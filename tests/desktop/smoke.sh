@@ -93,3 +93,23 @@ assert menu_new_game["red"] > 20000, "the new-game button is not drawn"
 assert menu_new_game["white"] > 300, "the new-game button has no label"
 assert menu_logo["red"] > 1000 and menu_logo["colours"] > 20, "the menu has no logo above it"
 CHECK
+
+# A start in a named scene is a look at one moment: it leaves the run in the player's data
+# folder as it is (its own saves stay in memory) and says so; with --data-dir it writes there.
+HOME_DATA="$OUT/xdg"
+"$BIN" --headless --data-dir "$HOME_DATA/shindo7" --script - >/dev/null 2>&1 <<<'call SaveManager.FullSave' ||
+  { echo "FAIL: no run could be saved to start from"; exit 1; }
+before=$(cd "$HOME_DATA/shindo7" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
+[ -n "$before" ] || { echo "FAIL: the saved run left no files"; exit 1; }
+XDG_DATA_HOME="$HOME_DATA" xvfb-run -a -s "-screen 0 720x1280x24" "$BIN" --scene ZN_Novel \
+  --screenshot "$OUT/direct.png" --frames 120 >/dev/null 2>"$OUT/err_direct" ||
+  { tail -5 "$OUT/err_direct"; echo "FAIL: the direct start did not capture"; exit 1; }
+grep -qF "saves stay in memory" "$OUT/err_direct" ||
+  { cat "$OUT/err_direct"; echo "FAIL: the direct start does not say where its saves go"; exit 1; }
+after=$(cd "$HOME_DATA/shindo7" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
+[ "$before" = "$after" ] || { echo "FAIL: the direct start wrote over the player's run"; exit 1; }
+xvfb-run -a -s "-screen 0 720x1280x24" "$BIN" --scene ZN_Novel --data-dir "$HOME_DATA/shindo7" \
+  --screenshot "$OUT/direct2.png" --frames 2 >/dev/null 2>"$OUT/err_direct2" ||
+  { tail -5 "$OUT/err_direct2"; echo "FAIL: the direct start with a folder did not capture"; exit 1; }
+grep -qF "replace the run kept in" "$OUT/err_direct2" ||
+  { cat "$OUT/err_direct2"; echo "FAIL: a direct start into a folder with a run does not say so"; exit 1; }

@@ -17,6 +17,7 @@
 #include "elevator/ElMainProc.h"
 #include "elevator/ElMainProcHooks.h"
 #include "elevator/ElResultDispCanvas.h"
+#include "elevator/Player3DInput.h"
 #include "novel/ZnNovelMain.h"
 #include "phone/SumahoCanvasProc.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -82,8 +83,16 @@ class ElMainProcWorld : public ::testing::Test {
         ElResultDispCanvas* c = o ? o->GetComponent<ElResultDispCanvas>() : nullptr;
         if (c != nullptr && !c->IsBusy() && !c->IsDone()) c->OnTouchCloseBtn();
     }
+    // The reader has also done what the movement tutorial asks of the player (looked round,
+    // walked, crouched), so its steps follow each other as they do for a player who has.
+    bool autoTry = true;
     void Read() {
         if (autoCloseReport) CloseReport();
+        if (Player3DInput* p = autoTry ? Player3DInput::Get() : nullptr) {
+            p->m_nTriedLookFrames = Player3DInput::TRIED_LOOK_FRAMES;
+            p->m_nTriedWalkFrames = Player3DInput::TRIED_WALK_FRAMES;
+            p->m_isTriedTatiSuwari = true;
+        }
         if (!autoRead) return;
         VnEngine* e = Engine();
         if (e == nullptr) return;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 
@@ -113,6 +116,87 @@ TEST_F(UiTest, NonInteractableButtonBlocksButDoesNotAct) {
     EXPECT_EQ(Btn(high)->GetClickCount(), 0);
 }
 
+// How the draw list shows each graphic of the layer's control (its image and its label).
+struct LookSeen {
+    float shade;
+    Vec2 nudge;
+};
+std::vector<LookSeen> LooksOf(World& world, const Object* control) {
+    std::vector<LookSeen> out;
+    for (const DrawItem& d : world.GetUi().BuildDrawList()) {
+        for (const Object* o = d.object; o != nullptr; o = o->GetParent()) {
+            if (o == control) {
+                out.push_back({d.shade, d.nudge});
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+TEST_F(UiTest, PressedControlsDrawDarkerAndLowerWhileTheFingerIsDown) {
+    Object* layer = Layer("layer", 0, {0, 0, 200, 200});
+    Object* btn = layer->FindChild("Btn");
+    Object* label = world.CreateObject("Label", btn);
+    label->AddComponent<RectTransform>()->SetStretch();
+    label->AddComponent<Text>()->SetText("OK");
+    Object* tlayer = Layer("toggle", 0, {300, 0, 200, 200}, false);
+    tlayer->FindChild("Btn")->AddComponent<Toggle>();
+    Input& in = world.GetInput();
+    for (const Vec2 p : {Vec2{50, 50}, Vec2{350, 50}}) {
+        Object* control = p.x < 300 ? btn : tlayer->FindChild("Btn");
+        for (const LookSeen& l : LooksOf(world, control)) EXPECT_EQ(l.shade, 1.0f);
+        in.QueueTouch(1, Input::Phase::Began, p);
+        world.Tick();
+        const auto down = LooksOf(world, control);
+        ASSERT_FALSE(down.empty());
+        for (const LookSeen& l : down) {  // the label goes down with its button
+            EXPECT_EQ(l.shade, UiSystem::kPressedShade);
+            EXPECT_EQ(l.nudge.y, UiSystem::kPressedDrop);
+        }
+        // Where a finger touches, the true rectangle still answers.
+        EXPECT_EQ(world.GetUi().HitTest(p), control);
+        in.QueueTouch(1, Input::Phase::Ended, p);
+        world.Tick();
+        for (const LookSeen& l : LooksOf(world, control)) {
+            EXPECT_EQ(l.shade, 1.0f);
+            EXPECT_EQ(l.nudge.y, 0.0f);
+        }
+    }
+}
+
+TEST_F(UiTest, ATouchOnAControlThatCannotTakeItShakesItAndDiesAway) {
+    Object* layer = Layer("layer", 0, {0, 0, 200, 200});
+    Object* btn = layer->FindChild("Btn");
+    Layer("free", 0, {300, 0, 200, 200}, false);  // an image, no control
+    // A window still opening: its canvas takes no touches yet.
+    layer->GetComponent<Canvas>()->m_interactable = false;
+    Tap({50, 50});
+    EXPECT_EQ(Btn(layer)->GetClickCount(), 0);
+    ASSERT_EQ(world.GetUi().GetRefused(), btn);
+    std::vector<float> shakes;
+    for (int f = 0; f < UiSystem::kRefusedFrames + 2; ++f) {
+        const auto looks = LooksOf(world, btn);
+        ASSERT_EQ(looks.size(), 1u);
+        shakes.push_back(looks[0].nudge.x);
+        EXPECT_LT(looks[0].shade, 1.0f + 1e-6f);
+        world.Tick();
+    }
+    // It moves both ways, never further than the shake, and ends where it was.
+    EXPECT_LT(*std::min_element(shakes.begin(), shakes.end()), 0.0f);
+    EXPECT_GT(*std::max_element(shakes.begin(), shakes.end()), 0.0f);
+    for (float x : shakes) EXPECT_LE(std::fabs(x), UiSystem::kRefusedShake);
+    EXPECT_EQ(shakes.back(), 0.0f);
+    EXPECT_EQ(world.GetUi().GetRefused(), nullptr);
+    // A touch on something that takes no touches at all is no refusal; a taken tap neither.
+    Tap({350, 50});
+    EXPECT_EQ(world.GetUi().GetRefused(), nullptr);
+    layer->GetComponent<Canvas>()->m_interactable = true;
+    Tap({50, 50});
+    EXPECT_EQ(Btn(layer)->GetClickCount(), 1);
+    EXPECT_EQ(world.GetUi().GetRefused(), nullptr);
+}
+
 TEST_F(UiTest, ReleaseOutsideOrAfterADragIsNoClick) {
     Object* layer = Layer("layer", 0, {0, 0, 200, 200});
     int clicks = 0;
@@ -163,6 +247,84 @@ TEST_F(UiTest, ScrollViewDragsClampsAndCoasts) {
     EXPECT_FLOAT_EQ(crt->m_pos.y, -1000);
     scroll->SetVerticalNormalizedPosition(2);
     EXPECT_FLOAT_EQ(crt->m_pos.y, 0);
+}
+
+// The mouse wheel scrolls the view under the pointer, also over a button of its list, within
+// the content's ends; a wheel where no view lies moves nothing.
+// A finger that goes down on a plate of a list and then scrolls the list leaves the plate
+// unpressed: letting go there will be no tap.
+TEST_F(UiTest, APressThatBecomesADragOfItsListNoLongerLooksPressed) {
+    Object* root = world.CreateObject("root");
+    root->AddComponent<Canvas>();
+    Object* view = world.CreateObject("View", root);
+    auto* vrt = view->AddComponent<RectTransform>();
+    vrt->m_anchorMin = vrt->m_anchorMax = vrt->m_pivot = {0, 0};
+    vrt->m_size = {400, 400};
+    Object* content = world.CreateObject("Content", view);
+    auto* crt = content->AddComponent<RectTransform>();
+    crt->m_anchorMin = crt->m_anchorMax = crt->m_pivot = {0, 0};
+    crt->m_size = {400, 1000};
+    Object* plate = world.CreateObject("Plate", content);
+    auto* prt = plate->AddComponent<RectTransform>();
+    prt->m_anchorMin = prt->m_anchorMax = prt->m_pivot = {0, 0};
+    prt->m_size = {400, 100};
+    plate->AddComponent<Image>();
+    plate->AddComponent<Button>();
+    view->AddComponent<ScrollView>();
+    Input& in = world.GetInput();
+    in.QueueTouch(1, Input::Phase::Began, {200, 50});
+    world.Tick();
+    ASSERT_EQ(LooksOf(world, plate).size(), 1u);
+    EXPECT_EQ(LooksOf(world, plate)[0].shade, UiSystem::kPressedShade);
+    for (int i = 1; i <= 5; ++i) {
+        in.QueueTouch(1, Input::Phase::Moved, {200, 50 - 10.0f * i});
+        world.Tick();
+    }
+    EXPECT_EQ(LooksOf(world, plate)[0].shade, 1.0f) << "scrolling, not pressing";
+    in.QueueTouch(1, Input::Phase::Ended, {200, 0});
+    world.Tick();
+    EXPECT_EQ(plate->GetComponent<Button>()->GetClickCount(), 0);
+}
+
+TEST_F(UiTest, TheWheelScrollsTheViewUnderThePointer) {
+    Object* root = world.CreateObject("root");
+    root->AddComponent<Canvas>();
+    Object* view = world.CreateObject("View", root);
+    auto* vrt = view->AddComponent<RectTransform>();
+    vrt->m_anchorMin = vrt->m_anchorMax = vrt->m_pivot = {0, 0};
+    vrt->m_size = {400, 400};
+    view->AddComponent<Image>();
+    view->AddComponent<RectMask>();
+    Object* content = world.CreateObject("Content", view);
+    auto* crt = content->AddComponent<RectTransform>();
+    crt->m_anchorMin = crt->m_anchorMax = crt->m_pivot = {0, 0};
+    crt->m_size = {400, 1000};
+    Object* plate = world.CreateObject("Plate", content);
+    auto* prt = plate->AddComponent<RectTransform>();
+    prt->m_anchorMin = prt->m_anchorMax = prt->m_pivot = {0, 0};
+    prt->m_size = {400, 100};
+    plate->AddComponent<Image>();
+    plate->AddComponent<Button>();
+    view->AddComponent<ScrollView>();
+    Input& in = world.GetInput();
+    struct Step {
+        Vec2 at;
+        float amount;
+        float want;  // the content's offset after it
+    };
+    const Step steps[] = {
+        {{200, 50}, 80, -80},      // over the plate: the list still scrolls
+        {{200, 300}, 80, -160},    // over the view's own background
+        {{600, 300}, 80, -160},    // beside the view: nothing
+        {{200, 300}, 1000, -600},  // not past the end
+        {{200, 300}, -2000, 0},    // nor before the start
+    };
+    for (const Step& s : steps) {
+        in.QueueWheel(s.at, s.amount);
+        world.Tick();
+        EXPECT_FLOAT_EQ(crt->m_pos.y, s.want) << s.at.x << "," << s.at.y << " by " << s.amount;
+    }
+    EXPECT_EQ(plate->GetComponent<Button>()->GetClickCount(), 0) << "a wheel is no tap";
 }
 
 TEST_F(UiTest, MaskClipsTouches) {

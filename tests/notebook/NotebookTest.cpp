@@ -57,6 +57,10 @@ TEST_F(NotebookTest, EmptyPersonListShowsTheMaskAndTheWordListTakesItAway) {
     TetyouCanvasProc* p = Open(TetyouCanvasProc::DISP_TYPE::JINBUTU);
     EXPECT_TRUE(p->m_tetyouPlateList.empty());
     EXPECT_TRUE(p->m_NothingMask->IsActiveSelf());
+    // Not a blank box: the mask says what the list will hold.
+    ASSERT_NE(p->m_NothingText, nullptr);
+    EXPECT_NE(p->m_NothingText->GetText().find("人物"), std::string::npos)
+        << p->m_NothingText->GetText();
     Tap(&p->GetObject(), "Window/KirikaeBtn");
     EXPECT_EQ(game().GetTetyouDispType(), TetyouCanvasProc::DISP_TYPE::WORD);
     EXPECT_FALSE(p->m_NothingMask->IsActiveSelf()) << "the word list sets the mask too";

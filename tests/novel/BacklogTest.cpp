@@ -1,5 +1,6 @@
 // The story's backlog window as the reader meets it: it keeps the last lines across scenes with
-// their speakers, opens at the newest line, scrolls by a drag on its text and closes by a tap.
+// their speakers, opens at the newest line, scrolls by a drag on its text or the wheel and closes
+// by a tap.
 #include "NovelTestWorld.h"
 #include "novel/ZnNovelDisp.h"
 #include "platform/engine/Ui.h"
@@ -85,6 +86,16 @@ TEST_F(BacklogTest, OpensAtTheNewestLineScrollsByDragAndClosesByTap) {
     const std::string& text =
         Ui()->FindChild("Backlog/Scroll/Content/Text")->GetComponent<Text>()->GetText();
     EXPECT_NE(text.find("いまの行"), std::string::npos);
+    // The mouse wheel over the text turned away from the player brings older lines into view,
+    // towards the player back to the newest.
+    const Vec2 over = worldPtr->GetScreen().LayoutToScreen(view.Center());
+    worldPtr->GetInput().QueueWheel(over, -200);
+    Frames(1);
+    EXPECT_GT(sv->GetVerticalNormalizedPosition(), 0.02f);
+    worldPtr->GetInput().QueueWheel(over, 10000);
+    Frames(1);
+    EXPECT_NEAR(sv->GetVerticalNormalizedPosition(), 0.0f, 1e-3f);
+    EXPECT_TRUE(Disp().IsBacklogOpen()) << "a wheel is no tap";
     // A drag downwards on the text brings older lines into view.
     Touch("Backlog/Scroll", 0, 300);
     EXPECT_GT(sv->GetVerticalNormalizedPosition(), 0.05f);

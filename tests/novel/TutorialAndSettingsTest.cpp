@@ -3,6 +3,7 @@
 #include "definitions/WordStrings.h"
 #include "novel/NovelSettingCanvas.h"
 #include "novel/TutorialDispProc.h"
+#include "novel/ZnNovelDisp.h"
 
 namespace {
 
@@ -89,6 +90,76 @@ TEST_F(TutorialTest, EverySequencePlaysItsScenesWithItsFrames) {
         t->DestroyObj();
         Frames(1);
     }
+}
+
+// A scene that ends asking the player to try something holds the next step, with its frame
+// still shown, until the check says it was done; the others follow at once.
+TEST_F(TutorialTest, ATryItLineWaitsUntilThePlayerHasDoneIt) {
+    TutorialDispProc* t = TutorialDispProc::Create(F::MOVE_3D_TUTORIAL);
+    ASSERT_NE(t, nullptr);
+    bool walked = false;
+    std::vector<int32_t> asked;
+    t->SetTryCheck([&](int32_t scene) {
+        asked.push_back(scene);
+        return scene != 22 || walked;
+    });
+    ZnNovelMain& m = *ZnNovelMain::Get();
+    auto readUntilWaiting = [&] {
+        for (int i = 0; i < 200 && !t->IsWaitingForTry() && !t->IsDone(); ++i) {
+            Frames(1);
+            if (m.Engine()->GetState() == VnEngine::STATE::MESSAGE) m.Engine()->Tap();
+        }
+    };
+    readUntilWaiting();
+    ASSERT_TRUE(t->IsWaitingForTry()) << "held after the walking scene";
+    EXPECT_EQ(asked.back(), 22);
+    EXPECT_TRUE(t->IsRedWakuVisible(R::JUUJI_KEY)) << "the cross keys stay framed meanwhile";
+    Frames(120);
+    EXPECT_FALSE(m.IsBusy()) << "no next scene while the player has not walked";
+    EXPECT_TRUE(t->IsWaitingForTry());
+    walked = true;
+    Frames(2);
+    EXPECT_FALSE(t->IsWaitingForTry());
+    EXPECT_EQ(m.Engine()->GetLabel(), Label(23)) << "the crouch scene follows";
+    readUntilWaiting();
+    EXPECT_TRUE(t->IsDone());
+    // Each scene is asked about after it ends, in order (the held one again every frame).
+    std::vector<int32_t> order;
+    for (int32_t n : asked) {
+        if (order.empty() || order.back() != n) order.push_back(n);
+    }
+    EXPECT_EQ(order, (std::vector<int32_t>{21, 22, 23, 24}));
+}
+
+// The item screen's tutorial reads at the top, clear of the item's description and buttons in
+// the screen's lower half; the window goes back to the bottom with the scene's end.
+TEST_F(TutorialTest, TheItemTutorialReadsAtTheTopAndTheWindowGoesBackAfterIt) {
+    ZnNovelMain& m = *ZnNovelMain::Get();
+    ZnNovelDisp* d = m.GetObject().GetComponent<ZnNovelDisp>();
+    ASSERT_NE(d, nullptr);
+    Object* window = m.GetObject().FindChild("NovelUi/TextWindow");
+    Object* row = m.GetObject().FindChild("NovelUi/Buttons/AutoBtn");
+    const Rect bottom = worldPtr->GetUi().GetWorldRect(*window);
+    TutorialDispProc* t = TutorialDispProc::Create(F::TUTORIAL_ITEM);
+    ASSERT_NE(t, nullptr);
+    Frames(2);
+    ASSERT_TRUE(m.IsBusy());
+    EXPECT_TRUE(d->IsWindowAtTop());
+    const Rect top = worldPtr->GetUi().GetWorldRect(*window);
+    const Rect buttons = worldPtr->GetUi().GetWorldRect(*row);
+    EXPECT_FLOAT_EQ(top.y, ZnNovelDisp::TOP_WINDOW_Y);
+    EXPECT_EQ(top.h, bottom.h);
+    EXPECT_GE(buttons.y, top.y + top.h) << "the control row below the window, not over it";
+    EXPECT_LT(buttons.y + buttons.h, 640.0f) << "all in the upper half";
+    Run(*t);
+    Frames(2);
+    EXPECT_FALSE(d->IsWindowAtTop());
+    EXPECT_EQ(worldPtr->GetUi().GetWorldRect(*window), bottom);
+    // Other tutorials read at the bottom as before.
+    TutorialDispProc* skill = TutorialDispProc::Create(F::TUTORIAL_SKILL);
+    Frames(2);
+    EXPECT_FALSE(d->IsWindowAtTop());
+    Run(*skill);
 }
 
 TEST_F(TutorialTest, TheSecondTimeForAFlagFinishesAtOnceWithoutAScene) {

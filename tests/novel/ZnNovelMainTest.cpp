@@ -3,6 +3,7 @@
 #include "data/ScenarioData.h"
 #include "definitions/NovelDef.h"
 #include "items/PushSliderProc.h"
+#include "novel/ZnNovelDisp.h"
 #include "platform/engine/Ui.h"
 #include "sound/SoundManager.h"
 #include "widgets/CommonBlackMask.h"
@@ -123,6 +124,45 @@ TEST_F(ZnNovelMainTest, SkipsOnlyScenesAlreadyRead) {
     m.StartNovel("既読テスト:500");
     Frames(30);
     EXPECT_TRUE(m.IsBusy()) << "with the switch off nothing skips";
+}
+
+// Skip asked for on unread text does nothing, and the screen says why: the switch turned on or
+// Ctrl pressed during an unread scene shows the notice for a while; on a read scene it skips and
+// no notice shows.
+TEST_F(ZnNovelMainTest, SkipAskedOnUnreadTextShowsWhyItDoesNothing) {
+    Scenes("*未読通知:500\n一\n二\n三\n");
+    ZnNovelMain& m = Novel();
+    ZnNovelDisp* d = m.GetObject().GetComponent<ZnNovelDisp>();
+    ASSERT_NE(d, nullptr);
+    Object* notice = m.GetObject().FindChild("NovelUi/Buttons/SkipNotice");
+    ASSERT_NE(notice, nullptr);
+    Settings().m_bNovelSkip = false;
+    m.StartNovel("未読通知:500");
+    Frames(5);
+    EXPECT_FALSE(notice->IsActiveSelf()) << "nothing asked yet";
+    m.OnTouchSkipOnOffBtn();  // the switch on, on an unread scene
+    Frames(1);
+    EXPECT_TRUE(notice->IsActiveSelf());
+    EXPECT_TRUE(m.IsBusy()) << "still waiting for the reader";
+    Frames(ZnNovelDisp::SKIP_NOTICE_FRAMES + 1);
+    EXPECT_FALSE(notice->IsActiveSelf()) << "the notice goes after a while";
+    m.OnTouchSkipOnOffBtn();  // off again: no notice for that
+    Frames(1);
+    EXPECT_FALSE(notice->IsActiveSelf());
+    // Ctrl pressed: the same notice.
+    worldPtr->GetInput().QueueKey(Input::Key::Skip, true);
+    Frames(1);
+    EXPECT_TRUE(notice->IsActiveSelf());
+    worldPtr->GetInput().QueueKey(Input::Key::Skip, false);
+    Frames(1);
+    // A read scene skips and shows nothing.
+    m.StartNovel("未読通知:500");
+    Frames(1);
+    EXPECT_FALSE(notice->IsActiveSelf()) << "the notice ends with its unread scene";
+    m.OnTouchSkipOnOffBtn();
+    EXPECT_TRUE(m.Engine()->IsSkipping());
+    Frames(1);
+    EXPECT_FALSE(notice->IsActiveSelf());
 }
 
 TEST_F(ZnNovelMainTest, SkipSpeedAndSwitchButtons) {

@@ -103,6 +103,52 @@ TEST_F(ActionListTest, PlatesTakeTheirRowsAfterTheEnabledActions) {
     }
 }
 
+// A heading shows only over plates of its own; with no plate at all the list says what to do
+// instead of showing bare headings.
+TEST_F(ActionListTest, HeadingsOnlyOverTheirPlatesAndAnEmptyListSaysSo) {
+    struct Case {
+        std::vector<K> enabled;
+        bool calls, rest, empty;  // the call heading, the talk and work heading, the empty text
+    };
+    const std::vector<Case> cases = {
+        {{}, false, false, true},
+        {{K::DENWA_BANDOU}, true, false, false},
+        {{K::KAIWA_KAKOGAWA}, false, true, false},
+        {{K::ACTION_TOTTE}, false, true, false},
+        {{K::DENWA_IMOUTO, K::KAIWA_SHIKANO}, true, true, false},
+    };
+    for (const Case& c : cases) {
+        for (int32_t k = 1; k < 9; ++k) game().SetActionEnable(static_cast<K>(k), false);
+        for (K k : c.enabled) game().SetActionEnable(k, true);
+        game().SetEventFlag(F::ACTION_LIST_TUTORIAL, true);
+        ActionListProc* p = Open(ActionListProc::ACTION_DISP_TYPE::ACTION_LIST);
+        ASSERT_NE(p, nullptr);
+        const std::string what = ::testing::PrintToString(c.enabled.size()) + " kinds";
+        EXPECT_EQ(p->m_DenwaSetumeiText->GetObject().IsActiveSelf(), c.calls) << what;
+        EXPECT_EQ(p->m_ShortcutSetumeiText->GetObject().IsActiveSelf(), c.rest) << what;
+        EXPECT_EQ(p->m_EmptyText->IsActiveSelf(), c.empty) << what;
+        p->DestroyObj();
+        Frames(1);
+    }
+}
+
+// A finished work keeps its plate (its chance reads ---%) but greyed, so it does not read as a
+// choice still open; an unfinished one keeps the layout's colour.
+TEST_F(ActionListTest, AFinishedWorkPlateIsGreyed) {
+    game().SetEventFlag(F::SUCCESE_TENJOU_SAGYOU, true);
+    ActionListProc* p = OpenList({K::ACTION_GAREKI});
+    ActionListPlate* done = p->FindPlate(K::ACTION_GAREKI);
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->GetObject().GetComponent<Image>()->m_color, ActionListPlate::DONE_PLATE_COLOR);
+    p->DestroyObj();
+    Frames(1);
+    game().SetEventFlag(F::SUCCESE_TENJOU_SAGYOU, false);
+    p = OpenList({K::ACTION_GAREKI});
+    ActionListPlate* open = p->FindPlate(K::ACTION_GAREKI);
+    ASSERT_NE(open, nullptr);
+    EXPECT_NE(open->GetObject().GetComponent<Image>()->m_color, ActionListPlate::DONE_PLATE_COLOR);
+}
+
 TEST_F(ActionListTest, PlateTextsShowChanceTrustProgressAndTheUnknownName) {
     game().SetActionKakuritu(K::KAIWA_SHIKANO, 40);
     game().SetShinraido(C::SHIKANO_YUKO, 25);

@@ -145,6 +145,7 @@ TEST(ReplayFormat, ReadsASessionFrameByFrame) {
                           "X 6 \"\\u3042\"\n"
                           "B 6 2\n"
                           "S 7 450 800\n"
+                          "W 7 100 200.5 -48\n"
                           "H 8 1 done 200 \"https://a.example/x y\"\n"
                           "end 9 records 0123456789abcdef saves fedcba9876543210\n");
     ReplayFile f;
@@ -163,6 +164,9 @@ TEST(ReplayFormat, ReadsASessionFrameByFrame) {
     EXPECT_EQ(f.frames.at(6).text, "\xE3\x81\x82");
     EXPECT_EQ(f.frames.at(6).backspaces, 2);
     EXPECT_EQ(f.frames.at(7).screen->first, 450.0f);
+    ASSERT_EQ(f.frames.at(7).wheels.size(), 1u);
+    EXPECT_FLOAT_EQ(f.frames.at(7).wheels[0].y, 200.5f);
+    EXPECT_FLOAT_EQ(f.frames.at(7).wheels[0].amount, -48.0f);
     ASSERT_EQ(f.http.count(1), 1u);
     EXPECT_EQ(f.http.at(1).frame, 8);
     EXPECT_EQ(f.http.at(1).result.state, HttpClient::State::DONE);
@@ -193,6 +197,7 @@ TEST(ReplayFormat, DamagedFilesNameTheirLine) {
         {std::string(kHeader) + "T 5 1 began 1\n", "replay:8: T needs FRAME ID PHASE X Y"},
         {std::string(kHeader) + "T 5 1 began nan 2\n", "replay:8: T needs"},
         {std::string(kHeader) + "K 5 jump down\n", "replay:8: no key \"jump\""},
+        {std::string(kHeader) + "W 5 1 2\n", "replay:8: W needs FRAME X Y AMOUNT"},
         {std::string(kHeader) + "C 5 flag X on\n", "replay:8: C needs JSON"},
         {std::string(kHeader) + "R 5 {\"set\":{\"GameData\":3}}\n",
          "replay:8: R's set holds fields"},

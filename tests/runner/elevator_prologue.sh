@@ -2,12 +2,14 @@
 # The elevator started directly: the prologue with a fresh run record, the door question, the
 # quake and the first turn after it, where the panel and the door answer with the player's lines.
 . "$(dirname "$0")/lib.bash" "$1"
+ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 
 run_script 'scene ZN_Novel
 until idle max 2000
 dump GameData
 frames 2
 call ZnNovelMain.SetAuto true
+'"$(cat "$ROOT/tests/fixtures/elevator/move_tutorial_tries.txt")"'
 until gone GameMainObj/TutorialObj max 20000
 frames 2
 call ElMainProc.Arrows

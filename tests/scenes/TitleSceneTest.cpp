@@ -567,6 +567,10 @@ TEST_F(TitleSceneTest, NewGameOverASaveAsksAndThenOffersTheCarriedSkills) {
         ASSERT_TRUE(skill->GetComponent<SkillDispProc>()->m_isTitle);
         EXPECT_EQ(skill->GetComponent<SkillDispProc>()->GetShownPlates().size(), 2u)
             << "the carried skills";
+        // Nothing is bought here: no points or costs, a line saying what the choice does.
+        EXPECT_FALSE(skill->FindChild("Window/Points")->IsActiveInHierarchy());
+        EXPECT_FALSE(skill->FindChild("Window/PointsBg")->IsActiveInHierarchy());
+        EXPECT_TRUE(skill->FindChild("Window/CarryText")->IsActiveInHierarchy());
         Frames(12);
         Tap(std::string("GameObjTop/") + SkillDispProc::OBJECT_NAME + "/Window/" + c.answerBtn);
         EXPECT_FALSE(skill->IsActiveSelf()) << "hidden once answered";
@@ -793,5 +797,12 @@ TEST_F(TitleSceneTest, SettingsAndNotebookOpenOverTheMenuAndGiveItBack) {
               (std::vector<std::string>{WebLinks::DefectFormUrl(), WebLinks::PrivacyPolicyUrl(),
                                         WebLinks::OtherGamesUrl(), WebLinks::SocialUrl()}));
     EXPECT_EQ(Menu().m_step, MS::IDLE);
+    // A double tap on a link opens one page; the same link a while later opens it again.
+    Tap("GameObjTop/TitleMainMenu/Btns/TwitterBtn");
+    Tap("GameObjTop/TitleMainMenu/Btns/TwitterBtn");
+    EXPECT_EQ(Opened().size(), 4u) << "the repeat within a second is no new page";
+    Frames(static_cast<int>(TitleMainMenu::LINK_REPEAT_FRAMES));
+    Tap("GameObjTop/TitleMainMenu/Btns/TwitterBtn");
+    EXPECT_EQ(Opened().size(), 5u);
 }
 }  // namespace

@@ -115,6 +115,22 @@ try {
     // 2. Through the prologue to the panel's question, run back to back inside the page; then a
     // real finger on the pop-up's yes button.
     for (const line of ["until idle max 2000", "frames 2", "call ZnNovelMain.SetAuto true",
+      // The movement tutorial waits for what it asks: a look round, a few steps, a crouch. All
+      // are done while it waits after its first scene (the view is clear of its text then).
+      "until novel-idle max 20000",
+      "frames 2",
+      "tap Player3DInput/TatiSuwariBtn",
+      "frames 40",
+      "tap Player3DInput/TatiSuwariBtn",
+      "frames 40",
+      "key up down",
+      "frames 40",
+      "key up up",
+      "key down down",
+      "frames 40",
+      "key down up",
+      "drag @360,500 80 0 12",
+      "drag @360,500 -80 0 12",
       "until gone GameMainObj/TutorialObj max 20000", "frames 2", "call ElMainProc.TouchArrow ELEVATOR_PANEL",
       "until exists GameMainObj/PopUpWindow max 100", "frames 20"]) {
       await command(line);

@@ -179,8 +179,23 @@ def check(px):
     disc(px, 32, 32, 10, W)
 
 
+def glint(w=32, h=128):
+    """The light that sweeps across a chosen skill plate: a soft band, brightest in its middle
+    and fading to nothing at its sides and ends, so it reads as a shine and not as a strip."""
+    px = []
+    for y in range(h):
+        v = math.sin(math.pi * (y + 0.5) / h) ** 0.5
+        row = []
+        for x in range(w):
+            u = math.sin(math.pi * (x + 0.5) / w) ** 2
+            row.append((255, 250, 225, round(150 * u * v)))
+        px.append(row)
+    return px
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    png(os.path.join(OUT, "select_glint.png"), glint())
     icons = {
         "action_icon_1": badge((226, 120, 160, 255), phone),
         "action_icon_2": badge((80, 130, 210, 255), phone),

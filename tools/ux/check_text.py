@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Legibility of every text in the game's layouts (assets/prefab and the cabin's scene).
+"""Legibility of every text in the game's layouts (assets/prefab and every scene in assets/scenes).
 
 Each Text component must be at least MIN_SIZE layout units tall and its colour must stand out
 from what it is drawn on by a contrast ratio of at least MIN_CONTRAST (the WCAG AA rule for
@@ -100,9 +100,9 @@ def walk(node, path, backs, faults, where):
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../assets")
     faults = []
-    # The elevator's scene and every layout it and the other scenes open.
+    # Every layout the scenes open, and every scene's own layout.
     files = sorted(glob.glob(os.path.join(root, "prefab/**/*.json"), recursive=True)) + \
-        [os.path.join(root, "scenes/ZN_Novel.json")]
+        sorted(glob.glob(os.path.join(root, "scenes/*.json")))
     for f in files:
         with open(f, encoding="utf-8") as fh:
             d = json.load(fh)

@@ -15,18 +15,22 @@ mkdir -p "$OUT"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
+# What the movement tutorial before the quake asks the player to try (shared with the tests).
+TRIES="$(cat "$ROOT/tests/fixtures/elevator/move_tutorial_tries.txt")"
+
 # From the prologue through the door question and the quake to the first idle turn after it.
-AFTER_QUAKE='scene ZN_Novel
+AFTER_QUAKE="scene ZN_Novel
 until idle max 2000
 frames 2
 call ZnNovelMain.SetAuto true
+$TRIES
 until gone GameMainObj/TutorialObj max 20000
 frames 2
 call ElMainProc.TouchArrow ELEVATOR_PANEL
 until exists GameMainObj/PopUpWindow max 100
 frames 20
 tap GameMainObj/PopUpWindow/Window/YesBtn
-until idle max 40000'
+until idle max 40000"
 
 # Past the first look at the panel and the door, the shout tutorial and its frame.
 AFTER_LOOK="$AFTER_QUAKE
@@ -51,11 +55,12 @@ until idle max 40000
 call SumahoCanvasProc.OnTouchOpenButton
 frames 60"
 
-shot() {  # NAME SCRIPT [FRAMES]
+shot() {  # NAME SCRIPT [FRAMES [DATA_DIR]]
   local name="$1" script="$2" frames="${3:-1}"
+  local data="${4:-$WORK/data-$1}"
   case "$name" in $ONLY*) ;; *) return 0 ;; esac
   printf '%s\n' "$script" >"$WORK/$name.txt"
-  if xvfb-run -a -s "-screen 0 720x1280x24" "$BIN" --data-dir "$WORK/data-$name" --script "$WORK/$name.txt" \
+  if xvfb-run -a -s "-screen 0 720x1280x24" "$BIN" --data-dir "$data" --script "$WORK/$name.txt" \
       --screenshot "$OUT/$name.png" --frames "$frames" >"$WORK/$name.out" 2>"$WORK/$name.err"; then
     echo "$OUT/$name.png"
   else
@@ -119,6 +124,7 @@ shot cabin_before_quake "scene ZN_Novel
 until idle max 2000
 frames 2
 call ZnNovelMain.SetAuto true
+$TRIES
 until gone GameMainObj/TutorialObj max 20000
 frames 30"
 
@@ -136,3 +142,74 @@ frames 90"
 shot item_screen "$PHONE_UP
 tap GameMainObj/SumahoUiCanvas/Gamen/ItemBtn
 frames 90"
+
+# 5: a button held down draws darker and lower, under the finger.
+shot pressed_button "$PHONE_UP
+touch GameMainObj/SumahoUiCanvas/Gamen/RestBtn down
+frames 2"
+# 5: skip switched on in a scene read for the first time: the notice says why nothing skips.
+shot skip_unread_notice "scene ZN_Novel
+until idle max 2000
+frames 30
+tap GameMainObj/ZnNovelObj/NovelUi/Buttons/SkipOnOffBtn
+frames 10"
+
+# 11: the action list with nothing to do this turn: no bare headings, a line saying so.
+shot action_list_empty "$PHONE_UP
+tap GameMainObj/SumahoUiCanvas/Gamen/ActionBtn
+frames 60
+tap GameMainObj/ActionCanvas/Window/KirikaeBtn
+frames 30"
+# 11: the notebook's person list before anyone is met: what it will hold, not a grey box.
+shot notebook_people_empty "$PHONE_UP
+tap GameMainObj/SumahoUiCanvas/Gamen/SonotaBtn
+frames 12
+tap GameMainObj/SumahoUiCanvas/Sonota/Group/Window/TetyouBtn
+until exists GameMainObj/TetyouCanvas max 5
+frames 12
+tap GameMainObj/TetyouCanvas/Window/KirikaeBtn
+frames 12"
+
+# 13: a save folder that cannot be written (a file stands where its parent should be): the
+# notice at the top names the folder.
+printf 'a file, not a folder\n' >"$WORK/blocked"
+shot save_folder_unwritable "scene ZN_Novel
+until idle max 2000
+call SaveManager.FullSave
+frames 5" 1 "$WORK/blocked/saves"
+
+# 7, 8: the item tutorial read at the top, the item's description and buttons clear below it;
+# the skill plate's sweep a soft glint; the title's carried skills without points or costs.
+shot item_tutorial_top "$PHONE_UP
+tap GameMainObj/SumahoUiCanvas/Gamen/ItemBtn
+frames 90"
+shot skill_glint "$PHONE_UP
+tap GameMainObj/SumahoUiCanvas/Gamen/SkillBtn
+frames 130"
+shot title_carried_skills "call SaveManager.FullSave
+set SettingData.m_isClear true
+set SettingData.m_isSetumeiSuperSkill true
+set SettingData.m_nReviewCount 9
+call SettingData.AddSuperSkill 3
+call SettingData.AddSuperSkill 5
+until exists GameObjTop/TitleLogo/TouchTheScreen max 900
+tap GameObjTop/TitleLogo/TouchTheScreen
+frames 200
+tap GameObjTop/TitleMainMenu/Btns/NewGameBtn
+until exists GameObjTop/PopUpWindow max 100
+frames 20
+tap GameObjTop/PopUpWindow/Window/YesBtn
+frames 60"
+
+# 10: the movement tutorial waiting for the player to walk: its line has ended, the view is
+# clear, the cross keys framed until they are used.
+shot tutorial_waits_for_walk "scene ZN_Novel
+until idle max 2000
+frames 2
+call ZnNovelMain.SetAuto true
+until novel-idle max 20000
+frames 2
+drag @360,500 60 0 12
+frames 10
+until novel-idle max 20000
+frames 30"

@@ -126,7 +126,10 @@ void DrawListBuilder::AddImage(const std::string& assetsDir, const DrawItem& ite
     using T = DrawBatch::TEXTURE;
     Color c = image.m_color;
     c.a = item.alpha;
-    const Rect& r = item.rect;
+    c.r *= item.shade;
+    c.g *= item.shade;
+    c.b *= item.shade;
+    const Rect r{item.rect.x + item.nudge.x, item.rect.y + item.nudge.y, item.rect.w, item.rect.h};
     const float x0 = r.x * scale_ + offX_, y0 = r.y * scale_ + offY_;
     const float fill = std::clamp(image.m_fillAmount, 0.0f, 1.0f);
     const float x1 = x0 + r.w * scale_ * fill, y1 = y0 + r.h * scale_;
@@ -180,7 +183,7 @@ const TextLayout::Block& DrawListBuilder::LayOut(const Text& text, float width, 
 
 void DrawListBuilder::AddText(const DrawItem& item, const Text& text) {
     if (text.m_text.empty()) return;
-    const Rect& r = item.rect;
+    const Rect r{item.rect.x + item.nudge.x, item.rect.y + item.nudge.y, item.rect.w, item.rect.h};
     const float left = r.x * scale_ + offX_, top = r.y * scale_ + offY_;
     const float width = r.w * scale_, height = r.h * scale_;
     const TextLayout::Block& block = LayOut(text, width, item.alpha);
@@ -201,8 +204,12 @@ void DrawListBuilder::AddText(const DrawItem& item, const Text& text) {
             const GlyphInfo& g = font_.Glyph(p.codepoint, px);
             if (g.width <= 0) continue;
             const float gx = std::round(x + p.x + g.xOff), gy = std::round(baseline + g.yOff);
+            Color c = p.color;
+            c.r *= item.shade;
+            c.g *= item.shade;
+            c.b *= item.shade;
             Quad(DrawBatch::TEXTURE::GLYPHS, -1, gx, gy, gx + g.width, gy + g.height, g.u0, g.v0,
-                 g.u1, g.v1, p.color);
+                 g.u1, g.v1, c);
         }
     }
 }

@@ -34,6 +34,8 @@ void Input::BeginFrame() {
     queuedKeys_.clear();
     frameText_ = std::move(committedText_);
     committedText_.clear();
+    frameWheels_ = std::move(queuedWheels_);
+    queuedWheels_.clear();
     frameBackspaces_ = backspaces_;
     backspaces_ = 0;
 }
@@ -42,5 +44,6 @@ void Input::DiscardQueued() {
     queued_.clear();
     queuedKeys_.clear();
     committedText_.clear();
+    queuedWheels_.clear();
     backspaces_ = 0;
 }

@@ -44,6 +44,14 @@ class Input {
     // Text committed by the platform's input method for the focused text field.
     void QueueCommittedText(const std::string& utf8) { committedText_ += utf8; }
     void QueueBackspace() { ++backspaces_; }
+    // A turn of the mouse wheel over this point: `amount` in layout units, positive scrolls the
+    // content down towards what is below (as a drag upwards would).
+    struct Wheel {
+        Vec2 position;  // screen pixels
+        float amount = 0;
+    };
+    void QueueWheel(Vec2 screenPos, float amount) { queuedWheels_.push_back({screenPos, amount}); }
+    const std::vector<Wheel>& GetFrameWheels() const { return frameWheels_; }
 
     // The touches of the current frame.
     int32_t GetTouchCount() const { return static_cast<int32_t>(touches_.size()); }
@@ -74,6 +82,7 @@ class Input {
     std::vector<Touch> touches_;
     std::string committedText_, frameText_;
     int32_t backspaces_ = 0, frameBackspaces_ = 0;
+    std::vector<Wheel> queuedWheels_, frameWheels_;
     std::vector<std::pair<Key, bool>> queuedKeys_, frameKeys_;
     bool held_[static_cast<int>(Key::NUM)]{};
     bool pressed_[static_cast<int>(Key::NUM)]{};

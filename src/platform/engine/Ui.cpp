@@ -234,6 +234,16 @@ void ScrollView::OnDrag(const PointerEvent& e) {
     Clamp();
 }
 
+void ScrollView::Wheel(float amount) {
+    if (!content_) return;
+    if (m_vertical)
+        content_->m_pos.y -= amount;
+    else if (m_horizontal)
+        content_->m_pos.x -= amount;
+    velocity_ = {};
+    Clamp();
+}
+
 void ScrollView::Update() {
     if (dragging_ || !content_) return;
     if (velocity_.x == 0 && velocity_.y == 0) return;
@@ -484,11 +494,42 @@ Rect UiSystem::GetWorldRect(const Object& o) const {
     return world;
 }
 
+Object* UiSystem::GetRefused() const {
+    return refusedFrames_ > 0 ? refused_.Get() : nullptr;
+}
+
+UiSystem::Look UiSystem::LookOf(const Object& o, Look look) const {
+    if (refusedFrames_ > 0 && refused_.Get() == &o) {
+        // A shake that dies away: left, right, left ... over the refused frames.
+        const float t = static_cast<float>(refusedFrames_) / kRefusedFrames;
+        const float side = (refusedFrames_ / 2) % 2 == 0 ? 1.0f : -1.0f;
+        look.nudge.x += side * kRefusedShake * t;
+        look.shade *= kRefusedShade + (1 - kRefusedShade) * (1 - t);
+        return look;
+    }
+    for (const auto& c : o.GetComponents()) {
+        const auto* s = dynamic_cast<const Selectable*>(c.get());
+        // A press that became a drag (a list scrolled by a finger that went down on one of its
+        // plates) no longer shows the plate pressed: letting go there is no tap.
+        const bool dragged = std::any_of(presses_.begin(), presses_.end(), [&](const Press& p) {
+            return p.dragging && p.handler.Get() == s;
+        });
+        if (s != nullptr && !dragged && s->IsPressed() && s->IsActiveAndEnabled() &&
+            s->IsInteractable()) {
+            look.shade *= kPressedShade;
+            look.nudge.y += kPressedDrop;
+            break;
+        }
+    }
+    return look;
+}
+
 void UiSystem::Collect(Object* o, Rect parentLocal, float ox, float oy, float sx, float sy,
                        int sortOrder, float alpha, bool raycast, std::optional<Rect> clip,
-                       std::vector<DrawItem>& out) const {
+                       Look look, std::vector<DrawItem>& out) const {
     if (!o->IsActiveSelf() || !o->IsAlive()) return;
     const Placement p = Place(*o, parentLocal, ox, oy, sx, sy);
+    look = LookOf(*o, look);
     if (const auto* c = o->GetComponent<Canvas>()) {
         if (!c->IsEnabled()) return;
         if (c->m_overrideSorting) sortOrder = c->m_sortOrder;
@@ -500,19 +541,19 @@ void UiSystem::Collect(Object* o, Rect parentLocal, float ox, float oy, float sx
     for (const auto& comp : o->GetComponents()) {
         auto* g = dynamic_cast<Graphic*>(comp.get());
         if (g == nullptr || !g->IsEnabled() || !g->IsAlive()) continue;
-        out.push_back(
-            {o, g, p.world, alpha * g->m_color.a, sortOrder, clip, raycast && g->m_raycastTarget});
+        out.push_back({o, g, p.world, alpha * g->m_color.a, sortOrder, clip,
+                       raycast && g->m_raycastTarget, look.shade, look.nudge});
     }
     for (size_t i = 0; i < o->GetChildCount(); ++i) {
         Collect(o->GetChild(i), p.local, p.ox, p.oy, p.sx, p.sy, sortOrder, alpha, raycast, clip,
-                out);
+                look, out);
     }
 }
 
 std::vector<DrawItem> UiSystem::BuildDrawList() const {
     std::vector<DrawItem> out;
     for (size_t i = 0; i < world_.GetRootCount(); ++i) {
-        Collect(world_.GetRoot(i), kScreenRect, 0, 0, 1, 1, 0, 1, true, std::nullopt, out);
+        Collect(world_.GetRoot(i), kScreenRect, 0, 0, 1, 1, 0, 1, true, std::nullopt, Look{}, out);
     }
     std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.sortOrder < b.sortOrder;
@@ -556,6 +597,18 @@ Component* FindHandler(Object* hit, bool drag) {
     return nullptr;
 }
 
+// The control under a touch that would take it but cannot now (not interactable), or nullptr.
+Selectable* FindRefused(Object* hit) {
+    for (Object* o = hit; o != nullptr; o = o->GetParent()) {
+        for (const auto& c : o->GetComponents()) {
+            if (!c->IsActiveAndEnabled() || !c->HandlesPointer()) continue;
+            auto* s = dynamic_cast<Selectable*>(c.get());
+            return s != nullptr && !s->IsInteractable() ? s : nullptr;
+        }
+    }
+    return nullptr;
+}
+
 bool IsWithin(const Object* o, const Object* root) {
     for (; o != nullptr; o = o->GetParent()) {
         if (o == root) return true;
@@ -565,6 +618,7 @@ bool IsWithin(const Object* o, const Object* root) {
 }  // namespace
 
 void UiSystem::ProcessInput() {
+    if (refusedFrames_ > 0) --refusedFrames_;
     const Screen& screen = world_.GetScreen();
     for (const Input::Event& e : world_.GetInput().GetFrameEvents()) {
         const Vec2 p = screen.ScreenToLayout(e.position);
@@ -578,6 +632,12 @@ void UiSystem::ProcessInput() {
             q.pressPos = q.lastPos = p;
             if (Component* h = FindHandler(hit, false)) q.handler = h->GetRefAs<Component>();
             if (Component* d = FindHandler(hit, true)) q.dragHandler = d->GetRefAs<Component>();
+            if (q.handler.Get() == nullptr) {
+                if (Selectable* s = FindRefused(hit)) {
+                    refused_ = s->GetObject().GetRef();
+                    refusedFrames_ = kRefusedFrames;
+                }
+            }
             presses_.push_back(q);
             if (Component* h = q.handler.Get()) h->OnPointerDown({e.id, p, p, {}});
             continue;
@@ -609,6 +669,17 @@ void UiSystem::ProcessInput() {
         if (e.phase == Input::Phase::Ended && q.eligibleForClick && q.handler.Get() != nullptr &&
             IsWithin(HitTest(p), &h->GetObject())) {
             h->OnPointerClick(ev);
+        }
+    }
+    // The wheel scrolls the scroll view under the pointer, if any.
+    for (const Input::Wheel& w : world_.GetInput().GetFrameWheels()) {
+        for (Object* o = HitTest(screen.ScreenToLayout(w.position)); o != nullptr;
+             o = o->GetParent()) {
+            auto* view = o->GetComponent<ScrollView>();
+            if (view != nullptr && view->IsActiveAndEnabled()) {
+                view->Wheel(w.amount);
+                break;
+            }
         }
     }
 }

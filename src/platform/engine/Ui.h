@@ -121,8 +121,11 @@ class Selectable : public Component {
     bool m_interactable = true;
     bool IsInteractable() const;
     bool HandlesPointer() const override { return true; }
+    // A finger is down on it (it draws darker and a little lower then).
+    bool IsPressed() const { return pressed_; }
 
   protected:
+    bool pressed_ = false;
     void ReadSelectable(LayoutReader& reader);
 };
 
@@ -135,7 +138,6 @@ class Button : public Selectable {
     void AddOnDown(Callback cb) { onDown_.push_back(std::move(cb)); }
     void AddOnUp(Callback cb) { onUp_.push_back(std::move(cb)); }
     int GetClickCount() const { return clickCount_; }
-    bool IsPressed() const { return pressed_; }
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override;
     void OnPointerClick(const PointerEvent&) override;
@@ -148,7 +150,6 @@ class Button : public Selectable {
   private:
     std::vector<Callback> onClick_, onDown_, onUp_;
     int clickCount_ = 0;
-    bool pressed_ = false;
 };
 
 class Toggle : public Selectable {
@@ -158,6 +159,8 @@ class Toggle : public Selectable {
     void LoadLayout(LayoutReader& reader) override;
     void SetIsOn(bool on);
     void AddOnValueChanged(std::function<void(bool)> cb) { onChanged_.push_back(std::move(cb)); }
+    void OnPointerDown(const PointerEvent&) override { pressed_ = true; }
+    void OnPointerUp(const PointerEvent&) override { pressed_ = false; }
     void OnPointerClick(const PointerEvent&) override;
 
   private:
@@ -220,6 +223,9 @@ class ScrollView : public Component {
     void OnBeginDrag(const PointerEvent&) override { dragging_ = true; }
     void OnDrag(const PointerEvent& e) override;
     void OnEndDrag(const PointerEvent&) override { dragging_ = false; }
+    // A mouse wheel over the view: moves the content by `amount` layout units (positive shows
+    // what is further down, or further right for a view that scrolls only sideways).
+    void Wheel(float amount);
     // 1 = top (or left), 0 = bottom (or right), as in most toolkits.
     float GetVerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float v);
@@ -273,6 +279,10 @@ struct DrawItem {
     int sortOrder = 0;
     std::optional<Rect> clip;
     bool raycast = false;  // takes touches
+    // How it is drawn beyond its own colour: the colour multiplied by `shade` and moved by
+    // `nudge` (a pressed control, a refused tap's shake). Touches keep the true rectangle.
+    float shade = 1;
+    Vec2 nudge;
 };
 
 // Rectangles, draw order, hit testing and the dispatch of pointer events.
@@ -296,10 +306,27 @@ class UiSystem {
         if (clickHook_) clickHook_();
     }
     static constexpr float kDragThreshold = 10.0f;
+    // How a pressed control is drawn: darker and moved down a little, under the finger.
+    static constexpr float kPressedShade = 0.75f;
+    static constexpr float kPressedDrop = 3.0f;
+    // A touch on a control that cannot take it now (a window still opening, a lock, a disabled
+    // button) is refused visibly: the control shakes sideways and dims for this many frames.
+    static constexpr int kRefusedFrames = 16;
+    static constexpr float kRefusedShake = 8.0f;
+    static constexpr float kRefusedShade = 0.6f;
+    // The control whose touch was refused last while it still shakes, or nullptr.
+    Object* GetRefused() const;
 
   private:
     World& world_;
     std::function<void()> clickHook_;
+    Ref<Object> refused_;
+    int refusedFrames_ = 0;
+    struct Look {
+        float shade = 1;
+        Vec2 nudge;
+    };
+    Look LookOf(const Object& o, Look parent) const;
     struct Press {
         int32_t id = 0;
         Ref<Component> handler;
@@ -310,7 +337,7 @@ class UiSystem {
     };
     std::vector<Press> presses_;
     void Collect(Object* o, Rect parentLocal, float ox, float oy, float sx, float sy, int sortOrder,
-                 float alpha, bool raycast, std::optional<Rect> clip,
+                 float alpha, bool raycast, std::optional<Rect> clip, Look look,
                  std::vector<DrawItem>& out) const;
 };
 

@@ -38,6 +38,8 @@ class JsonFileSaveStore : public SaveStore {
     void DeleteKey(const std::string& file, const std::string& key) override;
     bool Commit() override;
     bool Flush() override;
+    bool IsFailing() const override { return failureReported_; }
+    std::string GetLocation() const override { return directory_; }
 
     const std::string& GetDirectory() const { return directory_; }
     // The generation of the save now in memory: the one loaded, or the last committed.

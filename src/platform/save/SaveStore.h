@@ -42,6 +42,10 @@ class SaveStore {
     // Makes the commits so far survive a power cut too (the disk's cache flushed). The game calls
     // it at the end of every frame; it costs nothing when there is nothing to flush.
     virtual bool Flush() { return true; }
+    // Saves are not reaching their place: the last commit failed and none has succeeded since.
+    virtual bool IsFailing() const { return false; }
+    // Where the saves go, as the player would look for it (empty: they stay in memory).
+    virtual std::string GetLocation() const { return {}; }
 
     // Saves that must land as one save: while a group is open, the commits asked for are held,
     // and the outermost group commits once as it closes, so a kill can never leave a part of

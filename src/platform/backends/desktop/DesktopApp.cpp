@@ -90,6 +90,11 @@ void OnChar(GLFWwindow* w, unsigned int cp) {
     State(w).world->GetInput().QueueCommittedText(utf8);
 }
 
+void OnScroll(GLFWwindow* w, double, double yOffset) {
+    AppState& s = State(w);
+    QueueDesktopWheel(s.world->GetInput(), CursorPx(s), yOffset);
+}
+
 void ToggleFullscreen(GLFWwindow* w) {
     AppState& s = State(w);
     if (!s.fullscreen) {
@@ -188,7 +193,14 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
     glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
-    GLFWwindow* window = glfwCreateWindow(options.width, options.height, "震度7", nullptr, nullptr);
+    // A picture for tests and bug reports keeps the size asked for, whatever the screen.
+    WindowSize size{options.width, options.height};
+    if (options.screenshot.empty()) {
+        int ax = 0, ay = 0, aw = 0, ah = 0;
+        if (GLFWmonitor* m = glfwGetPrimaryMonitor()) glfwGetMonitorWorkarea(m, &ax, &ay, &aw, &ah);
+        size = DefaultWindowSize(aw, ah, size);
+    }
+    GLFWwindow* window = glfwCreateWindow(size.width, size.height, "震度7", nullptr, nullptr);
     if (window == nullptr) {
         glfwTerminate();
         message =
@@ -206,10 +218,13 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
     glfwSetCursorPosCallback(window, OnCursor);
     glfwSetCharCallback(window, OnChar);
     glfwSetKeyCallback(window, OnKey);
+    glfwSetScrollCallback(window, OnScroll);
 
     // Sound on a real device when there is one; otherwise the silent backend keeps the timings.
     if (auto audio = OpenAlAudioBackend::Create(world.GetResources().GetAssetsDir())) {
         AudioBackend::Install(std::move(audio));
+    } else {
+        std::cerr << "shindo7: no sound device could be opened; the game plays without sound\n";
     }
 
     std::unique_ptr<HttpClient> http = std::make_unique<CurlHttpClient>();

@@ -44,3 +44,30 @@ inline bool QueueDesktopKey(Input& in, int key, int action) {
             return false;
     }
 }
+
+// One notch of the mouse wheel, in layout units of scrolling: about two lines of the backlog.
+inline constexpr float kWheelStep = 80.0f;
+
+// Queues a wheel event of the window (GLFW's y offset: positive when turned away from the
+// player, which shows what is above) at the cursor, in framebuffer pixels.
+inline void QueueDesktopWheel(Input& in, Vec2 cursorPx, double yOffset) {
+    if (yOffset == 0) return;
+    in.QueueWheel(cursorPx, static_cast<float>(-yOffset) * kWheelStep);
+}
+
+// The window's first size: portrait 9:16 at most of the height of the screen's work area (what
+// the task bars leave), narrowed when the screen is too narrow for that. Without a screen to
+// measure, the size given.
+struct WindowSize {
+    int width, height;
+};
+inline WindowSize DefaultWindowSize(int areaWidth, int areaHeight, WindowSize fallback) {
+    if (areaWidth <= 0 || areaHeight <= 0) return fallback;
+    int h = areaHeight * 85 / 100;
+    int w = h * 9 / 16;
+    if (w > areaWidth * 90 / 100) {
+        w = areaWidth * 90 / 100;
+        h = w * 16 / 9;
+    }
+    return {w, h};
+}

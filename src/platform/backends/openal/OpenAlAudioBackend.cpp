@@ -12,6 +12,10 @@
 #include "platform/backends/openal/OpenAlStreamDevice.h"
 #include "platform/engine/AssetPath.h"
 
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
+
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
@@ -69,9 +73,31 @@ bool LoadOgg(const std::string& path, ALuint buffer) {
     std::free(samples);
     return alGetError() == AL_NO_ERROR;
 }
+#ifndef __EMSCRIPTEN__
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// A machine without a sound device is ordinary (a server, a container): the game says so in one
+// line of its own instead of the sound library's and the sound system's many. Whoever sets
+// ALSOFT_LOGLEVEL to look into sound gets every message as before.
+void QuietSoundLibraries() {
+#ifndef __EMSCRIPTEN__
+    if (std::getenv("ALSOFT_LOGLEVEL") != nullptr) return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // The sound system's own library writes its errors to standard error unless given a handler;
+    // loaded here (it stays loaded, and the sound library's later load shares it) when present.
+    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+            set(IgnoreAlsaMessage);
+    }
+#endif
+}
 }  // namespace
 
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Create(const std::string& assetsDir) {
+    QuietSoundLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (device == nullptr) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);
