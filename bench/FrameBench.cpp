@@ -54,8 +54,10 @@ void BM_FrameHeadless(benchmark::State& state) {
     World world(SHINDO7_TEST_FIXTURES "/assets");
     GameBoot::RegisterComponents();
     BuildBusyScene(world);
+    // The game's own font, read by path as the window does: the fixture folder only links it,
+    // and a link out of an asset folder is refused.
     DrawListBuilder draw;
-    if (!draw.LoadFont(world.GetResources().FullPath(DrawListBuilder::kFontResource))) {
+    if (!draw.LoadFont(std::string(SHINDO7_DEFAULT_ASSETS_DIR "/") + DrawListBuilder::kFontResource)) {
         state.SkipWithError("the font cannot be read");
         return;
     }
