@@ -16,6 +16,7 @@
 #include "data/ItemMasterData.h"
 #include "data/MasterTableReader.h"
 #include "data/SkillMasterData.h"
+#include "data/StoryTableReader.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 #include "platform/save/SaveStore.h"
@@ -235,6 +236,29 @@ TEST(ParserFuzz, MasterTablesAndTheirMutationsParseOrAreReported) {
     for (const auto& s : seeds) {
         for (const auto& m : Mutations(s, 40)) RunTables(m);
     }
+}
+
+// Found by the fuzzer: a number beyond a double's range ("1E9999") is no syntax error to the JSON
+// library but a range error, which escaped the readers that caught syntax errors only and ended
+// the program. Every reader of a data file reports it as broken JSON instead.
+TEST(ParserFuzz, ANumberBeyondRangeIsReportedByEveryReader) {
+    const std::string text = R"({"items": [{"id": 1E9999}], "objects": [{"x": 1E9999}]})";
+    std::vector<std::string> errors;
+    std::vector<ConsuItemTable> consu;
+    ConsuItemMasterData::ParseConsuItemTable("consu_items.json", text, consu, errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("not valid JSON"), std::string::npos) << errors[0];
+    EXPECT_FALSE(RunLayout(text));
+    const fs::path file = fs::temp_directory_path() / "shindo7-fuzz-range.json";
+    std::ofstream(file) << text;
+    try {
+        StoryTableReader::ReadFile(file.string());
+        ADD_FAILURE() << "read without a word";
+    } catch (const StoryTableError& e) {
+        EXPECT_NE(std::string(e.what()).find("not valid JSON"), std::string::npos) << e.what();
+    }
+    fs::remove(file);
+    SaveStore::Install(std::make_unique<MemorySaveStore>());
 }
 
 TEST(ParserFuzz, RunnerScriptsAndTheirMutationsRunOrFail) {
