@@ -1,7 +1,8 @@
 // Fuzz targets for the parsers fed by data: screen layouts, the master tables, the runner's
-// scripts and the review-address check. tests/fuzz/fuzz.sh builds each as a libFuzzer program
-// (SHINDO7_FUZZ_TARGET names which) and runs it over the real files as seeds; in the ordinary
-// test build the same entry points replay those seeds and a fixed series of their mutations.
+// scripts, the review-address check and the scenario checker over a sheet. tests/fuzz/fuzz.sh
+// builds each as a libFuzzer program (SHINDO7_FUZZ_TARGET names which) and runs it over the real
+// files as seeds; in the ordinary test build the same entry points replay those seeds and a fixed
+// series of their mutations.
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -17,9 +18,11 @@
 #include "data/MasterTableReader.h"
 #include "data/SkillMasterData.h"
 #include "data/StoryTableReader.h"
+#include "novel/ScenarioChecker.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 #include "platform/save/SaveStore.h"
+#include "platform/vn/VnLibrary.h"
 #include "runner/ScriptRunner.h"
 #include "scenes/GameBoot.h"
 #include "util/GameContext.h"
@@ -144,6 +147,24 @@ bool RunReview(std::string_view bytes) {
     return WebLinks::IsOpenable(got);
 }
 
+// A scenario sheet through the checker behind --check-scenarios, against every label the game
+// asks for: every fault and every unreachable scene it lists is placed in the sheet. False when
+// one is not.
+bool RunChecker(std::string_view text) {
+    static const std::vector<ScenarioLabel> labels = ScenarioChecker::GameLabels("");
+    const std::string file = "scenario/main/fuzz.txt";
+    VnLibrary lib;
+    lib.AddFile(file, text);
+    lib.SetLoaded();
+    const ScenarioCheckReport r = ScenarioChecker::Check(lib, labels);
+    for (const auto* list : {&r.m_errors, &r.m_unreachable}) {
+        for (const std::string& e : *list) {
+            if (e.rfind(file + ":", 0) != 0) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 #ifdef SHINDO7_FUZZING
@@ -155,6 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RunTables(text);
 #elif SHINDO7_FUZZ_TARGET == 3
     RunScript(text);
+#elif SHINDO7_FUZZ_TARGET == 5
+    if (!RunChecker(text)) __builtin_trap();
 #else
     if (!RunReview(text)) __builtin_trap();
 #endif
@@ -259,6 +282,14 @@ TEST(ParserFuzz, ANumberBeyondRangeIsReportedByEveryReader) {
     }
     fs::remove(file);
     SaveStore::Install(std::make_unique<MemorySaveStore>());
+}
+
+TEST(ParserFuzz, ScenarioSheetsAndTheirMutationsAreCheckedWithEveryFaultPlaced) {
+    const auto seeds = Files(std::string(SHINDO7_DEFAULT_ASSETS_DIR) + "/scenario", ".txt", 8);
+    ASSERT_GE(seeds.size(), 2u);
+    for (const auto& s : seeds) {
+        for (const auto& m : Mutations(s, 12)) EXPECT_TRUE(RunChecker(m)) << m.substr(0, 200);
+    }
 }
 
 TEST(ParserFuzz, RunnerScriptsAndTheirMutationsRunOrFail) {

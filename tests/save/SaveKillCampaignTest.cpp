@@ -23,6 +23,7 @@
 #include "data/GameData.h"
 #include "data/SaveManager.h"
 #include "data/SettingData.h"
+#include "data/TetyouData.h"
 #include "novel/ZnNovelReadedData.h"
 #include "platform/engine/World.h"
 #include "platform/save/JsonFileSaveStore.h"
@@ -41,11 +42,17 @@ T* Record() {
 // What a load finds, each part by the number of the step that last saved it.
 struct Loaded {
     int32_t run = 0;       // GameData: day and work progress agree (-1 when they do not)
-    int32_t settings = 0;  // the review count; the words must be 1..settings
+    int32_t settings = 0;  // the review count; the words must be those of that step
     int32_t words = 0;     // notebook words 1..words, -1 when there is a hole
     int32_t read = 0;      // read scenes 1..read, -1 when there is a hole
     int32_t volume = 0;    // the music volume, in millionths
 };
+
+// The notebook words of step i: 1..k for a k that changes with every step and stays within the
+// words the story hands out (a load refuses any other), none before the first step.
+int32_t WordsOfStep(int32_t i) {
+    return i > 0 ? i % WordMasterData::WORD_ID_LAST + 1 : 0;
+}
 
 // 1..n in order, or -1.
 int32_t CountRun(const std::vector<int32_t>& v) {
@@ -95,9 +102,9 @@ Loaded Load() {
         g->m_nSagyouSintyoku = i;  // savedata10.es3, next to two settings keys
         SettingData* s = Record<SettingData>();
         s->SetReviewCount(i);  // savedata8.es3
-        // Words and read scenes up to i, whatever was loaded.
-        while (static_cast<int32_t>(s->m_wordGetData.size()) < i)
-            s->AddGetWord(static_cast<int32_t>(s->m_wordGetData.size()) + 1);
+        // The words of step i, and the read scenes up to i, whatever was loaded.
+        s->m_wordGetData.clear();
+        for (int32_t w = 1; w <= WordsOfStep(i); ++w) s->m_wordGetData.push_back(w);
         auto& read = Record<ZnNovelReadedData>()->m_readedLabels;
         while (static_cast<int32_t>(read.size()) < i)
             read.push_back(static_cast<int32_t>(read.size()) + 1);
@@ -172,7 +179,7 @@ TEST(SaveKillCampaign, EveryKindOfSavePointLoadsWholeAfterAKill) {
         ASSERT_NE(got.read, -1) << "a read scene is missing from the middle";
         // Every settings save writes the words with the review count; a full save writes the run
         // with the settings, so the run is never newer than the settings.
-        ASSERT_EQ(got.words, got.settings)
+        ASSERT_EQ(got.words, WordsOfStep(got.settings))
             << "the words and the review count come from different saves";
         ASSERT_LE(got.run, got.settings)
             << "a full save was loaded with the settings of an older one";
