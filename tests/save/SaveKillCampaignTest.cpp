@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "SaveTestSupport.h"
+#include "data/EtcSaveData.h"
 #include "data/GameData.h"
 #include "data/SaveManager.h"
 #include "data/SettingData.h"
@@ -41,7 +42,7 @@ T* Record() {
 
 // What a load finds, each part by the number of the step that last saved it.
 struct Loaded {
-    int32_t run = 0;       // GameData: day and work progress agree (-1 when they do not)
+    int32_t run = 0;  // the run: day, work progress and the office's marker agree (-1 when not)
     int32_t settings = 0;  // the review count; the words must be those of that step
     int32_t words = 0;     // notebook words 1..words, -1 when there is a hole
     int32_t read = 0;      // read scenes 1..read, -1 when there is a hole
@@ -52,6 +53,12 @@ struct Loaded {
 // words the story hands out (a load refuses any other), none before the first step.
 int32_t WordsOfStep(int32_t i) {
     return i > 0 ? i % WordMasterData::WORD_ID_LAST + 1 : 0;
+}
+
+// The office's progress marker of step i (the way in's saves carry it, in the default file with
+// the settings).
+int32_t OfficeMarkerOfStep(int32_t i) {
+    return i % EnumCount<EtcSaveData::OFFICE_SAVE>();
 }
 
 // 1..n in order, or -1.
@@ -67,7 +74,10 @@ Loaded Load() {
     if (SaveManager::IsExistSaveGameData(SLOT::SLOT_00)) {
         SaveManager::LoadAll(SLOT::SLOT_00);
         const GameData* g = Record<GameData>();
-        l.run = g->m_nNowDay == g->m_nSagyouSintyoku ? g->m_nNowDay : -1;
+        const auto marker = static_cast<int32_t>(Record<EtcSaveData>()->GetOfficeSave());
+        l.run = g->m_nNowDay == g->m_nSagyouSintyoku && marker == OfficeMarkerOfStep(g->m_nNowDay)
+                    ? g->m_nNowDay
+                    : -1;
     }
     if (SaveManager::IsExistSaveSettingData()) SaveManager::CommonLoadAll();
     l.settings = Record<SettingData>()->GetReviewCount();
@@ -100,6 +110,8 @@ Loaded Load() {
         GameData* g = Record<GameData>();
         g->m_nNowDay = i;          // savedata.es3
         g->m_nSagyouSintyoku = i;  // savedata10.es3, next to two settings keys
+        Record<EtcSaveData>()->SetOfficeSave(
+            static_cast<EtcSaveData::OFFICE_SAVE>(OfficeMarkerOfStep(i)));  // SaveFile.es3
         SettingData* s = Record<SettingData>();
         s->SetReviewCount(i);  // savedata8.es3
         // The words of step i, and the read scenes up to i, whatever was loaded.
@@ -114,7 +126,7 @@ Loaded Load() {
         switch (rng() % 4) {
             case 0:
                 SaveManager::FullSave();
-                break;  // turn start, room, office, result
+                break;  // the room, the office, a turn start, the ending's stories, the result
             case 1:
                 SaveManager::CommonSaveAll();
                 break;  // a novel's end, a settings window
