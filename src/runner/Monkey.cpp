@@ -15,6 +15,7 @@
 #include "scenes/CommonSceneLoader.h"
 #include "util/Util.h"
 #include "widgets/CommonPopUpWindow.h"
+#include "widgets/CommonWindowScaleDisp.h"
 #include "widgets/TouchStateManager.h"
 
 namespace {
@@ -34,10 +35,17 @@ void CollectTargets(Object* o, std::vector<std::string>& out) {
     for (size_t i = 0; i < o->GetChildCount(); ++i) CollectTargets(o->GetChild(i), out);
 }
 
-void CollectPopUps(Object* o, std::vector<Object*>& out) {
-    if (o == nullptr) return;
-    if (o->GetComponent<CommonPopUpWindow>() != nullptr) out.push_back(o);
-    for (size_t i = 0; i < o->GetChildCount(); ++i) CollectPopUps(o->GetChild(i), out);
+// The windows on screen: every object that opens and closes with the window animation (pop-ups,
+// settings, the notebook, the continue window, ...).
+// A pop-up is one window with its animated part inside it.
+void CollectWindows(Object* o, std::vector<Object*>& out) {
+    if (o == nullptr || !o->IsActiveInHierarchy()) return;
+    if (o->GetComponent<CommonPopUpWindow>() != nullptr) {
+        out.push_back(o);
+        return;
+    }
+    if (o->GetComponent<CommonWindowScaleDisp>() != nullptr) out.push_back(o);
+    for (size_t i = 0; i < o->GetChildCount(); ++i) CollectWindows(o->GetChild(i), out);
 }
 
 bool Within(const Object* o, const Object* ancestor) {
@@ -47,27 +55,55 @@ bool Within(const Object* o, const Object* ancestor) {
     return false;
 }
 
-// Whether a finger could close the pop-up now: one of its buttons shown, taking touches and on
-// top at its centre. A pop-up covered by another pop-up counts as closable: the one above is
-// answered first.
-bool CanBeClosed(World& world, const Object& window, const CommonPopUpWindow& popUp) {
-    UiSystem& ui = world.GetUi();
-    for (const Button* b : {popUp.m_YesBtn, popUp.m_NoBtn, popUp.m_CloseBtn}) {
-        if (b == nullptr || !b->GetObject().IsActiveInHierarchy() || !b->IsInteractable()) continue;
-        const Object* hit = ui.HitTest(ui.GetWorldRect(b->GetObject()).Center());
-        if (Within(hit, &b->GetObject())) return true;
-        for (const Object* h = hit; h != nullptr; h = h->GetParent()) {
-            if (h != &window && h->GetComponent<CommonPopUpWindow>() != nullptr) return true;
+// Whether the point's touch goes to another window (one opened above this one, answered first).
+bool CoveredByAnotherWindow(const Object* hit, const Object& window) {
+    for (const Object* h = hit; h != nullptr; h = h->GetParent()) {
+        if (h == &window) return false;
+        if (h->GetComponent<CommonWindowScaleDisp>() != nullptr ||
+            h->GetComponent<CommonPopUpWindow>() != nullptr) {
+            return !Within(h, &window);
         }
     }
     return false;
 }
 
-// Pop-ups left behind: one answered whose owner never takes it away (the owner is gone, or
-// stopped looking), or one open that nothing can close.
+// Whether the window has controls of its own, shown or not: a window made to be dealt with by a
+// finger, not a heading or a panel that animates like one.
+bool HasControls(const Object& o) {
+    if (o.GetComponent<Selectable>() != nullptr) return true;
+    for (size_t i = 0; i < o.GetChildCount(); ++i) {
+        if (HasControls(*o.GetChild(i))) return true;
+    }
+    return false;
+}
+
+// Whether a finger could do anything with the window now: a button (or other control) of it
+// shown, taking touches and on top at its centre. A window covered by another window counts as
+// reachable: the one above is dealt with first.
+bool CanBeReached(World& world, Object& window) {
+    UiSystem& ui = world.GetUi();
+    if (CoveredByAnotherWindow(ui.HitTest(ui.GetWorldRect(window).Center()), window)) return true;
+    std::vector<Object*> stack{&window};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (!o->IsActiveInHierarchy()) continue;
+        if (const Selectable* b = o->GetComponent<Selectable>();
+            b != nullptr && b->IsInteractable()) {
+            const Object* hit = ui.HitTest(ui.GetWorldRect(*o).Center());
+            if (Within(hit, o) || CoveredByAnotherWindow(hit, window)) return true;
+        }
+        for (size_t i = 0; i < o->GetChildCount(); ++i) stack.push_back(o->GetChild(i));
+    }
+    return false;
+}
+
+// Windows left behind: a pop-up answered whose owner never takes it away (the owner is gone, or
+// stopped looking), or a window with controls open (its opening over, shown) none of which a
+// finger can reach.
 std::string CheckOrphanedWindows(World& world, MonkeyWatch& watch) {
     std::vector<Object*> open;
-    for (size_t i = 0; i < world.GetRootCount(); ++i) CollectPopUps(world.GetRoot(i), open);
+    for (size_t i = 0; i < world.GetRootCount(); ++i) CollectWindows(world.GetRoot(i), open);
     std::erase_if(watch.windows, [](const MonkeyWatch::Window& w) { return !w.object; });
     for (Object* o : open) {
         auto it = std::find_if(watch.windows.begin(), watch.windows.end(),
@@ -77,19 +113,22 @@ std::string CheckOrphanedWindows(World& world, MonkeyWatch& watch) {
             it = watch.windows.end() - 1;
         }
         const auto* popUp = o->GetComponent<CommonPopUpWindow>();
-        it->doneFrames = popUp->IsDone() ? it->doneFrames + 1 : 0;
-        const bool waitsForAnswer = popUp->m_step == CommonPopUpWindow::STEP::IDLE &&
-                                    o->IsActiveInHierarchy() && Util::IsSceneChangeEnd();
-        it->stuckFrames =
-            waitsForAnswer && !CanBeClosed(world, *o, *popUp) ? it->stuckFrames + 1 : 0;
+        const auto* scale = o->GetComponent<CommonWindowScaleDisp>();
+        it->doneFrames = popUp != nullptr && popUp->IsDone() ? it->doneFrames + 1 : 0;
+        const bool shown = popUp != nullptr ? popUp->m_step == CommonPopUpWindow::STEP::IDLE
+                                            : scale->IsFinish() && scale->GetAlpha() > 0.0f;
+        const bool stuck =
+            shown && Util::IsSceneChangeEnd() && HasControls(*o) && !CanBeReached(world, *o);
+        it->stuckFrames = stuck ? it->stuckFrames + 1 : 0;
         if (it->doneFrames > Monkey::kOrphanFrames) {
             return "the pop-up " + o->GetPath() + " was answered " +
                    std::to_string(it->doneFrames) +
                    " frames ago and nothing took it away: its owner is gone";
         }
         if (it->stuckFrames > Monkey::kOrphanFrames) {
-            return "the pop-up " + o->GetPath() + " has been open for " +
-                   std::to_string(it->stuckFrames) + " frames with no button a finger can reach";
+            return "the window " + o->GetPath() + " has been open for " +
+                   std::to_string(it->stuckFrames) +
+                   " frames with nothing of it a finger can reach";
         }
     }
     return {};

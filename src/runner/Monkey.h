@@ -30,8 +30,8 @@ struct MonkeyReport {
 struct MonkeyWatch {
     int64_t lockedFrames = 0;  // frames the touch lock has been held while nothing should hold it
     size_t errorsSeen = 0;     // the world's faults already reported
-    // Pop-ups seen open: how long each has been answered with nobody taking it away, and how
-    // long it has been open with none of its buttons in reach of a finger.
+    // Windows seen open: how long a pop-up has been answered with nobody taking it away, and how
+    // long a window has been open with nothing of it in reach of a finger.
     struct Window {
         Ref<Object> object;
         int64_t doneFrames = 0;
@@ -43,13 +43,13 @@ struct MonkeyWatch {
 class Monkey {
   public:
     // Frames a pop-up may stay on screen answered (its owner takes it away in a frame or two),
-    // or open with no button a finger can reach (a window opening above it, a fade).
+    // or a window open with nothing a finger can reach (a story playing over it, a fade).
     static constexpr int64_t kOrphanFrames = 600;
 
     // A fault found in the world now (empty when none): parameters out of 0..their maximum,
     // the clock off its board, two scene loaders, the touch lock held while the game waits for
-    // the player, a pop-up orphaned (answered and never taken away, or open with nothing that
-    // can close it), a fault the world reported.
+    // the player, a window orphaned (a pop-up answered and never taken away, or a window open
+    // with nothing that can close it), a fault the world reported.
     static std::string CheckInvariants(World& world, MonkeyWatch& watch);
 
     // Plays `frames` frames on a booted world (the options name the seed and the first scene).

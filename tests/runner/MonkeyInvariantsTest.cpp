@@ -115,13 +115,13 @@ TEST_F(MonkeyOrphanedWindows, AnsweredOrUnclosablePopUpsAreNamed) {
              p.m_YesBtn->GetObject().SetActive(false);
              p.m_NoBtn->GetObject().SetActive(false);
          },
-         "no button a finger can reach"},
+         "nothing of it a finger can reach"},
         {"buttons switched off",
          [](auto&, CommonPopUpWindow& p) {
              p.m_YesBtn->m_interactable = false;
              p.m_NoBtn->m_interactable = false;
          },
-         "no button a finger can reach"},
+         "nothing of it a finger can reach"},
         {"under a second pop-up", [](auto& t, CommonPopUpWindow&) { t.Open(); }, ""},
     };
     for (const auto& c : cases) {
