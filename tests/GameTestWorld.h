@@ -2,7 +2,7 @@
 // The whole game booted on a headless world, as the scene fixtures start it: a fresh in-memory
 // save store, a silent sound backend that logs every sound, and every fault the world reports
 // failing the test unless the fixture expects it (IsExpectedError). Each scene's fixture loads its
-// scene and adds its own reader of the story.
+// scene and adds its own reader of the story; one that needs less of the game overrides Boot.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,8 +29,10 @@ class GameTestWorld : public ::testing::Test {
         audio = backend.get();
         AudioBackend::Install(std::move(backend));
         worldPtr = std::make_unique<World>();
-        GameBoot::Boot(*worldPtr, {});
+        Boot(*worldPtr);
     }
+    // How much of the game the world starts with: all of it, unless a fixture needs less.
+    virtual void Boot(World& w) { GameBoot::Boot(w, {}); }
     void TearDown() override {
         for (const auto& e : worldPtr->GetErrors()) {
             if (!IsExpectedError(e)) ADD_FAILURE() << e;
