@@ -632,23 +632,9 @@ void GameData::Load(const std::string& slot) {
         }
         return true;
     };
-    if (!fits(m_PlayerParam)) {
-        const std::string key = "m_PlayerParam" + slot;
-        std::vector<int32_t> before;
-        const nlohmann::json* prev = store.ReadPrevious(kFile1, key);
-        if (prev != nullptr && SaveValue::Codec<std::vector<int32_t>>::Decode(*prev, before) &&
-            fits(before)) {
-            store.ReportBadValue(
-                kFile1, key,
-                "a parameter outside 0..its maximum; using the parameters of the save before");
-            m_PlayerParam = std::move(before);
-        } else {
-            store.ReportBadValue(kFile1, key,
-                                 "a parameter outside 0..its maximum; using the default");
-            m_PlayerParam = initialParams;
-        }
-        EnsureArrayLengths();
-    }
+    SaveValue::Recheck(store, "m_PlayerParam" + slot, kFile1, m_PlayerParam, initialParams, fits,
+                       "a parameter outside 0..its maximum");
+    EnsureArrayLengths();
 }
 
 void GameData::EnsureArrayLengths() {

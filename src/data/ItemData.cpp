@@ -227,44 +227,38 @@ bool ItemData::IsExistSaveData(const std::string& slot_name) const {
 void ItemData::Load(const std::string& slot_name) {
     if (!IsExistSaveData(slot_name)) return;
     SaveStore& store = SaveStore::Get();
-    const std::string entriesKey = "m_itemNowParamData" + slot_name;
-    if (const nlohmann::json* j = store.Read(SAVE_FILE, entriesKey);
-        j != nullptr && !DecodeEntries(*j, m_itemNowParamData)) {
-        store.ReportBadValue(SAVE_FILE, entriesKey,
-                             "not a list of inventory entries; keeping the current one");
-    }
+    // An entry is an item of the table with a number of its own, and a counted item has 1 to
+    // the item's uses left (used up, it would have gone); a held item's count is its table's.
+    const auto entryInRange = [this](const CONSU_ITEM_NOW_PARAM& e) {
+        if (e.uniqueNo < 0 || !SaveValue::IdOf(m_ItemData.mConsuItemMasterData)(e.itemId))
+            return false;
+        const ConsuItemTable* t = GetConsuItemData(e.itemId);
+        return t == nullptr || t->remainNum <= 0 ||
+               (e.remainNum >= 1 && e.remainNum <= t->remainNum);
+    };
+    m_itemNowParamData =
+        SaveValue::LoadWith(store, "m_itemNowParamData" + slot_name, m_itemNowParamData, SAVE_FILE,
+                            DecodeEntries, SaveValue::Each(entryInRange));
     SaveValue::LoadInto(store, "m_fixedItemNowParamData" + slot_name, m_fixedItemNowParamData,
-                        SAVE_FILE);
-    SaveValue::LoadInto(store, "m_uniqueIdCounter" + slot_name, m_uniqueIdCounter, SAVE_FILE);
+                        SAVE_FILE,
+                        SaveValue::Each(SaveValue::IdOf(m_ItemData.mFixedItemMasterData)));
+    SaveValue::LoadInto(store, "m_uniqueIdCounter" + slot_name, m_uniqueIdCounter, SAVE_FILE,
+                        SaveValue::InRange<int32_t>(0, INT32_MAX));
     RepairLoadedData();
 }
 
 void ItemData::RepairLoadedData() {
-    // Without tables (a bare test world) there is nothing to check the entries against.
-    const bool haveConsu = !m_ItemData.mConsuItemMasterData.empty();
-    const bool haveFixed = !m_ItemData.mFixedItemMasterData.empty();
-
     std::set<int32_t> numbers;
     int64_t nextNumber = std::max(0, m_uniqueIdCounter);
     std::erase_if(m_itemNowParamData, [&](CONSU_ITEM_NOW_PARAM& e) {
         if (!numbers.insert(e.uniqueNo).second) return true;
         nextNumber = std::max<int64_t>(nextNumber, static_cast<int64_t>(e.uniqueNo) + 1);
-        if (!haveConsu) return false;
         const ConsuItemTable* t = GetConsuItemData(e.itemId);
-        if (t == nullptr) return true;
-        if (t->remainNum <= 0) {
-            e.remainNum = t->remainNum;  // held items carry no count of their own
-            return false;
-        }
-        if (e.remainNum <= 0) return true;  // used up: it would have been removed
-        e.remainNum = std::min(e.remainNum, t->remainNum);
+        if (t != nullptr && t->remainNum <= 0) e.remainNum = t->remainNum;  // no count of its own
         return false;
     });
     m_uniqueIdCounter = static_cast<int32_t>(std::min<int64_t>(nextNumber, INT32_MAX));
 
     std::set<int32_t> held;
-    std::erase_if(m_fixedItemNowParamData, [&](int32_t id) {
-        if (!held.insert(id).second) return true;
-        return haveFixed && GetFixedItemData(id) == nullptr;
-    });
+    std::erase_if(m_fixedItemNowParamData, [&](int32_t id) { return !held.insert(id).second; });
 }

@@ -92,8 +92,8 @@ class ItemData : public Component {
     }
 
   private:
-    // A save from another version or a damaged one must not break the rules that trust the
-    // inventory: entries of unknown items and repeated unique numbers are dropped, uses are
-    // brought into the item's range, and the counter never hands out a number in use.
+    // What the load's range checks leave to mend: a repeated unique number or special item is
+    // dropped, a held item carries its table's count, and the counter never hands out a number
+    // in use.
     void RepairLoadedData();
 };

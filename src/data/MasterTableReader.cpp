@@ -97,7 +97,7 @@ std::optional<nlohmann::json> MasterTableReader::ParseList(const std::string& te
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         Fail(std::string("not valid JSON: ") + e.what());
         return std::nullopt;
     }

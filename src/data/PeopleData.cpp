@@ -249,7 +249,10 @@ void PeopleData::Load(const std::string& slot) {
     SaveStore& store = SaveStore::Get();
     const std::string file = SaveStore::kDefaultFile;
     SaveValue::LoadInto(store, "m_peopleItemGourpKind" + slot, m_peopleItemGourpKind, file);
-    SaveValue::LoadInto(store, "m_selectPeopleId" + slot, m_selectPeopleId, file);
-    SaveValue::LoadInto(store, "m_MyBuyItemIdList" + slot, m_MyBuyItemIdList, file);
+    // Co-workers of the table; the own picks are item ids, which this record has no table of.
+    SaveValue::LoadInto(store, "m_selectPeopleId" + slot, m_selectPeopleId, file,
+                        SaveValue::Each(SaveValue::IdOf(GetPeopleMasterDataList())));
+    SaveValue::LoadInto(store, "m_MyBuyItemIdList" + slot, m_MyBuyItemIdList, file,
+                        SaveValue::Each(SaveValue::InRange<int32_t>(0, INT32_MAX)));
     SaveValue::LoadInto(store, "m_isFinishSelectShain" + slot, m_isFinishSelectShain, file);
 }

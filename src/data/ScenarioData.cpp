@@ -1,6 +1,8 @@
 #include "data/ScenarioData.h"
 
 #include <algorithm>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "data/GameData.h"
@@ -22,12 +24,6 @@ int32_t Increment(int32_t n) {
     return n < INT32_MAX ? n + 1 : n;
 }
 
-// Arrays of a save keep their length but never end before the last character; every cell is
-// kept within [lo, hi].
-void Fit(std::vector<int32_t>& v, int32_t lo, int32_t hi) {
-    if (v.size() < kCharaNum) v.resize(kCharaNum, 0);
-    for (int32_t& n : v) n = std::clamp(n, lo, hi);
-}
 }  // namespace
 
 void ScenarioData::Init() {
@@ -264,29 +260,46 @@ bool ScenarioData::IsExistSaveData(const std::string& slot) {
     return SaveStore::Get().KeyExists(SAVE_FILE, "m_CharaMainScenario" + slot);
 }
 
+namespace {
+// The range of a stored counter, for each cell of the per-character arrays: every series stops
+// at its top. Shikano's typhoon counter carries +10 once her fourth scene has played, so it
+// reaches 12; every other typhoon counter stops at 2.
+bool CounterInRange(std::string_view key, size_t chara, int32_t v) {
+    if (key == "m_CharaMainScenario" || key == "m_CharaSubScenario")
+        return v >= 0 && v <= ScenarioData::CHARA_SCENARIO_END_INDEX;
+    if (key == "m_CharaTaihuuScenario")
+        return v >= 0 && v <= (chara == static_cast<size_t>(CHARA_KIND::SHIKANO_YUKO) ? 12 : 2);
+    if (key == "m_CharaKajiScenario") return v >= 0 && v <= 2;
+    if (key == "m_ShikanoDeathYobikakeCount") return v >= 0 && v <= 4;
+    if (key == "m_BatteryZeroCommentCount") return v >= 0 && v <= 16;
+    return v >= 0;  // the death-talk counters only grow
+}
+}  // namespace
+
 void ScenarioData::Load(const std::string& slot) {
     if (!IsExistSaveData(slot)) return;
     SaveStore& store = SaveStore::Get();
     SavedFields(*this, [&](const char* key, auto& field) {
-        SaveValue::LoadInto(store, key + slot, field, SAVE_FILE);
+        using F = std::decay_t<decltype(field)>;
+        if constexpr (std::is_same_v<F, int32_t>) {
+            SaveValue::LoadInto(store, key + slot, field, SAVE_FILE,
+                                [key](int32_t v) { return CounterInRange(key, 0, v); });
+        } else if constexpr (std::is_same_v<F, std::vector<int32_t>>) {
+            SaveValue::LoadInto(store, key + slot, field, SAVE_FILE,
+                                [key](const std::vector<int32_t>& list) {
+                                    for (size_t c = 0; c < list.size(); ++c) {
+                                        if (!CounterInRange(key, c, list[c])) return false;
+                                    }
+                                    return true;
+                                });
+        } else {
+            SaveValue::LoadInto(store, key + slot, field, SAVE_FILE);
+        }
     });
-    Sanitize();
-}
-
-void ScenarioData::Sanitize() {
-    // A damaged or hand-edited save must not index past the arrays, wrap a counter round or put
-    // a minus sign into a label. Shikano's typhoon counter carries +10 once her fourth scene has
-    // played, so it reaches 12; every other counter stops at the top of its series.
-    Fit(m_CharaMainScenario, 0, CHARA_SCENARIO_END_INDEX);
-    Fit(m_CharaSubScenario, 0, CHARA_SCENARIO_END_INDEX);
-    Fit(m_CharaTaihuuScenario, 0, 12);
-    for (size_t c = 0; c < m_CharaTaihuuScenario.size(); ++c) {
-        if (c != Slot(CHARA_KIND::SHIKANO_YUKO))
-            m_CharaTaihuuScenario[c] = std::min(m_CharaTaihuuScenario[c], 2);
+    // An older save's arrays may end before the last character; the cells it lacks start at 0.
+    for (auto* v :
+         {&m_CharaMainScenario, &m_CharaSubScenario, &m_CharaTaihuuScenario, &m_CharaKajiScenario,
+          &m_CharaMainScenario_MotherDeath, &m_CharaMainScenario_ShikanoDeath}) {
+        if (v->size() < kCharaNum) v->resize(kCharaNum, 0);
     }
-    Fit(m_CharaKajiScenario, 0, 2);
-    Fit(m_CharaMainScenario_MotherDeath, 0, INT32_MAX);
-    Fit(m_CharaMainScenario_ShikanoDeath, 0, INT32_MAX);
-    m_ShikanoDeathYobikakeCount = std::clamp(m_ShikanoDeathYobikakeCount, 0, 4);
-    m_BatteryZeroCommentCount = std::clamp(m_BatteryZeroCommentCount, 0, 16);
 }

@@ -121,8 +121,6 @@ class ScenarioData : public Component {
     // Index into the per-character arrays; anyone outside them reads as entry 0 (nobody).
     static size_t Slot(CHARA_KIND chara);
     std::string TakeCharaScenario(CHARA_KIND chara, bool isMain);
-    // Values a save may hold that no play can reach are brought back into range.
-    void Sanitize();
 };
 
 SHINDO7_ENUM_NAMES(ScenarioData::SCENARIO_SETTING, "NONE", "TAIHUU", "KAJI", "MOTHER_DEATH",

@@ -1,7 +1,10 @@
 #include "data/SettingData.h"
 
 #include <algorithm>
+#include <string_view>
+#include <type_traits>
 
+#include "data/TetyouData.h"
 #include "platform/save/SaveStore.h"
 
 namespace {
@@ -14,6 +17,16 @@ bool Contains(const std::vector<int32_t>& v, int32_t id) {
 
 void RemoveAll(std::vector<int32_t>& v, int32_t id) {
     v.erase(std::remove(v.begin(), v.end(), id), v.end());
+}
+
+// The range of each stored number (of a list's cells for the lists): notebook words are the
+// story's words, carried skills are skill ids.
+bool InStoredRange(std::string_view key, int32_t v) {
+    if (key == "m_BrightressNum")
+        return v >= SettingData::BRIGHTNESS_MIN_NUM && v <= SettingData::BRIGHTNESS_MAX_NUM;
+    if (key == "m_wordGetData" || key == "m_newWordGetIndex")
+        return (v >= 0 && v <= WordMasterData::WORD_ID_LAST) || v == WordMasterData::WORD_ID_TITLE;
+    return v >= 0;
 }
 
 // One list of the saved keys, in the order they are written, for both directions.
@@ -100,7 +113,16 @@ void SettingData::Load() {
     if (!IsExistSaveData()) return;
     SaveStore& store = SaveStore::Get();
     SavedFields(*this, [&](const char* file, const char* key, auto& field) {
-        SaveValue::LoadInto(store, key, field, file);
+        using F = std::decay_t<decltype(field)>;
+        if constexpr (std::is_same_v<F, int32_t>) {
+            SaveValue::LoadInto(store, key, field, file,
+                                [key](int32_t v) { return InStoredRange(key, v); });
+        } else if constexpr (std::is_same_v<F, std::vector<int32_t>>) {
+            SaveValue::LoadInto(store, key, field, file, SaveValue::Each([key](int32_t v) {
+                                    return InStoredRange(key, v);
+                                }));
+        } else {
+            SaveValue::LoadInto(store, key, field, file);
+        }
     });
-    m_BrightressNum = std::clamp(m_BrightressNum, BRIGHTNESS_MIN_NUM, BRIGHTNESS_MAX_NUM);
 }

@@ -180,9 +180,11 @@ bool SkillGameData::IsExistSaveData(const std::string& slot_name) const {
 void SkillGameData::Load(const std::string& slot_name) {
     if (!IsExistSaveData(slot_name)) return;
     SaveStore& store = SaveStore::Get();
-    SaveValue::LoadInto(store, "m_NowParamSkill" + slot_name, m_NowParamSkill, SAVE_FILE);
-    SaveValue::LoadInto(store, "m_existPoint" + slot_name, m_existPoint, SAVE_FILE);
-    SaveValue::LoadInto(store, "m_OkiniiriNo" + slot_name, m_OkiniiriNo, SAVE_FILE);
+    const auto skill = SaveValue::Each(SaveValue::IdOf(m_SkillMasterData.mSKillData));
+    SaveValue::LoadInto(store, "m_NowParamSkill" + slot_name, m_NowParamSkill, SAVE_FILE, skill);
+    SaveValue::LoadInto(store, "m_existPoint" + slot_name, m_existPoint, SAVE_FILE,
+                        SaveValue::Each(SaveValue::InRange<int32_t>(0, INT32_MAX)));
+    SaveValue::LoadInto(store, "m_OkiniiriNo" + slot_name, m_OkiniiriNo, SAVE_FILE, skill);
     const std::string sortKey = "m_SortData" + slot_name;
     if (const nlohmann::json* j = store.Read(SAVE_FILE, sortKey);
         j != nullptr && !DecodeSortData(*j, m_SortData)) {
@@ -194,7 +196,6 @@ void SkillGameData::Load(const std::string& slot_name) {
 
 void SkillGameData::RepairLoadedData() {
     if (m_existPoint.size() < kTypes) m_existPoint.resize(kTypes, 0);
-    for (auto& p : m_existPoint) p = std::max(0, p);
     std::set<int32_t> marked;
     std::erase_if(m_OkiniiriNo, [&](int32_t no) { return !marked.insert(no).second; });
 }

@@ -104,8 +104,8 @@ class SkillGameData : public Component {
     }
 
   private:
-    // A damaged save must not leave fewer than five point counts, negative points or a
-    // favourite marked twice.
+    // What the load's range checks leave to mend: fewer than five point counts (an older save)
+    // and a favourite marked twice.
     void RepairLoadedData();
 };
 

@@ -10,7 +10,7 @@ nlohmann::json StoryTableReader::ReadFile(const std::string& path) {
     text << in.rdbuf();
     try {
         return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw StoryTableError(path + ": not valid JSON: " + e.what());
     }
 }

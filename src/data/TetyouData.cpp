@@ -191,7 +191,12 @@ bool TetyouData::IsExistSaveData(const std::string& slot) {
 void TetyouData::Load(const std::string& slot) {
     if (!IsExistSaveData(slot)) return;
     SaveStore& store = SaveStore::Get();
-    SaveValue::LoadInto(store, "m_jinbutuGetData" + slot, m_jinbutuGetData, SAVE_FILE);
-    SaveValue::LoadInto(store, "m_newJinbutuGetIndex" + slot, m_newJinbutuGetIndex, SAVE_FILE);
-    SaveValue::LoadInto(store, "m_jinbutuAnpiData" + slot, m_jinbutuAnpiData, SAVE_FILE);
+    const auto person = SaveValue::IdOf(GetJinbutuMasterData());
+    SaveValue::LoadInto(store, "m_jinbutuGetData" + slot, m_jinbutuGetData, SAVE_FILE,
+                        SaveValue::Each(person));
+    SaveValue::LoadInto(store, "m_newJinbutuGetIndex" + slot, m_newJinbutuGetIndex, SAVE_FILE,
+                        SaveValue::Each(person));
+    SaveValue::LoadInto(
+        store, "m_jinbutuAnpiData" + slot, m_jinbutuAnpiData, SAVE_FILE,
+        SaveValue::Each([&person](const JINBUTU_ANPI_DATA& d) { return person(d.id); }));
 }

@@ -46,14 +46,25 @@ void ZnNovelReadedData::Save() {
 }
 
 void ZnNovelReadedData::Load() {
-    std::vector<int32_t> loaded = m_readedLabels;
-    SaveValue::LoadInto(SaveStore::Get(), SAVE_FILE_NAME, loaded, SaveStore::kDefaultFile);
-    // A damaged save may hold numbers that are no scene: keep only real scene numbers, once each.
-    // One pass with a table of seen numbers, so a long list loads in linear time.
+    SaveStore& store = SaveStore::Get();
+    // A number that is no scene is damage: the list of the save before is taken, else the list
+    // with only its real scene numbers, so one bad number never loses the scenes read.
+    const auto isScene = [](int32_t id) { return id >= 0 && id <= ID_MAX; };
+    std::vector<int32_t> scenesOnly = m_readedLabels;
+    if (const nlohmann::json* j = store.Read(SaveStore::kDefaultFile, SAVE_FILE_NAME)) {
+        std::vector<int32_t> raw;
+        if (SaveValue::Codec<std::vector<int32_t>>::Decode(*j, raw)) {
+            std::erase_if(raw, [&](int32_t id) { return !isScene(id); });
+            scenesOnly = std::move(raw);
+        }
+    }
+    const std::vector<int32_t> loaded = SaveValue::Load(
+        store, SAVE_FILE_NAME, scenesOnly, SaveStore::kDefaultFile, SaveValue::Each(isScene));
+    // Each scene once. One pass with a table of seen numbers, so a long list loads in linear time.
     m_readedLabels.clear();
     std::vector<bool> seen(static_cast<size_t>(ID_MAX) + 1, false);
     for (int32_t id : loaded) {
-        if (id < 0 || id > ID_MAX || seen[static_cast<size_t>(id)]) continue;
+        if (seen[static_cast<size_t>(id)]) continue;
         seen[static_cast<size_t>(id)] = true;
         m_readedLabels.push_back(id);
     }

@@ -1,5 +1,6 @@
 #include "runner/Monkey.h"
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <random>
@@ -14,6 +15,8 @@
 #include "runner/Replay.h"
 #include "scenes/CommonSceneLoader.h"
 #include "util/Util.h"
+#include "widgets/CommonPopUpWindow.h"
+#include "widgets/CommonWindowScaleDisp.h"
 #include "widgets/TouchStateManager.h"
 
 namespace {
@@ -33,13 +36,112 @@ void CollectTargets(Object* o, std::vector<std::string>& out) {
     for (size_t i = 0; i < o->GetChildCount(); ++i) CollectTargets(o->GetChild(i), out);
 }
 
+// The windows on screen: every object that opens and closes with the window animation (pop-ups,
+// settings, the notebook, the continue window, ...).
+// A pop-up is one window with its animated part inside it.
+void CollectWindows(Object* o, std::vector<Object*>& out) {
+    if (o == nullptr || !o->IsActiveInHierarchy()) return;
+    if (o->GetComponent<CommonPopUpWindow>() != nullptr) {
+        out.push_back(o);
+        return;
+    }
+    if (o->GetComponent<CommonWindowScaleDisp>() != nullptr) out.push_back(o);
+    for (size_t i = 0; i < o->GetChildCount(); ++i) CollectWindows(o->GetChild(i), out);
+}
+
+bool Within(const Object* o, const Object* ancestor) {
+    for (; o != nullptr; o = o->GetParent()) {
+        if (o == ancestor) return true;
+    }
+    return false;
+}
+
+// Whether the point's touch goes to another window (one opened above this one, answered first).
+bool CoveredByAnotherWindow(const Object* hit, const Object& window) {
+    for (const Object* h = hit; h != nullptr; h = h->GetParent()) {
+        if (h == &window) return false;
+        if (h->GetComponent<CommonWindowScaleDisp>() != nullptr ||
+            h->GetComponent<CommonPopUpWindow>() != nullptr) {
+            return !Within(h, &window);
+        }
+    }
+    return false;
+}
+
+// Whether the window has controls of its own, shown or not: a window made to be dealt with by a
+// finger, not a heading or a panel that animates like one.
+bool HasControls(const Object& o) {
+    if (o.GetComponent<Selectable>() != nullptr) return true;
+    for (size_t i = 0; i < o.GetChildCount(); ++i) {
+        if (HasControls(*o.GetChild(i))) return true;
+    }
+    return false;
+}
+
+// Whether a finger could do anything with the window now: a button (or other control) of it
+// shown, taking touches and on top at its centre. A window covered by another window counts as
+// reachable: the one above is dealt with first.
+bool CanBeReached(World& world, Object& window) {
+    UiSystem& ui = world.GetUi();
+    if (CoveredByAnotherWindow(ui.HitTest(ui.GetWorldRect(window).Center()), window)) return true;
+    std::vector<Object*> stack{&window};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (!o->IsActiveInHierarchy()) continue;
+        if (const Selectable* b = o->GetComponent<Selectable>();
+            b != nullptr && b->IsInteractable()) {
+            const Object* hit = ui.HitTest(ui.GetWorldRect(*o).Center());
+            if (Within(hit, o) || CoveredByAnotherWindow(hit, window)) return true;
+        }
+        for (size_t i = 0; i < o->GetChildCount(); ++i) stack.push_back(o->GetChild(i));
+    }
+    return false;
+}
+
+// Windows left behind: a pop-up answered whose owner never takes it away (the owner is gone, or
+// stopped looking), or a window with controls open (its opening over, shown) none of which a
+// finger can reach.
+std::string CheckOrphanedWindows(World& world, MonkeyWatch& watch) {
+    std::vector<Object*> open;
+    for (size_t i = 0; i < world.GetRootCount(); ++i) CollectWindows(world.GetRoot(i), open);
+    std::erase_if(watch.windows, [](const MonkeyWatch::Window& w) { return !w.object; });
+    for (Object* o : open) {
+        auto it = std::find_if(watch.windows.begin(), watch.windows.end(),
+                               [o](const MonkeyWatch::Window& w) { return w.object.Get() == o; });
+        if (it == watch.windows.end()) {
+            watch.windows.push_back({o->GetRef(), 0, 0});
+            it = watch.windows.end() - 1;
+        }
+        const auto* popUp = o->GetComponent<CommonPopUpWindow>();
+        const auto* scale = o->GetComponent<CommonWindowScaleDisp>();
+        it->doneFrames = popUp != nullptr && popUp->IsDone() ? it->doneFrames + 1 : 0;
+        const bool shown = popUp != nullptr ? popUp->m_step == CommonPopUpWindow::STEP::IDLE
+                                            : scale->IsFinish() && scale->GetAlpha() > 0.0f;
+        const bool stuck =
+            shown && Util::IsSceneChangeEnd() && HasControls(*o) && !CanBeReached(world, *o);
+        it->stuckFrames = stuck ? it->stuckFrames + 1 : 0;
+        if (it->doneFrames > Monkey::kOrphanFrames) {
+            return "the pop-up " + o->GetPath() + " was answered " +
+                   std::to_string(it->doneFrames) +
+                   " frames ago and nothing took it away: its owner is gone";
+        }
+        if (it->stuckFrames > Monkey::kOrphanFrames) {
+            return "the window " + o->GetPath() + " has been open for " +
+                   std::to_string(it->stuckFrames) +
+                   " frames with nothing of it a finger can reach";
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
-std::string Monkey::CheckInvariants(World& world, int64_t& lockedFrames, size_t& errorsSeen) {
+std::string Monkey::CheckInvariants(World& world, MonkeyWatch& watch) {
     const auto& errors = world.GetErrors();
-    if (errors.size() > errorsSeen) {
-        const std::string first = errors[errorsSeen];
-        errorsSeen = errors.size();
+    if (errors.size() > watch.errorsSeen) {
+        const std::string first = errors[watch.errorsSeen];
+        watch.errorsSeen = errors.size();
         return "the world reported a fault: " + first;
     }
     if (const GameData* g = Util::GetGameData()) {
@@ -73,14 +175,14 @@ std::string Monkey::CheckInvariants(World& world, int64_t& lockedFrames, size_t&
     const Object* lockObj = world.FindWithTag(TouchStateManager::TAG);
     const TouchStateManager* lock = lockObj ? lockObj->GetComponent<TouchStateManager>() : nullptr;
     if (waiting && lock != nullptr && !lock->IsPossible()) {
-        if (++lockedFrames > kLockGraceFrames) {
-            return "the touch lock is held for " + std::to_string(lockedFrames) +
+        if (++watch.lockedFrames > kLockGraceFrames) {
+            return "the touch lock is held for " + std::to_string(watch.lockedFrames) +
                    " frames while the game waits for the player";
         }
     } else {
-        lockedFrames = 0;
+        watch.lockedFrames = 0;
     }
-    return {};
+    return CheckOrphanedWindows(world, watch);
 }
 
 MonkeyReport Monkey::Play(World& world, const RunnerOptions& options, std::ostream& out,
@@ -93,8 +195,8 @@ MonkeyReport Monkey::Play(World& world, const RunnerOptions& options, std::ostre
     auto below = [&rng](int64_t n) {
         return static_cast<int64_t>(rng() % static_cast<uint64_t>(n));
     };
-    int64_t lockedFrames = 0;
-    size_t errorsSeen = world.GetErrors().size();
+    MonkeyWatch watch;
+    watch.errorsSeen = world.GetErrors().size();
     int lineNo = 0;
 
     // Runs a command; a refused one (a target that moved away meanwhile) is simply not played.
@@ -105,7 +207,7 @@ MonkeyReport Monkey::Play(World& world, const RunnerOptions& options, std::ostre
         return ok;
     };
     auto check = [&]() -> bool {
-        const std::string bad = CheckInvariants(world, lockedFrames, errorsSeen);
+        const std::string bad = CheckInvariants(world, watch);
         if (bad.empty()) return true;
         rep.ok = false;
         rep.failure = bad;
@@ -139,10 +241,20 @@ MonkeyReport Monkey::Play(World& world, const RunnerOptions& options, std::ostre
         std::vector<std::string> targets;
         for (size_t i = 0; i < world.GetRootCount(); ++i) CollectTargets(world.GetRoot(i), targets);
         const int64_t roll = below(100);
-        if (roll < 45 && !targets.empty()) {
+        if (roll < 45) {
             // A tap on something on screen; hidden or covered ones are refused by the runner.
-            if (play("tap " +
-                     targets[static_cast<size_t>(below(static_cast<int64_t>(targets.size())))])) {
+            // Now and then a finger lands anywhere: on whatever takes the touch there, such as
+            // the title's "touch the screen" or a story's text, which are no buttons.
+            std::string target;
+            if (targets.empty() || below(4) == 0) {
+                const Vec2 at{
+                    static_cast<float>(below(static_cast<int64_t>(Screen::kLayoutWidth))),
+                    static_cast<float>(below(static_cast<int64_t>(Screen::kLayoutHeight)))};
+                if (Object* hit = world.GetUi().HitTest(at)) target = hit->GetPath();
+            } else {
+                target = targets[static_cast<size_t>(below(static_cast<int64_t>(targets.size())))];
+            }
+            if (!target.empty() && play("tap " + target)) {
                 ++rep.taps;
                 rep.frames += 2;
                 if (!check()) return rep;
@@ -176,10 +288,12 @@ MonkeyReport Monkey::Play(World& world, const RunnerOptions& options, std::ostre
                 if (!check()) return rep;
             }
         } else if (roll < 71) {
-            // Suspend and continue: the game is saved and quit, and started again from the save
-            // in the scene it was in.
-            if (Util::IsSceneChangeEnd() && play("save") && play("load") &&
-                play("scene " + world.GetSceneName())) {
+            // Quit and start again: the game goes back to its last save and opens at the title,
+            // as it does for a player who closed it (or whose phone did). The game saves only
+            // at its own save points (the others menu's suspend among them, which the monkey
+            // taps like any button); a save at any other moment would hold a state no player
+            // can leave behind, such as a story's flag set as it starts.
+            if (Util::IsSceneChangeEnd() && play("load") && play("scene title")) {
                 ++rep.suspends;
                 if (!check()) return rep;
             }

@@ -73,11 +73,6 @@ void MyRoomMainProc::NextStepWait(STEP next, int32_t frames) {
     m_step = STEP::WAIT;
 }
 
-void MyRoomMainProc::FullSave() {
-    SaveManager::SaveAll(SaveManager::SAVE_SLOT::SLOT_00);
-    SaveManager::CommonSaveAll();
-}
-
 void MyRoomMainProc::OpenLargeTitle(const std::string& text) {
     m_blackLargeTitle.Reset();
     if (CommonBlackLargeTitleCanvas* t =
@@ -173,7 +168,7 @@ void MyRoomMainProc::Update() {
             } else {
                 // From now on a new game skips the settings walk-through.
                 if (SettingData* s = Util::GetSettingData()) s->SetSyokaiSettingEndFlag(true);
-                FullSave();
+                SaveManager::FullSave();
                 OpenLargeTitle(WordStrings::GetOpeningTitle00());
                 m_step = STEP::NENGOU_LARGE_TITLE_00;
             }
@@ -197,7 +192,7 @@ void MyRoomMainProc::Update() {
             if (IsNovelBusy()) break;
             if (EtcSaveData* etc = Util::GetEtcSaveData())
                 etc->SetPlayerInputSave(SAVE::NOVEL_311_END);
-            FullSave();
+            SaveManager::FullSave();
             OpenLargeTitle(WordStrings::GetOpeningTitle01());
             m_step = STEP::NENGOU_LARGE_TITLE_01;
             break;
@@ -325,7 +320,7 @@ void MyRoomMainProc::Update() {
                 g->SetEventFlag(GameData::EVENT_FLAG::INPUT_NAME, true);
             if (EtcSaveData* etc = Util::GetEtcSaveData())
                 etc->SetPlayerInputSave(SAVE::PLAYER_INPUT_END);
-            FullSave();
+            SaveManager::FullSave();
             m_bgAlpha->SpeedDown(BG_SPEED_DOWN);
             m_bgAlpha->SetDispEnd();
             m_step = STEP::MY_ROOM_BG_HIDE;

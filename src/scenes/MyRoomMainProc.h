@@ -96,7 +96,6 @@ class MyRoomMainProc : public Component {
 
   private:
     void NextStepWait(STEP next, int32_t frames);
-    void FullSave();
     void OpenLargeTitle(const std::string& text);
     bool IsNovelBusy();
     void StartOpeningNovel(int32_t number);

@@ -120,11 +120,6 @@ void OfficeMainProc::PlayBgmIfSilent() {
     s->LoopBGM(true);
 }
 
-void OfficeMainProc::FullSave() {
-    SaveManager::SaveAll(SaveManager::SAVE_SLOT::SLOT_00);
-    SaveManager::CommonSaveAll();
-}
-
 void OfficeMainProc::SetCarousel(bool possible) {
     if (OfficeCanvasProc* c = Canvas())
         c->SetDragSelectStatus(
@@ -398,7 +393,7 @@ void OfficeMainProc::Update() {
         case STEP::STEP_DATA_SET:
             if (EtcSaveData* etc = Util::GetEtcSaveData())
                 etc->SetOfficeSave(OS::SYATYOU_NOVEL_END);
-            FullSave();
+            SaveManager::FullSave();
             m_dispType = DISP_TYPE::OFFICE;
             SetCarousel(true);
             RefreshOfficeScreen();
@@ -504,7 +499,7 @@ void OfficeMainProc::Update() {
                 if (etc != nullptr) etc->SetOfficeSave(OS::KONBINI_ALL_END);
                 m_step = STEP::STEP_KONBINI_FINISH_SETUP;
             }
-            FullSave();
+            SaveManager::FullSave();
             break;
         }
         case STEP::STEP_SYSTEM_MENU: {
@@ -542,7 +537,7 @@ void OfficeMainProc::Update() {
             if (IsNovelBusy()) break;
             if (EtcSaveData* etc = Util::GetEtcSaveData())
                 etc->SetOfficeSave(OS::KONBINI_NOVEL_END);
-            FullSave();
+            SaveManager::FullSave();
             if (c != nullptr) {
                 c->ShowBuyBtn(true);
                 c->UpdateKonbiniNextBtn();

@@ -126,7 +126,6 @@ class OfficeMainProc : public Component {
     void PlayHanyou(const std::string& name, const std::vector<std::string>& lines);
     bool IsNovelBusy() const;
     void PlayBgmIfSilent();
-    void FullSave();
     void SetCarousel(bool possible);
     void RefreshOfficeScreen();
     void SwitchToKonbini();

@@ -48,14 +48,16 @@ void SoundManager::InstallButtonSound(World& world) {
 
 void SoundManager::Awake() {
     SaveStore& store = SaveStore::Get();
+    // The defaults first: a first start saves them, and a damaged stored volume with no sound
+    // save before it falls back to them.
     m_fVolumes = {};
+    SetVolume(SOUCE_TYPE::BGM, DEFALUT_BGM_VOLUME);
+    SetVolume(SOUCE_TYPE::BGM_2, DEFALUT_BGM_VOLUME);
+    SetVolume(SOUCE_TYPE::SE, DEFALUT_SE_VOLUME);
+    SetVolume(SOUCE_TYPE::VOICE, DEFALUT_VOICE_VOLUME);
     if (store.KeyExists(SaveStore::kDefaultFile, std::string(VOLUME_KEY) + "0")) {
         LoadVolume();
     } else {
-        SetVolume(SOUCE_TYPE::BGM, DEFALUT_BGM_VOLUME);
-        SetVolume(SOUCE_TYPE::BGM_2, DEFALUT_BGM_VOLUME);
-        SetVolume(SOUCE_TYPE::SE, DEFALUT_SE_VOLUME);
-        SetVolume(SOUCE_TYPE::VOICE, DEFALUT_VOICE_VOLUME);
         SaveVolume();
     }
     m_nFadeTime = {};
@@ -107,10 +109,9 @@ void SoundManager::SaveVolume() const {
 void SoundManager::LoadVolume() {
     SaveStore& store = SaveStore::Get();
     for (size_t i = 0; i < m_fVolumes.size(); ++i) {
+        // A volume above full or below silence is damage: the save before's, else the default.
         SaveValue::LoadInto(store, VOLUME_KEY + std::to_string(i), m_fVolumes[i],
-                            SaveStore::kDefaultFile);
-        // A damaged save must not give a volume above full or below silence.
-        m_fVolumes[i] = ClampVolume(m_fVolumes[i]);
+                            SaveStore::kDefaultFile, SaveValue::InRange(0.0f, 1.0f));
     }
 }
 

@@ -252,28 +252,49 @@ TEST_F(ItemDataTest, SaveAndLoadUseTheirFileAndKeys) {
 TEST_F(ItemDataTest, ADamagedSaveIsRepairedOnLoad) {
     const std::string slot = "_ITEM_SLOT_00";
     store->Write("savedata5.es3", "m_itemNowParamData" + slot, nlohmann::json::parse(R"([
-        {"uniqueNo": 4, "itemId": 0, "remainNum": 9, "isLot": false},
+        {"uniqueNo": 4, "itemId": 0, "remainNum": 3, "isLot": false},
         {"uniqueNo": 4, "itemId": 1, "remainNum": 1, "isLot": false},
-        {"uniqueNo": 6, "itemId": 57, "remainNum": 1, "isLot": false},
-        {"uniqueNo": 7, "itemId": 3, "remainNum": 0, "isLot": false},
         {"uniqueNo": 8, "itemId": 2, "remainNum": 5, "isLot": true},
         {"uniqueNo": 12, "itemId": 1, "remainNum": 2, "isLot": false}])"));
     store->Write("savedata5.es3", "m_fixedItemNowParamData" + slot,
-                 nlohmann::json::parse("[1, 1, 9, 0]"));
+                 nlohmann::json::parse("[1, 1, 0]"));
     store->Write("savedata5.es3", "m_uniqueIdCounter" + slot, 3);
     d->Load(slot);
-    // Too many uses are cut to the item's; a repeated number, an unknown item and a used-up
-    // entry go; a held item keeps no count of its own.
+    // A repeated number goes; a held item keeps no count of its own.
     EXPECT_EQ(d->GetItemNowParamData(),
               (std::vector<Entry>{{4, 0, 3, false}, {8, 2, -1, true}, {12, 1, 2, false}}));
     EXPECT_EQ(d->m_uniqueIdCounter, 13);  // never hands out a number that is in use
     EXPECT_EQ(d->GetFixedItemNowParamData(), (std::vector<int32_t>{1, 0}));
+}
 
-    // An entry of the wrong shape: the whole list is refused and the current one kept.
-    store->Write("savedata5.es3", "m_itemNowParamData" + slot,
-                 nlohmann::json::parse(R"([{"uniqueNo": 1, "itemId": 0}])"));
+// An entry no play leaves behind (an unknown item, more uses than the item has, a used-up one
+// that would have gone, a negative number) or an entry of the wrong shape: the list is refused
+// and, with no save before it, the current one kept; the same for the special items.
+TEST_F(ItemDataTest, EntriesOutOfRangeKeepTheCurrentInventory) {
+    const std::string slot = "_ITEM_SLOT_00";
+    const char* const badEntries[] = {
+        R"({"uniqueNo": 6, "itemId": 57, "remainNum": 1, "isLot": false})",
+        R"({"uniqueNo": 6, "itemId": 0, "remainNum": 9, "isLot": false})",
+        R"({"uniqueNo": 6, "itemId": 3, "remainNum": 0, "isLot": false})",
+        R"({"uniqueNo": -1, "itemId": 1, "remainNum": 1, "isLot": false})",
+        R"({"uniqueNo": 1, "itemId": 0})",
+    };
+    for (const char* bad : badEntries) {
+        d->Init();
+        d->SetBuyItemNowParamData(1);
+        const auto current = d->GetItemNowParamData();
+        store->Write("savedata5.es3", "m_itemNowParamData" + slot,
+                     nlohmann::json::parse(std::string("[{\"uniqueNo\": 0, \"itemId\": 1, "
+                                                       "\"remainNum\": 1, \"isLot\": false}, ") +
+                                           bad + "]"));
+        d->Load(slot);
+        EXPECT_EQ(d->GetItemNowParamData(), current) << bad;
+    }
+    d->SetBuyFixedItemNowParamData(2);
+    store->Write("savedata5.es3", "m_fixedItemNowParamData" + slot,
+                 nlohmann::json::parse("[1, 9]"));
     d->Load(slot);
-    EXPECT_EQ(d->GetItemNowParamData().size(), 3u);
+    EXPECT_EQ(d->GetFixedItemNowParamData(), (std::vector<int32_t>{2}));
 }
 
 TEST_F(ItemDataTest, DebugCallsReachTheInventory) {

@@ -340,35 +340,41 @@ TEST_F(ScenarioDataSaveTest, LoadWithoutTheExistenceKeyLeavesTheRecord) {
 
 // A damaged save may hold arrays too short for the characters, negative or huge counters: the
 // record must neither read past its arrays nor give a label out of form.
-TEST_F(ScenarioDataSaveTest, DamagedValuesAreBroughtBackIntoRange) {
+// A counter no play reaches is damage: with no save before it, it keeps the value it had (here a
+// fresh record's), so the labels are those of a fresh run; the counters that are sound load, and
+// an older save's short arrays are padded to every character.
+TEST_F(ScenarioDataSaveTest, CountersOutOfRangeKeepTheCurrentValues) {
     const std::string slot = "_SCENARIO_SLOT_00";
     const std::string f = "savedata3.es3";
+    const std::vector<int32_t> fresh = scenario->m_CharaMainScenario;
     store->Write(f, "m_CharaMainScenario" + slot, nlohmann::json::array({0, -7}));
     store->Write(f, "m_CharaSubScenario" + slot, nlohmann::json::array({0, 99, 3, 3, 3, 3, 3, 3}));
-    store->Write(f, "m_CharaTaihuuScenario" + slot, nlohmann::json::array({0, -5, 40}));
-    store->Write(f, "m_CharaKajiScenario" + slot, nlohmann::json::array());
+    store->Write(f, "m_CharaTaihuuScenario" + slot, nlohmann::json::array({0, 0, 0, 0, 0, 3}));
+    store->Write(f, "m_CharaKajiScenario" + slot, nlohmann::json::array({0, 1}));
     store->Write(f, "m_CharaMainScenario_MotherDeath" + slot,
                  nlohmann::json::array({0, INT32_MAX, -2}));
     store->Write(f, "m_ShikanoDeathYobikakeCount" + slot, -3);
     store->Write(f, "m_BatteryZeroCommentCount" + slot, 1000);
     scenario->Load(slot);
-    ASSERT_GE(scenario->m_CharaMainScenario.size(), 6u);
-    EXPECT_EQ(scenario->GetIndexCharaMainScenario(C::SHIKANO_YUKO), 0);
-    EXPECT_EQ(scenario->GetIndexCharaSubScenario(C::SHIKANO_YUKO), 10);
-
-    // Her sub series reads as used up, so the main one is taken without a draw.
-    EXPECT_EQ(scenario->GetScenarioLabel(C::SHIKANO_YUKO), "鹿野メインシナリオ:5001");
-    scenario->SetScenarioSetting(S::TAIHUU);
-    EXPECT_EQ(scenario->GetScenarioLabel(C::SHIKANO_YUKO), "鹿野台風のシナリオ1:50001");
-    EXPECT_EQ(scenario->GetScenarioLabel(C::SISTER), "妹台風のシナリオ3:20003");
-    scenario->SetScenarioSetting(S::KAJI);
-    EXPECT_EQ(scenario->GetScenarioLabel(C::KAKOGAWA_NOBUO), "加古川火事のシナリオ1:41001");
-    scenario->SetScenarioSetting(S::MOTHER_DEATH);
+    EXPECT_EQ(scenario->m_CharaMainScenario, fresh);
+    EXPECT_EQ(scenario->GetIndexCharaSubScenario(C::SHIKANO_YUKO), 0);
+    EXPECT_EQ(scenario->m_CharaTaihuuScenario, fresh) << "3 is above a typhoon counter's 2";
+    ASSERT_EQ(scenario->m_CharaKajiScenario.size(), fresh.size()) << "padded to every character";
+    EXPECT_EQ(scenario->m_CharaKajiScenario[1], 1);
+    EXPECT_EQ(scenario->m_CharaMainScenario_MotherDeath, fresh);
+    EXPECT_EQ(scenario->m_ShikanoDeathYobikakeCount, 0);
+    EXPECT_EQ(scenario->m_BatteryZeroCommentCount, 0);
     Feed({0});
-    EXPECT_EQ(scenario->GetScenarioLabel(C::SHIKANO_YUKO), "鹿野エンドシナリオ:5621");
-    EXPECT_EQ(scenario->m_CharaMainScenario_MotherDeath[1], INT32_MAX);
-    EXPECT_EQ(scenario->GetScenarioLabel(C::SISTER), "妹メインシナリオ:2021");
+    EXPECT_EQ(scenario->GetScenarioLabel(C::SHIKANO_YUKO), "鹿野メインシナリオ:5001");
     EXPECT_EQ(scenario->GetShikanoDeathYobikakeNovelLabel(), "鹿野死亡後に鹿野に話しかけた1:51005");
-    EXPECT_EQ(scenario->GetBatteryZeroPlayerCommentLabel(), "バッテリー切れで何も見えない17:97");
+    EXPECT_EQ(scenario->GetBatteryZeroPlayerCommentLabel(), "バッテリー切れで何も見えない1:81");
+
+    // Shikano's typhoon counter runs to 12 (her fourth scene adds 10); anyone else's stops at 2.
+    const size_t shikano = static_cast<size_t>(C::SHIKANO_YUKO);
+    std::vector<int32_t> typhoon(fresh.size(), 2);
+    typhoon[shikano] = 12;
+    store->Write(f, "m_CharaTaihuuScenario" + slot, nlohmann::json(typhoon));
+    scenario->Load(slot);
+    EXPECT_EQ(scenario->m_CharaTaihuuScenario, typhoon);
 }
 }  // namespace

@@ -227,8 +227,13 @@ TEST_F(SkillGameDataTest, ADamagedSaveIsRepairedOnLoad) {
                  nlohmann::json::parse(R"({"joukyou": 9, "isSkillType": []})"));
     s->SetSortJoukyou(J::ZUMI);
     s->Load(slot);
-    EXPECT_EQ(Points(), (std::vector<int32_t>{0, 9, 0, 0, 0}));
+    // Negative points are damage: the current points stay (no save before here); a short list
+    // of an older save is padded.
+    EXPECT_EQ(Points(), (std::vector<int32_t>{0, 0, 0, 0, 0}));
     EXPECT_EQ(s->m_existPoint.size(), 5u);
+    store->Write("savedata6.es3", "m_existPoint" + slot, nlohmann::json::parse("[4, 9]"));
+    s->Load(slot);
+    EXPECT_EQ(Points(), (std::vector<int32_t>{4, 9, 0, 0, 0}));
     EXPECT_EQ(s->m_OkiniiriNo, (std::vector<int32_t>{2, 1}));
     EXPECT_EQ(s->GetSortJoukyou(), J::ZUMI);  // a filter out of range keeps the current one
 

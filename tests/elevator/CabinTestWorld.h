@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "../GameTestWorld.h"
 #include "data/GameData.h"
 #include "data/SettingData.h"
 #include "elevator/Arrow3dManager.h"
@@ -22,24 +23,16 @@
 #include "util/GameContext.h"
 #include "util/Util.h"
 
-class CabinTestWorld : public ::testing::Test {
+class CabinTestWorld : public GameTestWorld {
   protected:
-    std::unique_ptr<World> worldPtr;
     // Errors of the world that contain this text are the test's own doing.
     std::string expectedError;
-    NullAudioBackend* audio = nullptr;
     ElevatorManager* elevator = nullptr;
     Player3DInput* input = nullptr;
     Arrow3dManager* arrows = nullptr;
 
     void SetUp() override {
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-        auto backend = std::make_unique<NullAudioBackend>();
-        audio = backend.get();
-        AudioBackend::Install(std::move(backend));
-        worldPtr = std::make_unique<World>();
-        GameBoot::RegisterComponents();
-        GameBoot::CreateGameDataObject(*worldPtr);
+        GameTestWorld::SetUp();
         // The game's own scenes, as a booted game has them.
         Context().scenarios = VnLibrary::LoadCached(worldPtr->GetResources().GetAssetsDir());
         ASSERT_TRUE(worldPtr->LoadScene("ZN_Novel"));
@@ -52,23 +45,20 @@ class CabinTestWorld : public ::testing::Test {
         ASSERT_NE(input, nullptr);
         ASSERT_NE(arrows, nullptr);
     }
-    void TearDown() override {
-        // A scene that reports a fault (a missing layout, a broken binding) fails its test,
-        // unless the test brought the fault about on purpose.
-        for (const auto& e : worldPtr->GetErrors()) {
-            if (expectedError.empty() || e.find(expectedError) == std::string::npos)
-                ADD_FAILURE() << e;
-        }
-        worldPtr.reset();
-        AudioBackend::Install(std::make_unique<NullAudioBackend>());
+    // A scene that reports a fault (a missing layout, a broken binding) fails its test, unless
+    // the test brought the fault about on purpose.
+    bool IsExpectedError(const std::string& e) const override {
+        return !expectedError.empty() && e.find(expectedError) != std::string::npos;
+    }
+    void Boot(World& w) override {
+        GameBoot::RegisterComponents();
+        GameBoot::CreateGameDataObject(w);
     }
 
-    World& W() { return *worldPtr; }
     GameContext& Context() { return static_cast<GameContext&>(*worldPtr->GetContext()); }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) W().Tick();
     }
-    GameData& Game() { return *Util::GetGameData(); }
     SettingData& Settings() { return *W().FindWithTag("GameData")->GetComponent<SettingData>(); }
 
     // How many times a sound resource (its name ends the logged path) was started.

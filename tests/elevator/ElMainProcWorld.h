@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../GameTestWorld.h"
 #include "data/GameData.h"
 #include "elevator/Arrow3dManager.h"
 #include "elevator/Arrow3dProc.h"
@@ -29,7 +30,7 @@
 #include "util/Util.h"
 #include "widgets/CommonPopUpWindow.h"
 
-class ElMainProcWorld : public ::testing::Test {
+class ElMainProcWorld : public GameTestWorld {
   protected:
     using F = GameData::EVENT_FLAG;
     using K = ElActionManager::ACTION_KIND;
@@ -40,42 +41,21 @@ class ElMainProcWorld : public ::testing::Test {
     using T = ParamDef::TIME_KIND;
     using P = ParamDef::PLAYER_PARAM;
 
-    std::unique_ptr<World> worldPtr;
-    NullAudioBackend* audio = nullptr;
     // "speaker:text" of every story line shown, in order.
     std::vector<std::string> lines;
     bool autoRead = true;
 
     void SetUp() override {
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-        auto backend = std::make_unique<NullAudioBackend>();
-        audio = backend.get();
-        AudioBackend::Install(std::move(backend));
-        worldPtr = std::make_unique<World>();
-        GameBoot::Boot(*worldPtr, {});
+        GameTestWorld::SetUp();
         ASSERT_TRUE(worldPtr->LoadScene("ZN_Novel"));
         Tick();
         ASSERT_NE(ElMainProc::Get(), nullptr);
         ASSERT_NE(SumahoCanvasProc::Get(), nullptr);
     }
-    void TearDown() override {
-        for (const auto& e : worldPtr->GetErrors()) ADD_FAILURE() << e;
-        worldPtr.reset();
-        AudioBackend::Install(std::make_unique<NullAudioBackend>());
-        audio = nullptr;
-    }
-
-    World& W() { return *worldPtr; }
-    GameData& Game() { return *Util::GetGameData(); }
     ElMainProc& Main() { return *ElMainProc::Get(); }
     ElActionManager& Mgr() { return *ElActionManager::Get(); }
     SumahoCanvasProc& Phone() { return *SumahoCanvasProc::Get(); }
 
-    VnEngine* Engine() {
-        Object* o = W().FindWithTag(ZnNovelMain::TAG);
-        ZnNovelMain* n = o ? o->GetComponent<ZnNovelMain>() : nullptr;
-        return n ? n->Engine() : nullptr;
-    }
     // Closes an outcome report once it is fully shown, as the player would.
     bool autoCloseReport = true;
     void CloseReport() {

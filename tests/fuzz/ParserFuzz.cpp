@@ -1,7 +1,8 @@
 // Fuzz targets for the parsers fed by data: screen layouts, the master tables, the runner's
-// scripts and the review-address check. tests/fuzz/fuzz.sh builds each as a libFuzzer program
-// (SHINDO7_FUZZ_TARGET names which) and runs it over the real files as seeds; in the ordinary
-// test build the same entry points replay those seeds and a fixed series of their mutations.
+// scripts, the review-address check and the scenario checker over a sheet. tests/fuzz/fuzz.sh
+// builds each as a libFuzzer program (SHINDO7_FUZZ_TARGET names which) and runs it over the real
+// files as seeds; in the ordinary test build the same entry points replay those seeds and a fixed
+// series of their mutations.
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -16,9 +17,12 @@
 #include "data/ItemMasterData.h"
 #include "data/MasterTableReader.h"
 #include "data/SkillMasterData.h"
+#include "data/StoryTableReader.h"
+#include "novel/ScenarioChecker.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 #include "platform/save/SaveStore.h"
+#include "platform/vn/VnLibrary.h"
 #include "runner/ScriptRunner.h"
 #include "scenes/GameBoot.h"
 #include "util/GameContext.h"
@@ -143,6 +147,24 @@ bool RunReview(std::string_view bytes) {
     return WebLinks::IsOpenable(got);
 }
 
+// A scenario sheet through the checker behind --check-scenarios, against every label the game
+// asks for: every fault and every unreachable scene it lists is placed in the sheet. False when
+// one is not.
+bool RunChecker(std::string_view text) {
+    static const std::vector<ScenarioLabel> labels = ScenarioChecker::GameLabels("");
+    const std::string file = "scenario/main/fuzz.txt";
+    VnLibrary lib;
+    lib.AddFile(file, text);
+    lib.SetLoaded();
+    const ScenarioCheckReport r = ScenarioChecker::Check(lib, labels);
+    for (const auto* list : {&r.m_errors, &r.m_unreachable}) {
+        for (const std::string& e : *list) {
+            if (e.rfind(file + ":", 0) != 0) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 #ifdef SHINDO7_FUZZING
@@ -154,6 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RunTables(text);
 #elif SHINDO7_FUZZ_TARGET == 3
     RunScript(text);
+#elif SHINDO7_FUZZ_TARGET == 5
+    if (!RunChecker(text)) __builtin_trap();
 #else
     if (!RunReview(text)) __builtin_trap();
 #endif
@@ -234,6 +258,37 @@ TEST(ParserFuzz, MasterTablesAndTheirMutationsParseOrAreReported) {
     ASSERT_GE(seeds.size(), 4u);
     for (const auto& s : seeds) {
         for (const auto& m : Mutations(s, 40)) RunTables(m);
+    }
+}
+
+// Found by the fuzzer: a number beyond a double's range ("1E9999") is no syntax error to the JSON
+// library but a range error, which escaped the readers that caught syntax errors only and ended
+// the program. Every reader of a data file reports it as broken JSON instead.
+TEST(ParserFuzz, ANumberBeyondRangeIsReportedByEveryReader) {
+    const std::string text = R"({"items": [{"id": 1E9999}], "objects": [{"x": 1E9999}]})";
+    std::vector<std::string> errors;
+    std::vector<ConsuItemTable> consu;
+    ConsuItemMasterData::ParseConsuItemTable("consu_items.json", text, consu, errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("not valid JSON"), std::string::npos) << errors[0];
+    EXPECT_FALSE(RunLayout(text));
+    const fs::path file = fs::temp_directory_path() / "shindo7-fuzz-range.json";
+    std::ofstream(file) << text;
+    try {
+        StoryTableReader::ReadFile(file.string());
+        ADD_FAILURE() << "read without a word";
+    } catch (const StoryTableError& e) {
+        EXPECT_NE(std::string(e.what()).find("not valid JSON"), std::string::npos) << e.what();
+    }
+    fs::remove(file);
+    SaveStore::Install(std::make_unique<MemorySaveStore>());
+}
+
+TEST(ParserFuzz, ScenarioSheetsAndTheirMutationsAreCheckedWithEveryFaultPlaced) {
+    const auto seeds = Files(std::string(SHINDO7_DEFAULT_ASSETS_DIR) + "/scenario", ".txt", 8);
+    ASSERT_GE(seeds.size(), 2u);
+    for (const auto& s : seeds) {
+        for (const auto& m : Mutations(s, 12)) EXPECT_TRUE(RunChecker(m)) << m.substr(0, 200);
     }
 }
 

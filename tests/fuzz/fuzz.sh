@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets over the game library with clang and runs each for a while (default
 # 60 s): the save loader over the real save files, and the layouts, the master tables, the
-# runner's scripts and the review-address check (tests/fuzz/ParserFuzz.cpp) over the real
-# layouts, tables, scripts and addresses. `./test fuzz [SECONDS]` runs them.
+# runner's scripts, the review-address check and the scenario checker (tests/fuzz/ParserFuzz.cpp)
+# over the real layouts, tables, scripts, addresses and scenario sheets. `./test fuzz [SECONDS]` runs them.
 #   tests/fuzz/fuzz.sh [SECONDS]
 # Needs clang with libFuzzer (Debian: clang-14 libclang-rt-14-dev). Findings land in build/fuzz-save.
 set -euo pipefail
@@ -22,7 +22,7 @@ rm -f "$out"/obj/*.o
 printf '%s\n' $sources | xargs -P "$(nproc)" -I{} sh -c \
   'out=$1; src=$2; shift 2; clang++-14 "$@" -c "$src" -o "$out/obj/$(echo "$src" | tr / _).o"' sh "$out" {} "${flags[@]}"
 clang++-14 "${flags[@]}" -fsanitize=fuzzer tests/fuzz/SaveLoaderFuzz.cpp "$out"/obj/*.o -o "$out/save_fuzz"
-targets=(layout tables script review)
+targets=(layout tables script review checker)
 for i in "${!targets[@]}"; do
   clang++-14 "${flags[@]}" -fsanitize=fuzzer -DSHINDO7_FUZZ_TARGET=$((i + 1)) tests/fuzz/ParserFuzz.cpp "$out"/obj/*.o \
     -o "$out/${targets[$i]}_fuzz"
@@ -32,9 +32,11 @@ cp assets/prefab/*.json assets/prefab/*/*.json assets/scenes/*.json "$out/corpus
 cp assets/data/*.json "$out/corpus-tables/"
 cp tests/fixtures/elevator/*.txt "$out/corpus-script/"
 printf 'https://%s/store/apps/details?id=x\n' store.shindo7.example > "$out/corpus-review/seed"
+find assets/scenario -name '*.txt' | head -n 40 | while read -r f; do cp "$f" "$out/corpus-checker/$(echo "$f" | tr / _)"; done
 cd "$out"
 ./save_fuzz -max_total_time="${1:-60}" -max_len=65536 corpus
 ./layout_fuzz -max_total_time="${1:-60}" -max_len=65536 -timeout=20 corpus-layout
 ./tables_fuzz -max_total_time="${1:-60}" -max_len=65536 corpus-tables
 ./script_fuzz -max_total_time="${1:-60}" -max_len=4096 -timeout=20 corpus-script
 ./review_fuzz -max_total_time="${1:-60}" -max_len=512 corpus-review
+./checker_fuzz -max_total_time="${1:-60}" -max_len=16384 corpus-checker

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "../GameTestWorld.h"
 #include "data/GameData.h"
 #include "data/SettingData.h"
 #include "data/ZnNovelReadedData.h"
@@ -23,36 +24,27 @@
 #include "util/GameContext.h"
 #include "util/Util.h"
 
-class NovelTestWorld : public ::testing::Test {
+class NovelTestWorld : public GameTestWorld {
   protected:
-    std::unique_ptr<World> worldPtr;
     // Errors of the world that contain this text are the test's own doing.
     std::string expectedError;
     Object* top = nullptr;
     std::vector<std::string> hookLog;
-    NullAudioBackend* audio = nullptr;
 
     void SetUp() override {
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-        auto backend = std::make_unique<NullAudioBackend>();
-        audio = backend.get();
-        AudioBackend::Install(std::move(backend));
-        worldPtr = std::make_unique<World>();
-        GameBoot::RegisterComponents();
-        GameBoot::CreateGameDataObject(*worldPtr);
+        GameTestWorld::SetUp();
         top = worldPtr->CreateObject("GameObjTop");
         top->SetTag("GameObjTop");
         top->AddComponent<RectTransform>()->SetStretch();
     }
-    void TearDown() override {
-        // A scene that reports a fault (a missing layout, a broken binding) fails its test,
-        // unless the test brought the fault about on purpose.
-        for (const auto& e : worldPtr->GetErrors()) {
-            if (expectedError.empty() || e.find(expectedError) == std::string::npos)
-                ADD_FAILURE() << e;
-        }
-        worldPtr.reset();
-        AudioBackend::Install(std::make_unique<NullAudioBackend>());
+    // A scene that reports a fault (a missing layout, a broken binding) fails its test, unless
+    // the test brought the fault about on purpose.
+    bool IsExpectedError(const std::string& e) const override {
+        return !expectedError.empty() && e.find(expectedError) != std::string::npos;
+    }
+    void Boot(World& w) override {
+        GameBoot::RegisterComponents();
+        GameBoot::CreateGameDataObject(w);
     }
 
     // The shared library: the game's generic text scene and the given sheet.

@@ -13,6 +13,19 @@ for seed in 11 12 13; do
   expect_out ": clean"
 done
 
+# The new scenes, each from its start. Seed 37 in the ending's stories once restarted the scene
+# from a save taken in the middle of a story, a state the game never saves, and so met the
+# ending's own fault report: a restart now goes back to the last save and the title, as a player's
+# does.
+for run in "37 ending_novel" "38 title" "39 office"; do
+  read -r seed scene <<<"$run"
+  OUT=$("$BIN" --headless --monkey --seed "$seed" --scene "$scene" --frames 10000 --data-dir "$DATA/n$seed" 2>"$DATA/err"); CODE=$?
+  ERR=$(cat "$DATA/err")
+  expect_code 0
+  expect_out "monkey seed $seed: 1000"
+  expect_out ": clean"
+done
+
 # A cabin with a broken layout is reported by the world: the monkey stops there, names the fault
 # and leaves a script whose replay meets the same report.
 cp -r "$ROOT/assets" "$DATA/assets"

@@ -3,6 +3,8 @@
 # boss's story, in the store after its arrival lines, once the shopping is closed) and started
 # again on the same data folder, where the office resumes at that stage.
 . "$(dirname "$0")/lib.bash" "$1"
+ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
+. "$(dirname "$0")/way_in.bash"
 
 PREP='set GameData.m_gameLevel NORMAL
 set GameData.m_PlayerParam[1] 80
@@ -14,22 +16,11 @@ set GameData.m_PlayerParam[6] 15
 set SettingData.m_bNovelSkip true
 set SettingData.m_bNovelAllSkip true
 set SettingData.m_bLastMessageSkipCancel false'
-ACCEPT='tap GameMainObj/OfficeCanvas/BuyBtn
-until exists GameMainObj/ItemCanvas/Window/UseBtn max 20000
-frames 20
-tap GameMainObj/ItemCanvas/Window/UseBtn
-until gone GameMainObj/ItemCanvas max 2000
-frames 2
-until novel-idle max 20000
-frames 2
-drag @360,480 -300 0 10
-frames 60'
-# The reader turns on the novel's auto-forward once the first line of a scene's first story shows
-# (each scene has its own novel player, so once per run and scene).
-AUTO='until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 4000
-tap GameMainObj/ZnNovelObj/NovelUi/Buttons/AutoBtn'
+# A request accepted, then the carousel turned to the next co-worker.
+ACCEPT_TURN="$ACCEPT
+$TURN_LEFT"
 # The first request of a run, with the auto-forward turned on in its story.
-ACCEPT_AUTO="${ACCEPT/until novel-idle max 20000/$AUTO
+ACCEPT_AUTO="${ACCEPT_TURN/until novel-idle max 20000/$AUTO
 until novel-idle max 20000}"
 RESUME='load
 scene office
@@ -55,13 +46,10 @@ run_script "load
 scene office
 frames 60
 $ACCEPT_AUTO
-$ACCEPT
-$ACCEPT
-$ACCEPT
-tap GameMainObj/OfficeCanvas/NextBtn
-until exists GameMainObj/PopUpWindow/Window/YesBtn max 200
-frames 20
-tap GameMainObj/PopUpWindow/Window/YesBtn
+$ACCEPT_TURN
+$ACCEPT_TURN
+$ACCEPT_TURN
+$NEXT_YES
 until gone GameMainObj/OfficeCanvas/CountePlate max 2000
 until exists GameMainObj/OfficeCanvas/BuyBtn max 20000
 dump EtcSaveData"
@@ -76,30 +64,14 @@ expect_out '"m_isFinishSelectShain":true'
 printf '%s' "$OUT" | grep -q '"m_selectPeopleId":\[[0-9]*,[0-9]*,[0-9]*,[0-9]*\]' || fail "the four requests were not kept: $OUT"
 
 # 3. Stopped once the shopping is closed: it comes back to the last scene and the elevator.
-PICK='tap GameMainObj/ItemCanvas/Window/List/Content/ItemPlate0/ItemBtn1
-tap GameMainObj/ItemCanvas/Window/UseBtn
-frames 2'
 run_script "load
 scene office
 until exists GameMainObj/OfficeCanvas/CountePlate max 2000
 until gone GameMainObj/OfficeCanvas/CountePlate max 2000
 until exists GameMainObj/OfficeCanvas/BuyBtn max 2000
 frames 10
-tap GameMainObj/OfficeCanvas/BuyBtn
-until exists GameMainObj/ItemCanvas/Window/UseBtn max 2000
-frames 20
-$PICK
-$PICK
-$PICK
-$PICK
-$PICK
-tap GameMainObj/ItemCanvas/Window/CloseBtn
-until gone GameMainObj/ItemCanvas max 200
-frames 2
-tap GameMainObj/OfficeCanvas/NextBtn
-until exists GameMainObj/PopUpWindow/Window/YesBtn max 200
-frames 20
-tap GameMainObj/PopUpWindow/Window/YesBtn
+$(SHOP 0,1 0,1 0,1 0,1 0,1)
+$NEXT_YES
 until gone GameMainObj/PopUpWindow max 200
 frames 2
 dump EtcSaveData"

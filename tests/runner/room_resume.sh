@@ -12,49 +12,31 @@ run() {
   ERR=$(cat "$DATA/err")
 }
 last() { printf '%s' "$OUT" | tail -n1; }
-CARD=GameMainObj/CommonBlackLargeTitleCanvas
-W=GameMainObj/InputCanvas/InputNameWindow/Window
-Q=GameMainObj/InputCanvas/InputParamWindow/Window
-AUTO=GameMainObj/ZnNovelObj/NovelUi/Buttons/AutoBtn
+. "$(dirname "$0")/way_in.bash"
+AUTO_BTN=GameMainObj/ZnNovelObj/NovelUi/Buttons/AutoBtn
 
 # 1: a new room, stopped once the first scene is over and the second card shows.
 run "scene player_input
 until exists $CARD max 10
 until gone $CARD max 1200
 until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 1200
-tap $AUTO
+tap $AUTO_BTN
 until exists $CARD max 40000
 dump EtcSaveData"
 expect_code 0
 last | grep -qF '"m_playerInputSave":"NOVEL_311_END"' || fail "run 1 did not reach the first marker: $(last)"
 
 # 2: started again: the second card first, then the name and the quiz; stopped at the move.
-N=$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1], encoding="utf-8"))["m_ParamInputMasterData"]))' \
-  "$ROOT/assets/data/quiz.json")
-QUIZ=$(for ((i = 0; i < N; i++)); do
-  printf 'until exists %s/KaitouBtn01 max 6000\nframes 12\ntap %s/KaitouBtn01\nframes 2\ntap %s/KaitouBtn01\nframes 20\n' "$Q" "$Q" "$Q"
-done)
 run "load
 scene player_input
 until exists $CARD max 120
 call Ui.GetText $CARD/TitleText
 dump MyRoomMainProc
 until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 1200
-tap $AUTO
-until exists $W/OkBtn max 40000
-frames 12
-tap $W/ClearBtn1
-type \"高橋\"
-tap $W/ClearBtn2
-type \"美咲\"
-tap $W/OkBtn
-until exists GameMainObj/PopUpWindow/Window/YesBtn max 60
-frames 12
-tap GameMainObj/PopUpWindow/Window/YesBtn
-$QUIZ
-until exists GameMainObj/PopUpWindow/Window/YesBtn max 600
-frames 12
-tap GameMainObj/PopUpWindow/Window/YesBtn
+tap $AUTO_BTN
+$(NAME 高橋 美咲)
+$(QUIZ_OF 1)
+$(POPUP_YES_AFTER 600)
 until exists CommonSceneLoader max 40000
 dump GameData EtcSaveData"
 expect_code 0
@@ -67,7 +49,7 @@ run "load
 scene player_input
 until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 1200
 dump MyRoomMainProc
-tap $AUTO
+tap $AUTO_BTN
 until exists CommonSceneLoader max 40000
 dump GameData EtcSaveData PeopleData CommonSceneLoader"
 expect_code 0

@@ -16,37 +16,10 @@ run() {
 }
 # The last dumped record of a run, and a check on it in Python.
 check() { printf '%s' "$OUT" | grep '^{' | tail -n1 | python3 -c "import json,sys; r=json.load(sys.stdin); $1" || fail "$2: $OUT"; }
-CARD=GameMainObj/CommonBlackLargeTitleCanvas
-W=GameMainObj/InputCanvas/InputNameWindow/Window
-Q=GameMainObj/InputCanvas/InputParamWindow/Window
-AUTO='until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 4000
-tap GameMainObj/ZnNovelObj/NovelUi/Buttons/AutoBtn'
-TITLE='until exists GameObjTop/TitleLogo/TouchTheScreen max 900
-tap GameObjTop/TitleLogo/TouchTheScreen
-frames 200'
-CONTINUE="$TITLE
-tap GameObjTop/TitleMainMenu/Btns/ContinueBtn
-until exists GameObjTop/ConfirmContenueCanvas/Window/OkBtn max 60
-frames 12
-tap GameObjTop/ConfirmContenueCanvas/Window/OkBtn"
-N=$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1], encoding="utf-8"))["m_ParamInputMasterData"]))' \
-  "$ROOT/assets/data/quiz.json")
-QUIZ=$(for ((i = 0; i < N; i++)); do
-  printf 'until exists %s/KaitouBtn01 max 6000\nframes 12\ntap %s/KaitouBtn01\nframes 2\ntap %s/KaitouBtn01\nframes 20\n' "$Q" "$Q" "$Q"
-done)
-ACCEPT='tap GameMainObj/OfficeCanvas/BuyBtn
-until exists GameMainObj/ItemCanvas/Window/UseBtn max 20000
-frames 20
-tap GameMainObj/ItemCanvas/Window/UseBtn
-until gone GameMainObj/ItemCanvas max 2000
-frames 2
-until novel-idle max 20000
-frames 2
-drag @360,480 -300 0 10
-frames 60'
-PICK='tap GameMainObj/ItemCanvas/Window/List/Content/ItemPlate0/ItemBtn1
-tap GameMainObj/ItemCanvas/Window/UseBtn
-frames 2'
+. "$(dirname "$0")/way_in.bash"
+# A request accepted, then the carousel turned to the next co-worker.
+ACCEPT_TURN="$ACCEPT
+$TURN_LEFT"
 
 # 1. A new game on NORMAL, the walk-through, the room's first story; stopped at the second card.
 run "$TITLE
@@ -54,15 +27,7 @@ tap GameObjTop/TitleMainMenu/Btns/NewGameBtn
 until exists GameMainObj/GameLevelCanvas/Window/CloseBtn max 600
 frames 12
 tap GameMainObj/GameLevelCanvas/Window/CloseBtn
-until exists GameMainObj/DisplayBrightnessSettingCanvas/Window/CloseBtn max 60
-frames 12
-tap GameMainObj/DisplayBrightnessSettingCanvas/Window/CloseBtn
-until exists GameMainObj/CameraSettingCanvas/Window/CloseBtn max 60
-frames 12
-tap GameMainObj/CameraSettingCanvas/Window/CloseBtn
-until exists GameMainObj/NovelSettingCanvas/Window/CloseBtn max 60
-frames 12
-tap GameMainObj/NovelSettingCanvas/Window/CloseBtn
+$FIRST_SETTINGS
 until scene player_input max 1200
 $AUTO
 until exists $CARD max 40000
@@ -76,20 +41,9 @@ until scene player_input max 600
 until exists $CARD max 600
 call Ui.GetText $CARD/TitleText
 $AUTO
-until exists $W/OkBtn max 40000
-frames 12
-tap $W/ClearBtn1
-type \"高橋\"
-tap $W/ClearBtn2
-type \"美咲\"
-tap $W/OkBtn
-until exists GameMainObj/PopUpWindow/Window/YesBtn max 60
-frames 12
-tap GameMainObj/PopUpWindow/Window/YesBtn
-$QUIZ
-until exists GameMainObj/PopUpWindow/Window/YesBtn max 600
-frames 12
-tap GameMainObj/PopUpWindow/Window/YesBtn
+$(NAME 高橋 美咲)
+$(QUIZ_OF 1)
+$(POPUP_YES_AFTER 600)
 until gone GameMainObj/PopUpWindow max 60
 until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 4000
 until novel-idle max 40000
@@ -123,14 +77,11 @@ frames 60
 dump OfficeMainProc
 tap GameMainObj/OfficeCanvas/BuyBtn
 $AUTO
-${ACCEPT#tap GameMainObj/OfficeCanvas/BuyBtn}
-$ACCEPT
-$ACCEPT
-$ACCEPT
-tap GameMainObj/OfficeCanvas/NextBtn
-until exists GameMainObj/PopUpWindow/Window/YesBtn max 200
-frames 20
-tap GameMainObj/PopUpWindow/Window/YesBtn
+${ACCEPT_TURN#tap GameMainObj/OfficeCanvas/BuyBtn}
+$ACCEPT_TURN
+$ACCEPT_TURN
+$ACCEPT_TURN
+$NEXT_YES
 until gone GameMainObj/PopUpWindow max 200
 frames 20
 dump EtcSaveData PeopleData" "the office's second marker"
@@ -159,21 +110,8 @@ until exists GameMainObj/OfficeCanvas/BuyBtn max 2000
 frames 10
 dump OfficeMainProc PeopleData
 frames 10
-tap GameMainObj/OfficeCanvas/BuyBtn
-until exists GameMainObj/ItemCanvas/Window/UseBtn max 2000
-frames 20
-$PICK
-$PICK
-$PICK
-$PICK
-$PICK
-tap GameMainObj/ItemCanvas/Window/CloseBtn
-until gone GameMainObj/ItemCanvas max 200
-frames 2
-tap GameMainObj/OfficeCanvas/NextBtn
-until exists GameMainObj/PopUpWindow/Window/YesBtn max 200
-frames 20
-tap GameMainObj/PopUpWindow/Window/YesBtn
+$(SHOP 0,1 0,1 0,1 0,1 0,1)
+$NEXT_YES
 until gone GameMainObj/PopUpWindow max 200
 frames 2
 dump EtcSaveData" "the office's last marker"

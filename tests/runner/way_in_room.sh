@@ -7,21 +7,10 @@
 # The room's own opening story plays, advanced by the novel's auto button as a player would.
 . "$(dirname "$0")/lib.bash" "$1"
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
-W=GameMainObj/InputCanvas/InputNameWindow/Window
-Q=GameMainObj/InputCanvas/InputParamWindow/Window
-
-# Two touches on the same answer: the first previews it, the second confirms it.
-answers() {
-  for a in "$@"; do
-    printf 'until exists %s/KaitouBtn0%s max 6000\nframes 12\ntap %s/KaitouBtn0%s\nframes 2\ntap %s/KaitouBtn0%s\nframes 20\n' \
-      "$Q" "$a" "$Q" "$a" "$Q" "$a"
-  done
-}
+. "$(dirname "$0")/way_in.bash"
 # As many answers as the quiz has questions: all first answers, then every other one.
-N=$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1], encoding="utf-8"))["m_ParamInputMasterData"]))' \
-  "$ROOT/assets/data/quiz.json")
-ROUND1=$(answers $(for ((i = 0; i < N; i++)); do echo 0; done))
-ROUND2=$(answers $(for ((i = 0; i < N; i++)); do echo $((i % 2)); done))
+ROUND1=$(QUIZ_OF 0)
+ROUND2=$(QUIZ_OF alternate)
 
 SCRIPT='scene gamestart
 until exists GameMainObj/GameLevelCanvas/Window/CloseBtn max 120
@@ -29,39 +18,19 @@ frames 12
 tap GameMainObj/GameLevelCanvas/Window/HardBtn
 tap GameMainObj/GameLevelCanvas/Window/NormalBtn
 tap GameMainObj/GameLevelCanvas/Window/CloseBtn
-until exists GameMainObj/DisplayBrightnessSettingCanvas/Window/CloseBtn max 60
-frames 12
-tap GameMainObj/DisplayBrightnessSettingCanvas/Window/CloseBtn
-until exists GameMainObj/CameraSettingCanvas/Window/CloseBtn max 60
-frames 12
-tap GameMainObj/CameraSettingCanvas/Window/XReverseBtn
-tap GameMainObj/CameraSettingCanvas/Window/CloseBtn
-until exists GameMainObj/NovelSettingCanvas/Window/CloseBtn max 60
-frames 12
-tap GameMainObj/NovelSettingCanvas/Window/CloseBtn
+'"$(FIRST_SETTINGS_TAPPING XReverseBtn)"'
 until scene player_input max 1200
 until gone CommonSceneLoader max 600
 until exists GameMainObj/ZnNovelObj/NovelUi/TextWindow/NextMark max 1200
 tap GameMainObj/ZnNovelObj/NovelUi/Buttons/AutoBtn
-until exists '"$W"'/OkBtn max 40000
-frames 12
-tap '"$W"'/ClearBtn1
-type "佐藤"
-tap '"$W"'/ClearBtn2
-type "一郎"
-tap '"$W"'/OkBtn
-until exists GameMainObj/PopUpWindow/Window/YesBtn max 60
-frames 12
-tap GameMainObj/PopUpWindow/Window/YesBtn
+'"$(NAME 佐藤 一郎)"'
 '"$ROUND1"'
 until exists GameMainObj/PopUpWindow/Window/NoBtn max 600
 frames 12
 tap GameMainObj/PopUpWindow/Window/NoBtn
 until gone GameMainObj/PopUpWindow max 60
 '"$ROUND2"'
-until exists GameMainObj/PopUpWindow/Window/YesBtn max 600
-frames 12
-tap GameMainObj/PopUpWindow/Window/YesBtn
+'"$(POPUP_YES_AFTER 600)"'
 until exists CommonSceneLoader max 40000
 dump GameData PeopleData EtcSaveData SettingData CommonSceneLoader
 '

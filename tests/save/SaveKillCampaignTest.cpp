@@ -20,9 +20,11 @@
 #include <thread>
 
 #include "SaveTestSupport.h"
+#include "data/EtcSaveData.h"
 #include "data/GameData.h"
 #include "data/SaveManager.h"
 #include "data/SettingData.h"
+#include "data/TetyouData.h"
 #include "novel/ZnNovelReadedData.h"
 #include "platform/engine/World.h"
 #include "platform/save/JsonFileSaveStore.h"
@@ -40,12 +42,24 @@ T* Record() {
 
 // What a load finds, each part by the number of the step that last saved it.
 struct Loaded {
-    int32_t run = 0;       // GameData: day and work progress agree (-1 when they do not)
-    int32_t settings = 0;  // the review count; the words must be 1..settings
+    int32_t run = 0;  // the run: day, work progress and the office's marker agree (-1 when not)
+    int32_t settings = 0;  // the review count; the words must be those of that step
     int32_t words = 0;     // notebook words 1..words, -1 when there is a hole
     int32_t read = 0;      // read scenes 1..read, -1 when there is a hole
     int32_t volume = 0;    // the music volume, in millionths
 };
+
+// The notebook words of step i: 1..k for a k that changes with every step and stays within the
+// words the story hands out (a load refuses any other), none before the first step.
+int32_t WordsOfStep(int32_t i) {
+    return i > 0 ? i % WordMasterData::WORD_ID_LAST + 1 : 0;
+}
+
+// The office's progress marker of step i (the way in's saves carry it, in the default file with
+// the settings).
+int32_t OfficeMarkerOfStep(int32_t i) {
+    return i % EnumCount<EtcSaveData::OFFICE_SAVE>();
+}
 
 // 1..n in order, or -1.
 int32_t CountRun(const std::vector<int32_t>& v) {
@@ -60,7 +74,10 @@ Loaded Load() {
     if (SaveManager::IsExistSaveGameData(SLOT::SLOT_00)) {
         SaveManager::LoadAll(SLOT::SLOT_00);
         const GameData* g = Record<GameData>();
-        l.run = g->m_nNowDay == g->m_nSagyouSintyoku ? g->m_nNowDay : -1;
+        const auto marker = static_cast<int32_t>(Record<EtcSaveData>()->GetOfficeSave());
+        l.run = g->m_nNowDay == g->m_nSagyouSintyoku && marker == OfficeMarkerOfStep(g->m_nNowDay)
+                    ? g->m_nNowDay
+                    : -1;
     }
     if (SaveManager::IsExistSaveSettingData()) SaveManager::CommonLoadAll();
     l.settings = Record<SettingData>()->GetReviewCount();
@@ -93,11 +110,13 @@ Loaded Load() {
         GameData* g = Record<GameData>();
         g->m_nNowDay = i;          // savedata.es3
         g->m_nSagyouSintyoku = i;  // savedata10.es3, next to two settings keys
+        Record<EtcSaveData>()->SetOfficeSave(
+            static_cast<EtcSaveData::OFFICE_SAVE>(OfficeMarkerOfStep(i)));  // SaveFile.es3
         SettingData* s = Record<SettingData>();
         s->SetReviewCount(i);  // savedata8.es3
-        // Words and read scenes up to i, whatever was loaded.
-        while (static_cast<int32_t>(s->m_wordGetData.size()) < i)
-            s->AddGetWord(static_cast<int32_t>(s->m_wordGetData.size()) + 1);
+        // The words of step i, and the read scenes up to i, whatever was loaded.
+        s->m_wordGetData.clear();
+        for (int32_t w = 1; w <= WordsOfStep(i); ++w) s->m_wordGetData.push_back(w);
         auto& read = Record<ZnNovelReadedData>()->m_readedLabels;
         while (static_cast<int32_t>(read.size()) < i)
             read.push_back(static_cast<int32_t>(read.size()) + 1);
@@ -107,7 +126,7 @@ Loaded Load() {
         switch (rng() % 4) {
             case 0:
                 SaveManager::FullSave();
-                break;  // turn start, room, office, result
+                break;  // the room, the office, a turn start, the ending's stories, the result
             case 1:
                 SaveManager::CommonSaveAll();
                 break;  // a novel's end, a settings window
@@ -172,7 +191,7 @@ TEST(SaveKillCampaign, EveryKindOfSavePointLoadsWholeAfterAKill) {
         ASSERT_NE(got.read, -1) << "a read scene is missing from the middle";
         // Every settings save writes the words with the review count; a full save writes the run
         // with the settings, so the run is never newer than the settings.
-        ASSERT_EQ(got.words, got.settings)
+        ASSERT_EQ(got.words, WordsOfStep(got.settings))
             << "the words and the review count come from different saves";
         ASSERT_LE(got.run, got.settings)
             << "a full save was loaded with the settings of an older one";

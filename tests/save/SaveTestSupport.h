@@ -79,4 +79,31 @@ struct Reports {
     }
 };
 
+// A memory store that notes every commit carrying a slot's keys without the common ones (a run
+// without its settings): a full save split in two commits, which a kill between them would leave
+// on the disk half done.
+class SplitSaveWatch : public MemorySaveStore {
+  public:
+    int32_t commits = 0;
+    std::vector<std::string> split;  // a slot key of each such commit
+
+    void Write(const std::string& file, const std::string& key, nlohmann::json value) override {
+        if (key.find("_SLOT_") != std::string::npos && slotKey_.empty()) slotKey_ = key;
+        if (key == "m_BrightressNum") common_ = true;
+        MemorySaveStore::Write(file, key, std::move(value));
+    }
+    bool Commit() override {
+        if (HoldCommitForGroup()) return true;
+        ++commits;
+        if (!slotKey_.empty() && !common_) split.push_back(slotKey_);
+        slotKey_.clear();
+        common_ = false;
+        return true;
+    }
+
+  private:
+    std::string slotKey_;
+    bool common_ = false;
+};
+
 }  // namespace savetest

@@ -84,7 +84,7 @@ TEST_F(SettingDataTest, NothingLoadsWithoutTheBrightnessKey) {
     EXPECT_EQ(s.GetDispBrightness(), 4);
 }
 
-TEST_F(SettingDataTest, DamagedValuesKeepTheCurrentOnesAndTheBrightnessStaysOnTheSlider) {
+TEST_F(SettingDataTest, DamagedValuesKeepTheCurrentOnesAndABrightnessOffTheSliderIsRefused) {
     s.SetCameraXreverse(true);
     s.Save();
     store->Write("SaveFile.es3", "m_skipStatus", 4);
@@ -98,12 +98,16 @@ TEST_F(SettingDataTest, DamagedValuesKeepTheCurrentOnesAndTheBrightnessStaysOnTh
     EXPECT_FALSE(s.IsCameraXreverse());
     EXPECT_EQ(reports.messages.size(), 3u) << reports.All();
 
+    // A brightness off the slider is damage: the current one stays (no save before here), and
+    // it is reported by key.
     for (const auto& [stored, loaded] :
-         {std::pair{0, 1}, {-40, 1}, {16, 15}, {INT32_MAX, 15}, {7, 7}}) {
+         {std::pair{0, 9}, {-40, 9}, {16, 9}, {INT32_MAX, 9}, {1, 1}, {15, 15}}) {
+        s.SetDispBrightness(9);
         store->Write("SaveFile.es3", "m_BrightressNum", stored);
         s.Load();
         EXPECT_EQ(s.GetDispBrightness(), loaded) << stored;
     }
+    EXPECT_TRUE(reports.AnyContains("key \"m_BrightressNum\"")) << reports.All();
 }
 
 TEST_F(SettingDataTest, ProgressMarkersSaveUnderTheScenarioSuffixInTheDefaultFile) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../GameTestWorld.h"
 #include "data/GameData.h"
 #include "novel/NovelDef.h"
 #include "novel/ZnNovelMain.h"
@@ -30,50 +31,28 @@
 #include "util/Util.h"
 #include "widgets/CommonBlackLargeTitleCanvas.h"
 
-class EndingWorld : public ::testing::Test {
+class EndingWorld : public GameTestWorld {
   protected:
     using F = GameData::EVENT_FLAG;
     using P = ParamDef::PLAYER_PARAM;
     using SCENE = CommonSceneLoader::SCENE;
 
-    std::unique_ptr<World> worldPtr;
-    NullAudioBackend* audio = nullptr;
     std::vector<std::string> trace;
     // Reports a test expects (a substring each); any other report fails the test.
     std::vector<std::string> expectedErrors;
 
-    void SetUp() override {
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-        auto backend = std::make_unique<NullAudioBackend>();
-        audio = backend.get();
-        AudioBackend::Install(std::move(backend));
-        worldPtr = std::make_unique<World>();
-        GameBoot::Boot(*worldPtr, {});
-    }
-    void TearDown() override {
-        for (const auto& e : worldPtr->GetErrors()) {
-            bool ok = e.find("no scene has the label") != std::string::npos;
-            for (const auto& x : expectedErrors) ok = ok || e.find(x) != std::string::npos;
-            if (!ok) ADD_FAILURE() << e;
-        }
-        worldPtr.reset();
-        AudioBackend::Install(std::make_unique<NullAudioBackend>());
-        audio = nullptr;
+    bool IsExpectedError(const std::string& e) const override {
+        bool ok = e.find("no scene has the label") != std::string::npos;
+        for (const auto& x : expectedErrors) ok = ok || e.find(x) != std::string::npos;
+        return ok;
     }
 
-    World& W() { return *worldPtr; }
-    GameData& Game() { return *Util::GetGameData(); }
     void Flags(std::initializer_list<F> flags) {
         for (F f : flags) Game().SetEventFlag(f, true);
     }
     CommonSceneLoader* Loader() {
         Object* o = W().FindWithTag(CommonSceneLoader::TAG);
         return o ? o->GetComponent<CommonSceneLoader>() : nullptr;
-    }
-    VnEngine* Engine() {
-        Object* o = W().FindWithTag(ZnNovelMain::TAG);
-        ZnNovelMain* n = o ? o->GetComponent<ZnNovelMain>() : nullptr;
-        return n ? n->Engine() : nullptr;
     }
     int CountErrors(const std::string& part) const {
         int n = 0;

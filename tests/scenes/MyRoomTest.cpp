@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../save/SaveTestSupport.h"
 #include "WayInWorld.h"
 #include "data/EtcSaveData.h"
 #include "data/ParamInputData.h"
@@ -116,6 +117,9 @@ class MyRoomTest : public WayInWorld {
 
 TEST_F(MyRoomTest, ANewRoomPlaysItsOpeningInOrderAndSavesAtEachMarker) {
     ASSERT_FALSE(Util::GetSettingData()->IsSyokaiSettingEnd());
+    auto watch = std::make_unique<savetest::SplitSaveWatch>();
+    const savetest::SplitSaveWatch& saves = *watch;
+    SaveStore::Install(std::move(watch));
     Enter();
     Frames(2);
     EXPECT_EQ(LargeTitle(), "2011年3月");
@@ -126,6 +130,9 @@ TEST_F(MyRoomTest, ANewRoomPlaysItsOpeningInOrderAndSavesAtEachMarker) {
     ReadUntil([&] { return LargeTitle() == "15年後"; });
     EXPECT_EQ(read, (std::vector<std::string>{"opening 0"}));
     EXPECT_EQ(SavedMarker(), SAVE::NOVEL_311_END) << "the first scene over is saved";
+    // Each save point is one save of the run and the settings together.
+    EXPECT_GE(saves.commits, 2);
+    EXPECT_TRUE(saves.split.empty()) << "the run saved without its settings: " << saves.split[0];
 
     ReachNameWindow();
     EXPECT_EQ(read, (std::vector<std::string>{"opening 0", "吉澤　健：opening 1"}));

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../save/SaveTestSupport.h"
 #include "OfficeWorld.h"
 #include "data/SaveManager.h"
 #include "data/StoryDataBoot.h"
@@ -129,6 +130,9 @@ TEST_F(OfficeTest, TheCarouselFollowsTheFingerAndSnapsOnePlateAtATime) {
 }
 
 TEST_F(OfficeTest, TheFourthAcceptanceClosesTheChoiceAndOpensTheWayToTheStore) {
+    auto watch = std::make_unique<savetest::SplitSaveWatch>();
+    const savetest::SplitSaveWatch& saves = *watch;
+    SaveStore::Install(std::move(watch));
     StartOffice();
     UntilSelect();
     EXPECT_EQ(TextOf("OfficeCanvas/CountePlate/CountText"), "4");
@@ -170,6 +174,9 @@ TEST_F(OfficeTest, TheFourthAcceptanceClosesTheChoiceAndOpensTheWayToTheStore) {
 
     GoToStore();
     EXPECT_EQ(Etc().GetOfficeSave(), OS::KONBINI_NOVEL_END);
+    // Each save point is one save of the run and the settings together.
+    EXPECT_GE(saves.commits, 2);
+    EXPECT_TRUE(saves.split.empty()) << "the run saved without its settings: " << saves.split[0];
     EXPECT_TRUE(People().IsFinishSelectShain());
     EXPECT_EQ(TextOf("OfficeCanvas/BuyBtn/Text"), WordStrings::GetKonbiniBuyBtnText());
     EXPECT_TRUE(Shown("OfficeCanvas/BuyBtn"));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../GameTestWorld.h"
 #include "data/EtcSaveData.h"
 #include "data/GameData.h"
 #include "data/ItemData.h"
@@ -31,46 +32,34 @@
 #include "util/Util.h"
 #include "widgets/CommonPopUpWindow.h"
 
-class OfficeWorld : public ::testing::Test {
+class OfficeWorld : public GameTestWorld {
   protected:
     using ST = OfficeMainProc::STEP;
     using OS = EtcSaveData::OFFICE_SAVE;
     using F = GameData::EVENT_FLAG;
     using G = PeopleData::ITEM_GROUP_KIND;
 
-    std::unique_ptr<World> worldPtr;
-    NullAudioBackend* audio = nullptr;
     std::vector<std::string> lines;   // "speaker:text" of every story line shown
     std::vector<std::string> labels;  // every scene label the novel player started, in order
     int savedMyItemMax = 0;
 
     void SetUp() override {
         savedMyItemMax = PeopleData::MY_ITEM_MAX;
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-        auto backend = std::make_unique<NullAudioBackend>();
-        audio = backend.get();
-        AudioBackend::Install(std::move(backend));
-        worldPtr = std::make_unique<World>();
-        GameBoot::Boot(*worldPtr, {});
+        GameTestWorld::SetUp();
         Game().SetGameLavel(ParamDef::GAME_LEVEL::NORMAL);
         Game().SetPlayerName("吉澤　健");
         PeopleData::MY_ITEM_MAX = 5;
         People().m_peopleItemGourpKind.assign(People().GetPeopleMasterDataList().size(), G::KIND_A);
     }
     void TearDown() override {
-        for (const auto& e : worldPtr->GetErrors()) {
-            // The office's story sheets are not all written yet; a missing one ends at once.
-            if (e.rfind("no scene has the label", 0) == 0) continue;
-            ADD_FAILURE() << e;
-        }
-        worldPtr.reset();
-        AudioBackend::Install(std::make_unique<NullAudioBackend>());
-        audio = nullptr;
+        GameTestWorld::TearDown();
         PeopleData::MY_ITEM_MAX = savedMyItemMax;
     }
+    // The office's story sheets are not all written yet; a missing one ends at once.
+    bool IsExpectedError(const std::string& e) const override {
+        return e.rfind("no scene has the label", 0) == 0;
+    }
 
-    World& W() { return *worldPtr; }
-    GameData& Game() { return *Util::GetGameData(); }
     PeopleData& People() { return *Util::GetPeopleData(); }
     EtcSaveData& Etc() { return *Util::GetEtcSaveData(); }
     OfficeMainProc* Main() { return OfficeMainProc::Get(); }
@@ -95,11 +84,6 @@ class OfficeWorld : public ::testing::Test {
         return o != nullptr && o->IsActiveInHierarchy();
     }
 
-    VnEngine* Engine() {
-        Object* o = W().FindWithTag(ZnNovelMain::TAG);
-        ZnNovelMain* n = o ? o->GetComponent<ZnNovelMain>() : nullptr;
-        return n ? n->Engine() : nullptr;
-    }
     void Read() {
         VnEngine* e = Engine();
         if (e == nullptr) return;

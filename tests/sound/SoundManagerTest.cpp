@@ -54,9 +54,11 @@ TEST_F(SoundManagerTest, SavedVolumesAreReadBackAndKeptInRange) {
     s.Write(SaveStore::kDefaultFile, "VOLUME_SETTING_1", 7.5);  // a damaged save
     s.Write(SaveStore::kDefaultFile, "VOLUME_SETTING_2", -3.0);
     s.Write(SaveStore::kDefaultFile, "VOLUME_SETTING_3", "loud");
+    // Above full or below silence is damage, like a value of the wrong type: with no save
+    // before, each channel takes its default.
     EXPECT_FLOAT_EQ(Sm().GetVolume(T::BGM), 0.25f);
-    EXPECT_FLOAT_EQ(Sm().GetVolume(T::SE), 1.0f);
-    EXPECT_FLOAT_EQ(Sm().GetVolume(T::VOICE), 0.0f);
+    EXPECT_FLOAT_EQ(Sm().GetVolume(T::SE), SoundManager::DEFALUT_SE_VOLUME);
+    EXPECT_FLOAT_EQ(Sm().GetVolume(T::VOICE), SoundManager::DEFALUT_VOICE_VOLUME);
     EXPECT_FLOAT_EQ(Sm().m_fVolumes[3], 0.0f);
 }
 

@@ -181,7 +181,7 @@ const nlohmann::json& Resources::LoadLayout(const std::string& path) {
         try {
             nlohmann::json again = nlohmann::json::parse(ss.str());
             (void)again;
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) {
             throw LayoutError(file, "", std::string("not valid JSON: ") + e.what());
         }
         throw LayoutError(file, "", "not valid JSON");

@@ -280,17 +280,18 @@ bool Save(SaveStore& store, const std::string& key, const T& value, const std::s
 // Reads a value; a missing key gives the default. A value of the wrong shape, or one that
 // `valid` refuses (a day of -3, a negative play time), takes the value of the save before when
 // that one is sound, else the default, and is reported either way. A record missing some of its
-// fields keeps the default's values for them.
-template <class T, class Valid>
-T Load(SaveStore& store, const std::string& key, const T& defaultValue, const std::string& file,
-       Valid&& valid) {
+// fields keeps the default's values for them. `decode` reads the JSON into a T (false for the
+// wrong shape); records saved in a shape of their own bring theirs.
+template <class T, class Decode, class Valid>
+T LoadWith(SaveStore& store, const std::string& key, const T& defaultValue, const std::string& file,
+           Decode&& decode, Valid&& valid) {
     const nlohmann::json* j = store.Read(file, key);
     if (j == nullptr) return defaultValue;
     T out = defaultValue;
-    if (Codec<T>::Decode(*j, out) && valid(out)) return out;
+    if (decode(*j, out) && valid(out)) return out;
     if (const nlohmann::json* prev = store.ReadPrevious(file, key)) {
         T before = defaultValue;
-        if (Codec<T>::Decode(*prev, before) && valid(before)) {
+        if (decode(*prev, before) && valid(before)) {
             store.ReportBadValue(file, key,
                                  "value of the wrong type or out of range; using the value of "
                                  "the save before");
@@ -299,6 +300,11 @@ T Load(SaveStore& store, const std::string& key, const T& defaultValue, const st
     }
     store.ReportBadValue(file, key, "value of the wrong type or out of range; using the default");
     return defaultValue;
+}
+template <class T, class Valid>
+T Load(SaveStore& store, const std::string& key, const T& defaultValue, const std::string& file,
+       Valid&& valid) {
+    return LoadWith(store, key, defaultValue, file, Codec<T>::Decode, std::forward<Valid>(valid));
 }
 template <class T>
 T Load(SaveStore& store, const std::string& key, const T& defaultValue, const std::string& file) {
@@ -314,6 +320,55 @@ template <class T, class Valid>
 void LoadInto(SaveStore& store, const std::string& key, T& field, const std::string& file,
               Valid&& valid) {
     field = Load<T>(store, key, field, file, std::forward<Valid>(valid));
+}
+
+// A check that needs other fields loaded first (a parameter against a maximum that the level
+// sets): `field`, loaded from `key`, is checked again, and when `valid` refuses it, it takes the
+// save before's value if that passes, else `fallback`; reported either way. `why` says what was
+// wrong.
+template <class T, class Valid>
+void Recheck(SaveStore& store, const std::string& key, const std::string& file, T& field,
+             const T& fallback, Valid&& valid, const std::string& why) {
+    if (valid(field)) return;
+    T before = fallback;
+    const nlohmann::json* prev = store.ReadPrevious(file, key);
+    if (prev != nullptr && Codec<T>::Decode(*prev, before) && valid(before)) {
+        store.ReportBadValue(file, key, why + "; using the value of the save before");
+        field = std::move(before);
+    } else {
+        store.ReportBadValue(file, key, why + "; using the default");
+        field = fallback;
+    }
+}
+
+// The checks stored numbers are loaded with: a number within lo..hi, and a list each of whose
+// cells passes a check.
+template <class T>
+constexpr auto InRange(T lo, T hi) {
+    return [lo, hi](const T& v) { return v >= lo && v <= hi; };
+}
+template <class Cell>
+constexpr auto Each(Cell cell) {
+    return [cell](const auto& list) {
+        for (const auto& v : list) {
+            if (!cell(v)) return false;
+        }
+        return true;
+    };
+}
+
+// An id of a master table (a list of entries with an `id`); without a table (a bare test world)
+// any id from 0 up.
+template <class List>
+auto IdOf(const List& table) {
+    return [&table](int32_t id) {
+        if (id < 0) return false;
+        if (table.empty()) return true;
+        for (const auto& e : table) {
+            if (e.id == id) return true;
+        }
+        return false;
+    };
 }
 
 // A stored array indexed by an enumeration must have exactly the enumeration's length before the
