@@ -57,7 +57,8 @@ void BM_FrameHeadless(benchmark::State& state) {
     // The game's own font, read by path as the window does: the fixture folder only links it,
     // and a link out of an asset folder is refused.
     DrawListBuilder draw;
-    if (!draw.LoadFont(std::string(SHINDO7_DEFAULT_ASSETS_DIR "/") + DrawListBuilder::kFontResource)) {
+    if (!draw.LoadFont(std::string(SHINDO7_DEFAULT_ASSETS_DIR "/") +
+                       DrawListBuilder::kFontResource)) {
         state.SkipWithError("the font cannot be read");
         return;
     }

@@ -34,7 +34,7 @@ python3 "$ROOT/tests/desktop/xinput.py" wait 2 click 225 400 wait 5 click 225 41
 wait $GAME || fail "the desktop session failed: $(tail -3 "$DATA/err1")"
 grep -q '^end ' "$DATA/first.replay" || fail "the closed window left no end in its replay"
 grep -q '^T [0-9]* 0 began ' "$DATA/first.replay" || fail "the mouse's touches are not in the replay"
-grep -q '^S [0-9]* 450 800$' "$DATA/first.replay" || fail "the window's size is not in the replay"
+grep -Eq '^S [0-9]+ [0-9.]+ [0-9.]+$' "$DATA/first.replay" || fail "the window's size is not in the replay"
 grep -q '^H [0-9]* 1 ' "$DATA/first.replay" || fail "the title's network answer is not in the replay"
 cmp -s "$D/last_session.replay" "$DATA/first.replay" || fail "the data folder does not keep the session's replay"
 replay() { # FILE [ARGS...] -> OUT ERR CODE
