@@ -82,6 +82,14 @@ EM_JS(void, shindo7_text_field_show_text, (const char* text), {
     var f = document.getElementById("text-field");
     if (f && !f.shindo7Composing && document.activeElement !== f) f.value = UTF8ToString(text);
 });
+// The page's field now stands for another of the game's fields (the player moved from one to the
+// next with the keyboard still open): it takes that field's text, whatever it held before.
+EM_JS(void, shindo7_text_field_bind, (const char* text), {
+    var f = document.getElementById("text-field");
+    if (!f) return;
+    f.value = UTF8ToString(text);
+    f.shindo7Changed = false;
+});
 EM_JS(int, shindo7_text_field_focused, (), {
     var f = document.getElementById("text-field");
     return f && document.activeElement === f ? 1 : 0;
@@ -107,6 +115,9 @@ struct WebApp {
     int fbW = 0, fbH = 0;
     double cssW = 0, cssH = 0;
     bool mouseDown = false;
+    // The game's field the page's field was last placed over; only compared, never followed (it
+    // may be gone with its scene).
+    const TextInput* textFieldFor = nullptr;
     bool firstFrameSeen = false;
 
     Vec2 ToPixels(double cssX, double cssY) const {
@@ -264,8 +275,13 @@ void SyncTextField(WebApp& app) {
     }
     if (field == nullptr) field = visible;
     if (field == nullptr) {
+        app.textFieldFor = nullptr;
         shindo7_text_field_place(0, 0, 0, 0, 0, 0);
         return;
+    }
+    if (field != app.textFieldFor) {
+        app.textFieldFor = field;
+        shindo7_text_field_bind(field->GetText().c_str());
     }
     const Rect r = world.GetUi().GetWorldRect(field->GetObject());
     const Screen& screen = world.GetScreen();
