@@ -11,6 +11,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { chromium } from "playwright-core";
 import { browserArgs, fail, game, log, phone, root, shot as shotInto } from "./lib.mjs";
+import { saveCutShort } from "./save_cut.mjs";
 import { playWayIn } from "./way_in.mjs";
 
 const [base, hasFirstScene, outDir] = process.argv.slice(2);
@@ -24,6 +25,8 @@ try {
     await playWayIn(browser, base, outDir, errors);
     errors.length = 0;
   }
+  // A save whose copy into the browser's storage is cut short.
+  await saveCutShort(browser, base);
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   page.on("console", (m) => {
