@@ -27,6 +27,27 @@ try {
   }
   // A save whose copy into the browser's storage is cut short.
   await saveCutShort(browser, base);
+  {
+    // A browser without WebGL 2 hears so on the page, in place of a loading bar that never ends.
+    const bare = await browser.newContext({ ...phone, serviceWorkers: "block" });
+    await bare.addInitScript(() => {
+      const get = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === "webgl2" ? null : get.call(this, kind, ...rest);
+      };
+    });
+    const p = await bare.newPage();
+    await p.goto(base + "?test=1&scene=");
+    await p.waitForSelector("#notice", { state: "visible", timeout: 60000 });
+    const said = await p.textContent("#notice");
+    if (!said.includes("WebGL 2")) fail(`without WebGL 2 the page says "${said}"`);
+    if (await p.isVisible("#loading")) fail("without WebGL 2 the loading screen is still shown");
+    await shot(p, "06-no-webgl2", (s) => {
+      if (s.colours < 10) fail("without WebGL 2 the page shows nothing");
+    });
+    log(`without WebGL 2: "${said}"`);
+    await bare.close();
+  }
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   page.on("console", (m) => {

@@ -144,7 +144,17 @@ async function tornNewestFile(browser, base) {
 // profile folder (and IndexedDB in it) outlives it.
 async function launchKillable(profile) {
   const proc = spawn("/usr/bin/chromium", ["--headless=new", "--remote-debugging-port=0", `--user-data-dir=${profile}`,
-    ...browserArgs(), "about:blank"], { stdio: ["ignore", "ignore", "pipe"] });
+    ...browserArgs(), "about:blank"], { stdio: ["ignore", "ignore", "pipe"], detached: true });
+  // Its own process group: a kill takes the browser with its renderers, as a crash of it would.
+  const exited = new Promise((resolve) => proc.on("exit", resolve));
+  const kill = async () => {
+    try {
+      process.kill(-proc.pid, "SIGKILL");
+    } catch {
+      // already gone
+    }
+    await exited;
+  };
   const ws = await new Promise((resolve, reject) => {
     let text = "";
     const timer = setTimeout(() => reject(new Error("Chromium did not start: " + text)), 60000);
@@ -159,33 +169,31 @@ async function launchKillable(profile) {
     proc.on("exit", (code) => reject(new Error(`Chromium exited (${code}): ${text}`)));
   });
   const browser = await chromium.connectOverCDP(ws);
-  return { proc, browser };
+  return { kill, browser };
 }
 
 async function browserKilledMidCopy(base) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "shindo7-web-kill-"));
   try {
-    let { proc, browser } = await launchKillable(profile);
+    let { kill, browser } = await launchKillable(profile);
     let page = await browser.contexts()[0].newPage();
     const g = await openGame(page, base);
     await firstSave(g);
     await cutTheNextCopy(page, "hold");
     await save(g, SECOND);
     await page.waitForFunction(() => window.shindo7CopyHeld === true, null, { timeout: 30000 });
-    const exited = new Promise((resolve) => proc.on("exit", resolve));
-    proc.kill("SIGKILL");
-    await exited;
+    await kill();
     await browser.close().catch(() => {});
-    ({ proc, browser } = await launchKillable(profile));
+    ({ kill, browser } = await launchKillable(profile));
     try {
       page = await browser.contexts()[0].newPage();
       await expectFirstSave(await openGame(page, base), "the browser killed in the middle of a copy");
     } finally {
       await browser.close().catch(() => {});
-      proc.kill("SIGKILL");
+      await kill();
     }
   } finally {
-    fs.rmSync(profile, { recursive: true, force: true });
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   }
 }
 

@@ -98,6 +98,10 @@ EM_JS(int, shindo7_text_field_focused, (), {
 EM_JS(void, shindo7_first_frame, (), {
     if (typeof Module.shindo7OnFirstFrame === "function") Module.shindo7OnFirstFrame();
 });
+// The page says on screen that the game cannot be shown, instead of a loading bar that never ends.
+EM_JS(void, shindo7_no_webgl2, (), {
+    if (typeof Module.shindo7OnNoWebGl2 === "function") Module.shindo7OnNoWebGl2();
+});
 // clang-format on
 
 extern "C" EMSCRIPTEN_KEEPALIVE void shindo7_resync() {
@@ -363,6 +367,7 @@ void RunWeb(World& world, const WebOptions& options) {
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gl = emscripten_webgl_create_context("#canvas", &attrs);
     if (gl <= 0 || emscripten_webgl_make_context_current(gl) != EMSCRIPTEN_RESULT_SUCCESS) {
         std::cerr << "shindo7: this browser cannot give the game a WebGL 2 context\n";
+        shindo7_no_webgl2();
         return;
     }
 
