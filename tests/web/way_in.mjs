@@ -30,6 +30,14 @@ export async function playWayIn(browser, base, outDir, errors) {
   // server answers with an empty page (the game then uses its own fallback address).
   await context.route("https://**/review_url_*.html", (route) => route.fulfill({ status: 200, body: "",
     headers: { "content-type": "text/html", "access-control-allow-origin": "*" } }));
+  // The title's music is held back on its way, as on a slow network, until the test lets it go.
+  let releaseTitleMusic = null;
+  const titleMusicAsked = new Promise((resolve) => {
+    context.route("**/assets/audio/bgm/title.ogg", (route) => {
+      releaseTitleMusic = () => route.continue();
+      resolve();
+    });
+  });
   const url = base + "?test=1";
   const open = async () => {
     await page.goto(url);
@@ -71,6 +79,34 @@ export async function playWayIn(browser, base, outDir, errors) {
   // The title: the logo's touch, then new game.
   await until("exists GameObjTop/TitleLogo/TouchTheScreen", 900);
   await look("10-title", 100);
+
+  // The music comes per scene: the start-up download holds none, the title fetches its own track
+  // and no other. While its file is still on the way the track counts as playing, its position
+  // running on the clock, so the game's waits on it are as if it were there; once it arrives it
+  // sounds from where the clock has got to, not from its start.
+  await titleMusicAsked;
+  const musicState = async () => JSON.parse(await command("call SoundManager.GetSourceState BGM"));
+  const inFiles = (p) => page.evaluate((q) => FS.analyzePath(q).exists, p);
+  if (await inFiles("/assets/audio/bgm/title.ogg")) fail("the title's music was there before it was fetched");
+  if (!(await inFiles("/assets/audio/music_lengths.json"))) fail("the start-up download has no table of the music's lengths");
+  await page.waitForTimeout(600);
+  const waiting = await musicState();
+  if (!waiting.playing || waiting.position < 0.3) fail(`the title's music, not here yet, is not timed as playing: ${JSON.stringify(waiting)}`);
+  releaseTitleMusic();
+  await page.waitForFunction(() => (Module.shindo7MusicFetched || []).some((u) => u.endsWith("title.ogg")), null,
+    { timeout: 30000 });
+  await g.framesPass(3);
+  const arrived = await musicState();
+  if (!arrived.playing || arrived.position < waiting.position) {
+    fail(`once it arrived the title's music went from ${JSON.stringify(waiting)} to ${JSON.stringify(arrived)}`);
+  }
+  const fetched = await page.evaluate(() => performance.getEntriesByType("resource").map((e) => e.name)
+    .filter((n) => n.includes("/assets/audio/")));
+  if (fetched.length !== 1 || !fetched[0].endsWith("/assets/audio/bgm/title.ogg")) {
+    fail(`the title fetched other music than its own: ${JSON.stringify(fetched)}`);
+  }
+  log(`the title's music, fetched when the title played it: at ${waiting.position.toFixed(2)} s while on its way, ` +
+    `${arrived.position.toFixed(2)} s once here`);
   await finger.tap("GameObjTop/TitleLogo/TouchTheScreen");
   await frames(200);
   await finger.tap("GameObjTop/TitleMainMenu/Btns/NewGameBtn");

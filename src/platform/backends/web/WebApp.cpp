@@ -5,8 +5,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/backends/gles/GlRenderer.h"
@@ -95,6 +98,21 @@ EM_JS(int, shindo7_text_field_focused, (), {
     return f && document.activeElement === f ? 1 : 0;
 });
 
+// Fetches a music track into the memory file system, where the audio backend finds it; written
+// under another name first, so the backend never opens half a file.
+EM_JS(void, shindo7_fetch_music, (const char* url, const char* path), {
+    var u = UTF8ToString(url), p = UTF8ToString(path);
+    fetch(u).then(function(r) {
+        if (!r.ok) throw new Error("status " + r.status);
+        return r.arrayBuffer();
+    }).then(function(b) {
+        FS.writeFile(p + ".part", new Uint8Array(b));
+        FS.rename(p + ".part", p);
+        Module.shindo7MusicFetched = (Module.shindo7MusicFetched || []).concat([u]);
+    }).catch(function(e) {
+        console.warn("shindo7: the music " + u + " could not be fetched (" + e + "); it stays silent");
+    });
+});
 EM_JS(void, shindo7_first_frame, (), {
     if (typeof Module.shindo7OnFirstFrame === "function") Module.shindo7OnFirstFrame();
 });
@@ -343,6 +361,33 @@ void Frame(void* user) {
         shindo7_first_frame();
     }
 }
+// The music is not in the start-up download: each track is fetched when a scene first asks for
+// it. Its length, which the game's waits depend on, comes with the start-up download in a table
+// the build made from the tracks' headers, so a track late off the network is timed the same.
+void InstallLateMusic(OpenAlAudioBackend& audio, const std::string& assetsDir) {
+    std::ifstream in(assetsDir + "/audio/music_lengths.json");
+    const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+    if (!table.is_object()) {
+        std::cerr << "shindo7: audio/music_lengths.json is missing or broken; the music stays "
+                     "silent\n";
+        return;
+    }
+    std::map<std::string, double> lengths;
+    for (const auto& [resource, row] : table.items()) {
+        const auto samples = row.value("samples", uint64_t{0});
+        const auto rate = row.value("rate", 0.0);
+        if (rate > 0) lengths[resource] = static_cast<double>(samples) / rate;
+    }
+    const std::string prefix = assetsDir + "/";
+    audio.SetLateTracks(
+        std::move(lengths),
+        [prefix](const std::string&, const std::string& file) {
+            // The page serves the track at the path it has under the assets folder.
+            const std::string url = "assets/" + file.substr(prefix.size());
+            shindo7_fetch_music(url.c_str(), file.c_str());
+        },
+        [] { return emscripten_get_now() / 1000.0; });
+}
 }  // namespace
 
 float WebPixelRatio() {
@@ -373,6 +418,7 @@ void RunWeb(World& world, const WebOptions& options) {
 
     if (auto audio = OpenAlAudioBackend::Create(world.GetResources().GetAssetsDir())) {
         app.audio = audio.get();
+        InstallLateMusic(*audio, world.GetResources().GetAssetsDir());
         AudioBackend::Install(std::move(audio));
     }
     HttpClient::Install(std::make_unique<FetchHttpClient>());
