@@ -364,7 +364,8 @@ void Frame(void* user) {
 // The music is not in the start-up download: each track is fetched when a scene first asks for
 // it. Its length, which the game's waits depend on, comes with the start-up download in a table
 // the build made from the tracks' headers, so a track late off the network is timed the same.
-void InstallLateMusic(OpenAlAudioBackend& audio, const std::string& assetsDir) {
+void InstallLateMusic(OpenAlAudioBackend& audio, World& world) {
+    const std::string assetsDir = world.GetResources().GetAssetsDir();
     std::ifstream in(assetsDir + "/audio/music_lengths.json");
     const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
     if (!table.is_object()) {
@@ -386,7 +387,9 @@ void InstallLateMusic(OpenAlAudioBackend& audio, const std::string& assetsDir) {
             const std::string url = "assets/" + file.substr(prefix.size());
             shindo7_fetch_music(url.c_str(), file.c_str());
         },
-        [] { return emscripten_get_now() / 1000.0; });
+        // The game's own clock: a track on its way keeps time with the game's frames, and a
+        // hidden page, which stops them, stops it too.
+        [&world] { return world.GetTime().GetTime(); });
 }
 }  // namespace
 
@@ -418,7 +421,7 @@ void RunWeb(World& world, const WebOptions& options) {
 
     if (auto audio = OpenAlAudioBackend::Create(world.GetResources().GetAssetsDir())) {
         app.audio = audio.get();
-        InstallLateMusic(*audio, world.GetResources().GetAssetsDir());
+        InstallLateMusic(*audio, world);
         AudioBackend::Install(std::move(audio));
     }
     HttpClient::Install(std::make_unique<FetchHttpClient>());
