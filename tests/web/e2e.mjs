@@ -248,6 +248,41 @@ try {
     noErrors("offline");
     log("the game started with the network off");
 
+    // A new build: its service worker installs a copy of its own, takes over the open page and
+    // drops the old copy, and the game goes on (and starts offline again) from the new one. The
+    // new build is the same files with another build name in the worker, as the build script
+    // names a build after its files.
+    {
+      const swFile = path.join(root, "build/web/site/sw.js");
+      const oldWorker = fs.readFileSync(swFile, "utf8");
+      const oldName = /const BUILD = "([^"]+)"/.exec(oldWorker)[1];
+      const newName = oldName + "-next";
+      const oldCaches = await page.evaluate(() => caches.keys());
+      if (JSON.stringify(oldCaches) !== JSON.stringify(["shindo7-" + oldName])) {
+        fail(`before the update the copies are ${JSON.stringify(oldCaches)}`);
+      }
+      fs.writeFileSync(swFile, oldWorker.replace(`const BUILD = "${oldName}"`, `const BUILD = "${newName}"`));
+      try {
+        await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+        await page.waitForFunction(async (want) => {
+          const keys = await caches.keys();
+          return keys.length === 1 && keys[0] === want;
+        }, "shindo7-" + newName, { timeout: 60000, polling: 250 })
+          .catch(async () => fail(`after the update the copies are ${JSON.stringify(await page.evaluate(() => caches.keys()))}`));
+      } finally {
+        fs.writeFileSync(swFile, oldWorker);
+      }
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+      const f = await frames();
+      await page.waitForFunction((n) => Module.ccall("shindo7_test_frame_count", "number", [], []) > n + 10, f,
+        { timeout: 10000 }).catch(() => fail("the game stopped when the new build's worker took over"));
+      await context.setOffline(true);
+      await loads("04b-offline-after-update");
+      await context.setOffline(false);
+      noErrors("updating the offline copy");
+      log(`a new build replaced the offline copy: ${oldCaches[0]} -> shindo7-${newName}`);
+    }
+
     // 6. Name entry: while the game shows a text field, the page's own field lies over it, and
     // what is typed there (a phone's keyboard and input method) becomes the game's text. A small
     // layout with one field is put into the page's asset folder and loaded as a scene.
