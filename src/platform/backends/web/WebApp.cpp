@@ -140,6 +140,7 @@ struct WebApp {
     // The game's field the page's field was last placed over; only compared, never followed (it
     // may be gone with its scene).
     const TextInput* textFieldFor = nullptr;
+    int64_t textSentAtFrame = -1;  // the game's frame when the page's text was last handed over
     bool firstFrameSeen = false;
 
     Vec2 ToPixels(double cssX, double cssY) const {
@@ -318,8 +319,15 @@ void SyncTextField(WebApp& app) {
     shindo7_text_field_place(a.x / ratio, a.y / ratio, (b.x - a.x) / ratio, (b.y - a.y) / ratio,
                              fontPx, field->m_maxLength);
     if (shindo7_text_field_focused()) field->SetFocused(true);
+    // Edits handed over are applied at the game's next tick, and a page may draw more often than
+    // the game ticks (a 120 Hz display): until that tick the game's text is not yet what was sent,
+    // so the page's text waits, or its edits would be counted against the old text and typed
+    // twice.
+    const int64_t frame = static_cast<int64_t>(world.GetTime().GetFrameCount());
+    const bool editsPending = app.textSentAtFrame == frame;
     char buffer[1024];
-    if (shindo7_text_field_take(buffer, sizeof buffer)) {
+    if (!editsPending && shindo7_text_field_take(buffer, sizeof buffer)) {
+        app.textSentAtFrame = frame;
         field->SetFocused(true);
         const std::string want(buffer);
         const std::string& have = field->GetText();
@@ -336,7 +344,7 @@ void SyncTextField(WebApp& app) {
             if ((static_cast<unsigned char>(have[i]) & 0xC0) != 0x80) in.QueueBackspace();
         }
         if (common < want.size()) in.QueueCommittedText(want.substr(common));
-    } else {
+    } else if (!editsPending) {
         // What the game made of it (cut to its length, or set by the game itself).
         shindo7_text_field_show_text(field->GetText().c_str());
     }
