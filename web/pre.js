@@ -14,3 +14,31 @@ Module.preRun.push(function () {
     Module.removeRunDependency("shindo7-saves");
   });
 });
+
+// A copy into IndexedDB that the browser aborts after its writes have succeeded (storage full at
+// the commit, the tab being closed) ends with the transaction's abort event alone, which the file
+// system's sync does not listen for: its callback would never come, and every later save would
+// wait behind a copy that will never finish. The abort ends the copy with an error instead.
+Module.preRun.unshift(function () {
+  var reconcile = IDBFS.reconcile;
+  IDBFS.reconcile = function (src, dst, callback) {
+    var db = src.type === "remote" ? src.db : dst.db;
+    var called = false;
+    function once(err) {
+      if (called) return;
+      called = true;
+      callback(err);
+    }
+    db.transaction = function () {
+      delete db.transaction;
+      var tx = IDBDatabase.prototype.transaction.apply(db, arguments);
+      tx.addEventListener("abort", function () { once(tx.error || new Error("the copy was aborted")); });
+      return tx;
+    };
+    try {
+      reconcile(src, dst, once);
+    } finally {
+      delete db.transaction;
+    }
+  };
+});

@@ -16,9 +16,15 @@ self.addEventListener("activate", (event) => {
 });
 
 // The game's own files come from the copy; anything else (the review address) goes to the network.
+// A music track joins the copy the first time a scene fetches it, so a track heard once plays
+// offline too.
 self.addEventListener("fetch", (event) => {
   const url = new URL(event.request.url);
   if (event.request.method !== "GET" || url.origin !== self.location.origin) return;
+  const music = url.pathname.includes("/assets/audio/");
   event.respondWith(caches.open(CACHE).then((c) =>
-    c.match(event.request, {ignoreSearch: true}).then((hit) => hit || fetch(event.request))));
+    c.match(event.request, {ignoreSearch: true}).then((hit) => hit || fetch(event.request).then((r) => {
+      if (music && r.ok) c.put(event.request, r.clone());
+      return r;
+    }))));
 });

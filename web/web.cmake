@@ -9,7 +9,18 @@ add_executable(shindo7_web ${CMAKE_SOURCE_DIR}/src/main/web_main.cpp ${SHINDO7_W
 target_link_libraries(shindo7_web PRIVATE shindo7_lib)
 set_target_properties(shindo7_web PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SHINDO7_SITE})
 file(GLOB_RECURSE SHINDO7_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-set_property(TARGET shindo7_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js ${SHINDO7_ASSET_FILES})
+# The music is served beside the page and fetched by a scene that plays it; the start-up download
+# carries only the tracks' lengths, read from their headers.
+file(GLOB SHINDO7_MUSIC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/audio/bgm/*.ogg)
+set(SHINDO7_MUSIC_TABLE ${CMAKE_BINARY_DIR}/music_lengths.json)
+execute_process(COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/web/music_table.py ${CMAKE_SOURCE_DIR}/assets
+                OUTPUT_FILE ${SHINDO7_MUSIC_TABLE} RESULT_VARIABLE SHINDO7_MUSIC_TABLE_RESULT)
+if(NOT SHINDO7_MUSIC_TABLE_RESULT EQUAL 0)
+  message(FATAL_ERROR "tools/web/music_table.py could not read the music's lengths")
+endif()
+file(REMOVE_RECURSE ${SHINDO7_SITE}/assets)
+file(COPY ${SHINDO7_MUSIC} DESTINATION ${SHINDO7_SITE}/assets/audio/bgm)
+set_property(TARGET shindo7_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js ${SHINDO7_ASSET_FILES} ${SHINDO7_MUSIC_TABLE})
 target_link_options(shindo7_web PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -lopenal -sFETCH=1 -lidbfs.js
@@ -18,7 +29,9 @@ target_link_options(shindo7_web PRIVATE
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString
   --pre-js ${CMAKE_SOURCE_DIR}/web/pre.js
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-  "SHELL:--exclude-file *README.txt")
+  "SHELL:--preload-file ${SHINDO7_MUSIC_TABLE}@/assets/audio/music_lengths.json"
+  "SHELL:--exclude-file *README.txt"
+  "SHELL:--exclude-file */audio/bgm/*.ogg")
 foreach(f index.html manifest.webmanifest sw.js)
   configure_file(${CMAKE_SOURCE_DIR}/web/${f} ${SHINDO7_SITE}/${f} COPYONLY)
 endforeach()

@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -58,14 +59,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* shindo7_test_command(const char* lin
 }
 
 // Where an object's centre is on the page, in CSS pixels ("x y"), so the test can put a real
-// finger on it; empty when it is missing or hidden.
+// finger on it; empty when it is missing or hidden. "@X,Y" names a point in layout units (720 x
+// 1280), such as a spot of the office's carousel that a finger drags.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* shindo7_test_locate(const char* path) {
     g_answer.clear();
     if (!g_testing || g_world == nullptr) return "";
-    const Object* o = g_world->Find(path);
-    if (o == nullptr || !o->IsActiveInHierarchy()) return "";
-    const Vec2 centre =
-        g_world->GetScreen().LayoutToScreen(g_world->GetUi().GetWorldRect(*o).Center());
+    Vec2 layout{};
+    if (float x = 0, y = 0; path[0] == '@' && std::sscanf(path + 1, "%f,%f", &x, &y) == 2) {
+        layout = {x, y};
+    } else {
+        const Object* o = g_world->Find(path);
+        if (o == nullptr || !o->IsActiveInHierarchy()) return "";
+        layout = g_world->GetUi().GetWorldRect(*o).Center();
+    }
+    const Vec2 centre = g_world->GetScreen().LayoutToScreen(layout);
     const float ratio = WebPixelRatio();
     g_answer = std::to_string(centre.x / ratio) + " " + std::to_string(centre.y / ratio);
     return g_answer.c_str();

@@ -274,3 +274,35 @@ TEST(MusicStreamMemory, APlayingCreditsTrackHoldsItsRingNotTheTrack) {
                                MusicStream::kBufferFrames * 2 * stream.GetDecoder().GetChannels());
     EXPECT_LT(stream.GetMemoryBytes() * 10, wholeBytes);
 }
+
+// A track whose file came late starts where the game's clock has got to: from a frame inside the
+// track, sample for sample as decoding from the top would have it there, and looping back to the
+// top; a start past the end plays from the top.
+TEST_F(MusicStreamTest, PlayFromAFrameSoundsTheTrackFromThereOn) {
+    const int64_t n = static_cast<int64_t>(whole.size());
+    struct Case {
+        int64_t from;
+        bool loop;
+        int64_t expectFirst;  // the track frame heard first
+    } cases[] = {
+        {5000, false, 5000}, {5000, true, 5000}, {n - 10, true, n - 10}, {n + 3, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from << (c.loop ? ", looping" : ""));
+        device = FakeDevice();
+        auto stream = Open();
+        ASSERT_TRUE(stream);
+        stream->Play(c.loop, c.from);
+        EXPECT_NEAR(stream->GetPosition(), static_cast<double>(c.expectFirst) / 22050, 1e-9);
+        for (int frames = 0;
+             stream->IsPlaying() && device.heard.size() < size_t(n) && frames < 1000; ++frames) {
+            device.Advance(kFrame);
+            stream->Update();
+        }
+        const size_t want = c.loop ? size_t(n) : size_t(n - c.expectFirst);
+        ASSERT_GE(device.heard.size(), want);
+        for (size_t i = 0; i < want; ++i) {
+            ASSERT_EQ(device.heard[i], whole[(size_t(c.expectFirst) + i) % size_t(n)])
+                << "frame " << i;
+        }
+    }
+}

@@ -1,48 +1,54 @@
-// The browser game end to end, in Debian's Chromium on a phone-sized touch screen: the page loads
-// and draws, a finger's tap reaches the game, the game's own saves survive a reload, and nothing
-// reaches the console as an error on the way.
+// The browser game end to end, in Debian's Chromium on a phone-sized touch screen: the whole way
+// in by touch and a reload that continues it (way_in.mjs), then the page loads and draws, a
+// finger's tap reaches the game, the game's own saves survive a reload, and nothing reaches the
+// console as an error on the way.
 //
 //   node tests/web/e2e.mjs URL HAS_FIRST_SCENE OUTDIR
 // URL: where tools/web/serve.py serves the build; HAS_FIRST_SCENE: 1 when the build has the scene
-// a player starts in (the page is then opened without naming one, too); OUTDIR: where the
-// screenshots go. Exits non-zero on the first fault.
-import { execFileSync } from "node:child_process";
+// a player starts in (the way in is then played); OUTDIR: where the screenshots go. Exits
+// non-zero on the first fault.
 import fs from "node:fs";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { browserArgs, fail, game, log, phone, root, shot as shotInto } from "./lib.mjs";
+import { saveCutShort } from "./save_cut.mjs";
+import { playWayIn } from "./way_in.mjs";
 
 const [base, hasFirstScene, outDir] = process.argv.slice(2);
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const started = Date.now();
-const log = (...a) => console.log(`[${((Date.now() - started) / 1000).toFixed(1)}s]`, ...a);
-const fail = (why) => {
-  throw new Error(why);
-};
+const shot = (page, name, check) => shotInto(page, outDir, name, check);
 
-function pictureStats(file) {
-  const out = execFileSync("python3", [path.join(root, "tools/png_stats.py"), file], { encoding: "utf8" });
-  return JSON.parse(out);
-}
-
-async function shot(page, name, check) {
-  const file = path.join(outDir, name + ".png");
-  await page.screenshot({ path: file });
-  const s = pictureStats(file);
-  log(name, file, JSON.stringify(s));
-  check(s, file);
-  return file;
-}
-
-const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-background-networking",
-  "--disable-component-update", "--disable-sync", "--no-first-run", "--autoplay-policy=user-gesture-required"];
-if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", headless: true, args });
+const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", headless: true, args: browserArgs() });
 const errors = [];
 try {
-  // A phone held upright: 390 x 844 CSS pixels at twice the density, touch only.
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
-    isMobile: true, hasTouch: true, locale: "ja-JP" });
+  // 0. The whole way in by touch, and a reload that continues the run (its own storage).
+  if (hasFirstScene === "1") {
+    await playWayIn(browser, base, outDir, errors);
+    errors.length = 0;
+  }
+  // A save whose copy into the browser's storage is cut short.
+  await saveCutShort(browser, base);
+  {
+    // A browser without WebGL 2 hears so on the page, in place of a loading bar that never ends.
+    const bare = await browser.newContext({ ...phone, serviceWorkers: "block" });
+    await bare.addInitScript(() => {
+      const get = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === "webgl2" ? null : get.call(this, kind, ...rest);
+      };
+    });
+    const p = await bare.newPage();
+    await p.goto(base + "?test=1&scene=");
+    await p.waitForSelector("#notice", { state: "visible", timeout: 60000 });
+    const said = await p.textContent("#notice");
+    if (!said.includes("WebGL 2")) fail(`without WebGL 2 the page says "${said}"`);
+    if (await p.isVisible("#loading")) fail("without WebGL 2 the loading screen is still shown");
+    await shot(p, "06-no-webgl2", (s) => {
+      if (s.colours < 10) fail("without WebGL 2 the page shows nothing");
+    });
+    log(`without WebGL 2: "${said}"`);
+    await bare.close();
+  }
+  const context = await browser.newContext(phone);
   const page = await context.newPage();
   page.on("console", (m) => {
     if (m.type() === "error") errors.push(m.text());
@@ -51,22 +57,9 @@ try {
   const noErrors = (when) => {
     if (errors.length) fail(`console errors ${when}:\n  ` + errors.join("\n  "));
   };
+  const { command, locate, frames } = game(page);
 
   let url = base + "?test=1";
-  // The runner's script language on the running game (see README): "ok" and its output, or a throw.
-  const command = async (line) => {
-    const answer = await page.evaluate((l) => Module.ccall("shindo7_test_command", "string", ["string"], [l]), line);
-    const [status, ...rest] = answer.split("\n");
-    if (status !== "ok") fail(`"${line}": ${rest.join("\n")}`);
-    return rest.join("\n").trim();
-  };
-  const locate = async (p) => {
-    const at = await page.evaluate((q) => Module.ccall("shindo7_test_locate", "string", ["string"], [q]), p);
-    if (!at) return null;
-    const [x, y] = at.split(" ").map(Number);
-    return { x, y };
-  };
-  const frames = () => page.evaluate(() => Module.ccall("shindo7_test_frame_count", "number", [], []));
   const firstFrame = async () => {
     const t0 = Date.now();
     await page.goto(url);
@@ -88,9 +81,8 @@ try {
     });
   };
 
-  // 1. The page loads, the loading screen goes and the game draws frames in the canvas: where a
-  // player starts (when this build has that scene) and in the elevator.
-  if (hasFirstScene === "1") await loads("00-first-scene");
+  // 1. The page loads, the loading screen goes and the game draws frames in the canvas, in the
+  // elevator.
   url = base + "?test=1&scene=ZN_Novel";
   await loads("01-elevator-start");
   // Installable: the page names a manifest for a portrait, full-screen app whose icons are there.
@@ -271,6 +263,41 @@ try {
     await context.setOffline(false);
     noErrors("offline");
     log("the game started with the network off");
+
+    // A new build: its service worker installs a copy of its own, takes over the open page and
+    // drops the old copy, and the game goes on (and starts offline again) from the new one. The
+    // new build is the same files with another build name in the worker, as the build script
+    // names a build after its files.
+    {
+      const swFile = path.join(root, "build/web/site/sw.js");
+      const oldWorker = fs.readFileSync(swFile, "utf8");
+      const oldName = /const BUILD = "([^"]+)"/.exec(oldWorker)[1];
+      const newName = oldName + "-next";
+      const oldCaches = await page.evaluate(() => caches.keys());
+      if (JSON.stringify(oldCaches) !== JSON.stringify(["shindo7-" + oldName])) {
+        fail(`before the update the copies are ${JSON.stringify(oldCaches)}`);
+      }
+      fs.writeFileSync(swFile, oldWorker.replace(`const BUILD = "${oldName}"`, `const BUILD = "${newName}"`));
+      try {
+        await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+        await page.waitForFunction(async (want) => {
+          const keys = await caches.keys();
+          return keys.length === 1 && keys[0] === want;
+        }, "shindo7-" + newName, { timeout: 60000, polling: 250 })
+          .catch(async () => fail(`after the update the copies are ${JSON.stringify(await page.evaluate(() => caches.keys()))}`));
+      } finally {
+        fs.writeFileSync(swFile, oldWorker);
+      }
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+      const f = await frames();
+      await page.waitForFunction((n) => Module.ccall("shindo7_test_frame_count", "number", [], []) > n + 10, f,
+        { timeout: 10000 }).catch(() => fail("the game stopped when the new build's worker took over"));
+      await context.setOffline(true);
+      await loads("04b-offline-after-update");
+      await context.setOffline(false);
+      noErrors("updating the offline copy");
+      log(`a new build replaced the offline copy: ${oldCaches[0]} -> shindo7-${newName}`);
+    }
 
     // 6. Name entry: while the game shows a text field, the page's own field lies over it, and
     // what is typed there (a phone's keyboard and input method) becomes the game's text. A small

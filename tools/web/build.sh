@@ -25,6 +25,7 @@ emcmake cmake -S . -B "$build" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target shindo7_web
 site="$build/site"
 # The service worker's copy is named after the build, so a new build replaces the old copy.
-stamp=$(cat "$site"/game.js "$site"/game.wasm "$site"/game.data "$site"/index.html | sha256sum | cut -c1-16)
+stamp=$(cat "$site"/game.js "$site"/game.wasm "$site"/game.data "$site"/index.html \
+  $(find "$site/assets" -type f | sort) | sha256sum | cut -c1-16)
 sed "s/@SHINDO7_BUILD@/$stamp/" web/sw.js > "$site/sw.js"
 python3 tools/web/sizes.py "$site"

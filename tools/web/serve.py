@@ -14,6 +14,7 @@ TYPES = {
     ".html": "text/html; charset=utf-8",
     ".js": "text/javascript; charset=utf-8",
     ".wasm": "application/wasm",
+    ".ogg": "audio/ogg",
     ".data": "application/octet-stream",
     ".webmanifest": "application/manifest+json",
     ".json": "application/json",

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Prints the size of each file of the browser build, as served and gzip-compressed (what a
-server with compression sends), and the totals with and without the music."""
+server with compression sends), and the totals: all of it, what a first visit loads at start,
+and the music, which a scene fetches when it first plays a track."""
 import gzip
 import pathlib
 import sys
@@ -16,12 +17,13 @@ def main():
     total_gz = sum(r[2] for r in rows)
     for name, raw, gz in rows:
         print(f"  {name:32} {raw / 1e6:7.2f} MB  {gz / 1e6:7.2f} MB gzip")
-    root = pathlib.Path(__file__).resolve().parents[2]
-    music = sum(p.stat().st_size for p in (root / "assets" / "audio" / "bgm").glob("*"))
-    print(f"  total {total / 1e6:.2f} MB, {total_gz / 1e6:.2f} MB gzip; "
-          f"without the music ({music / 1e6:.2f} MB of Ogg Vorbis, which does not compress) about "
-          f"{(total_gz - music) / 1e6:.2f} MB gzip")
-
+    # The music lies under assets/ beside the page and is fetched when a scene first plays it.
+    music = [r for r in rows if r[0].startswith("assets/")]
+    music_raw = sum(r[1] for r in music)
+    music_gz = sum(r[2] for r in music)
+    print(f"  total {total / 1e6:.2f} MB, {total_gz / 1e6:.2f} MB gzip; at start (all but the music) "
+          f"{(total - music_raw) / 1e6:.2f} MB, {(total_gz - music_gz) / 1e6:.2f} MB gzip; "
+          f"the music, {len(music)} tracks fetched per scene, {music_raw / 1e6:.2f} MB")
 
 if __name__ == "__main__":
     main()

@@ -13,10 +13,10 @@ MusicStream::~MusicStream() {
     Stop();
 }
 
-void MusicStream::Play(bool loop) {
+void MusicStream::Play(bool loop, int64_t fromFrame) {
     Stop();
     loop_ = loop;
-    decoder_->Rewind();
+    decoder_->Seek(fromFrame);
     decoderDone_ = false;
     scratch_.assign(static_cast<size_t>(bufferFrames_) * decoder_->GetChannels(), 0);
     for (int i = 0; i < bufferCount_; ++i) {

@@ -47,8 +47,8 @@ class MusicStream {
     MusicStream(const MusicStream&) = delete;
     MusicStream& operator=(const MusicStream&) = delete;
 
-    // From the first frame: fills the ring and starts the source.
-    void Play(bool loop);
+    // From the first frame (or from `fromFrame`): fills the ring and starts the source.
+    void Play(bool loop, int64_t fromFrame = 0);
     // Applies from the next decoded buffer on: what is queued already plays as it was decoded.
     void SetLoop(bool loop) { loop_ = loop; }
     // Takes back played buffers and refills them; restarts a source that ran dry while there

@@ -33,6 +33,14 @@ void VorbisStream::Rewind() {
     position_ = 0;
 }
 
+void VorbisStream::Seek(int64_t frame) {
+    if (frame <= 0 || frame >= length_ || !stb_vorbis_seek(vorbis_, static_cast<unsigned>(frame))) {
+        Rewind();
+        return;
+    }
+    position_ = frame;
+}
+
 int VorbisStream::Read(int16_t* out, int frames, bool loop) {
     int written = 0;
     bool rewound = false;  // a track that decodes to nothing must not spin for ever

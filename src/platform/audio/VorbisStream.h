@@ -32,6 +32,8 @@ class VorbisStream {
     int Read(int16_t* out, int frames, bool loop);
     // Back to the first frame.
     void Rewind();
+    // To the given frame (from the first when it lies past the end).
+    void Seek(int64_t frame);
 
   private:
     VorbisStream() = default;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -122,19 +124,53 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Create(const std::string
     return b;
 }
 
-void OpenAlAudioBackend::Pump() {
+void OpenAlAudioBackend::SetLateTracks(
+    std::map<std::string, double> lengths,
+    std::function<void(const std::string& resource, const std::string& file)> fetch,
+    std::function<double()> clock) {
     std::lock_guard lock(mutex_);
+    lateLengths_ = std::move(lengths);
+    fetchLate_ = std::move(fetch);
+    clock_ = std::move(clock);
+}
+
+double OpenAlAudioBackend::WaitedSeconds(const Channel& c) const {
+    return clock_ ? std::max(0.0, clock_() - c.playSince) : 0.0;
+}
+
+// Under mutex_: refills the streams, and starts a late track whose file has arrived.
+void OpenAlAudioBackend::Refill() {
     for (auto& c : channels_) {
+        if (c.waiting && c.clip && std::filesystem::exists(c.clip->file)) {
+            c.waiting = false;
+            auto decoder = VorbisStream::Open(c.clip->file);
+            if (!decoder) {
+                std::cerr << "shindo7: audio: " << c.clip->file
+                          << " cannot be decoded; it plays silently\n";
+                continue;
+            }
+            const int64_t length = decoder->GetLengthFrames();
+            const auto at = static_cast<int64_t>(WaitedSeconds(c) * decoder->GetRate());
+            c.stream = std::make_unique<MusicStream>(std::move(decoder), *c.device);
+            alSourcei(c.id, AL_LOOPING, AL_FALSE);
+            // Where the game's clock has got to: a track played once that is already over stays
+            // silent.
+            if (c.waitingPlays && (c.loop || at < length)) c.stream->Play(c.loop, at % length);
+            c.waitingPlays = false;
+        }
         if (c.stream) c.stream->Update();
     }
+}
+
+void OpenAlAudioBackend::Pump() {
+    std::lock_guard lock(mutex_);
+    Refill();
 }
 
 void OpenAlAudioBackend::Feed() {
     std::unique_lock lock(mutex_);
     while (!stopFeeder_) {
-        for (auto& c : channels_) {
-            if (c.stream) c.stream->Update();
-        }
+        Refill();
         wake_.wait_for(lock, kFeedInterval, [this] { return stopFeeder_; });
     }
 }
@@ -181,6 +217,17 @@ std::shared_ptr<const AudioClip> OpenAlAudioBackend::LoadClip(const std::string&
             }
         }
     }
+    if (auto late = lateLengths_.find(resource);
+        late != lateLengths_.end() && IsSafeResourceName(resource)) {
+        // Known by its length now; its file is fetched and played once it is here.
+        clip->file = assetsDir_ + "/" + resource + ".ogg";
+        clip->lengthSeconds = std::max(0.0, late->second);
+        if (!lateRequested_[resource] && fetchLate_) {
+            lateRequested_[resource] = true;
+            fetchLate_(resource, clip->file);
+        }
+        return clip;
+    }
     if (!reported_[resource]) {
         reported_[resource] = true;
         std::cerr << "shindo7: audio: no clip \"" << resource
@@ -210,11 +257,16 @@ void OpenAlAudioBackend::SetClip(int32_t source, std::shared_ptr<const AudioClip
     if (!IsSource(source)) return;
     Channel& c = channels_[source];
     c.stream.reset();
+    c.waiting = c.waitingPlays = false;
     alSourceStop(c.id);
     alSourcei(c.id, AL_BUFFER, 0);
     c.clip = std::move(clip);
     if (!c.clip || !c.clip->IsFound()) return;
     if (c.clip->file.ends_with(".ogg")) {
+        if (lateLengths_.count(c.clip->resource) && !std::filesystem::exists(c.clip->file)) {
+            c.waiting = true;
+            return;
+        }
         if (auto decoder = VorbisStream::Open(c.clip->file)) {
             c.stream = std::make_unique<MusicStream>(std::move(decoder), *c.device);
             // The stream loops by decoding on from the start; the source only plays its queue.
@@ -233,6 +285,11 @@ void OpenAlAudioBackend::Play(int32_t source) {
     std::lock_guard lock(mutex_);
     if (!IsSource(source) || !channels_[source].clip) return;
     Channel& c = channels_[source];
+    if (c.waiting) {
+        c.waitingPlays = true;
+        c.playSince = clock_ ? clock_() : 0;
+        return;
+    }
     if (c.stream) {
         c.stream->Play(c.loop);
         return;
@@ -244,6 +301,7 @@ void OpenAlAudioBackend::Play(int32_t source) {
 void OpenAlAudioBackend::Stop(int32_t source) {
     std::lock_guard lock(mutex_);
     if (!IsSource(source)) return;
+    channels_[source].waitingPlays = false;
     if (channels_[source].stream) channels_[source].stream->Stop();
     alSourceStop(channels_[source].id);
     for (auto& v : voices_) {
@@ -320,7 +378,9 @@ bool OpenAlAudioBackend::IsPlaying(int32_t source) const {
     std::lock_guard lock(mutex_);
     if (!IsSource(source)) return false;
     ALint state = 0;
-    if (channels_[source].stream) {
+    if (const Channel& c = channels_[source]; c.waiting) {
+        if (c.waitingPlays && (c.loop || WaitedSeconds(c) < c.clip->lengthSeconds)) return true;
+    } else if (channels_[source].stream) {
         if (channels_[source].stream->IsPlaying()) return true;
     } else {
         alGetSourcei(channels_[source].id, AL_SOURCE_STATE, &state);
@@ -337,6 +397,12 @@ bool OpenAlAudioBackend::IsPlaying(int32_t source) const {
 double OpenAlAudioBackend::GetPlayPosition(int32_t source) const {
     std::lock_guard lock(mutex_);
     if (!IsSource(source)) return 0;
+    if (const Channel& c = channels_[source]; c.waiting) {
+        if (!c.waitingPlays || c.clip->lengthSeconds <= 0) return 0;
+        const double t = WaitedSeconds(c);
+        if (c.loop) return std::fmod(t, c.clip->lengthSeconds);
+        return t < c.clip->lengthSeconds ? t : 0;
+    }
     if (channels_[source].stream) return channels_[source].stream->GetPosition();
     ALint state = 0;
     alGetSourcei(channels_[source].id, AL_SOURCE_STATE, &state);

@@ -8,6 +8,7 @@
 #include <AL/alc.h>
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -50,6 +51,11 @@ class OpenAlAudioBackend : public AudioBackend {
         bool loop = false;
         std::unique_ptr<StreamDevice> device;  // the source as a stream's device
         std::unique_ptr<MusicStream> stream;   // when the clip is streamed
+        // A late track not here yet: it counts as playing from `playSince` for its length, and
+        // starts sounding where the game's clock has got to once its file arrives.
+        bool waiting = false;
+        bool waitingPlays = false;
+        double playSince = 0;
     };
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
@@ -65,10 +71,27 @@ class OpenAlAudioBackend : public AudioBackend {
     // Not started in the browser, which has no threads; its frame loop calls Pump() instead.
     std::thread feeder_;
 
+    // Late tracks (the browser's music, fetched when a scene first asks for it): lengths by
+    // resource, known before their files are; empty on the desktop.
+    std::map<std::string, double> lateLengths_;
+    std::map<std::string, bool> lateRequested_;
+    std::function<void(const std::string& resource, const std::string& file)> fetchLate_;
+    std::function<double()> clock_;
+
     ALuint Buffer(const AudioClip& clip);
     void Feed();
+    void Refill();
+    double WaitedSeconds(const Channel& c) const;
 
   public:
+    // Music whose files come later: `lengths` gives each track's length by resource, so the game
+    // times it as if the file were there; `fetch` is asked once for a track's file (to be put at
+    // the path given) when the track is first loaded; `clock` counts seconds for a track that
+    // plays before its file has arrived.
+    void SetLateTracks(
+        std::map<std::string, double> lengths,
+        std::function<void(const std::string& resource, const std::string& file)> fetch,
+        std::function<double()> clock);
     // One refill of every playing stream. The browser has no threads for the feeder, so its
     // frame loop calls this once a frame (the ring holds ~1.5 s, far more than a frame).
     void Pump();

@@ -5,8 +5,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/backends/gles/GlRenderer.h"
@@ -82,13 +85,40 @@ EM_JS(void, shindo7_text_field_show_text, (const char* text), {
     var f = document.getElementById("text-field");
     if (f && !f.shindo7Composing && document.activeElement !== f) f.value = UTF8ToString(text);
 });
+// The page's field now stands for another of the game's fields (the player moved from one to the
+// next with the keyboard still open): it takes that field's text, whatever it held before.
+EM_JS(void, shindo7_text_field_bind, (const char* text), {
+    var f = document.getElementById("text-field");
+    if (!f) return;
+    f.value = UTF8ToString(text);
+    f.shindo7Changed = false;
+});
 EM_JS(int, shindo7_text_field_focused, (), {
     var f = document.getElementById("text-field");
     return f && document.activeElement === f ? 1 : 0;
 });
 
+// Fetches a music track into the memory file system, where the audio backend finds it; written
+// under another name first, so the backend never opens half a file.
+EM_JS(void, shindo7_fetch_music, (const char* url, const char* path), {
+    var u = UTF8ToString(url), p = UTF8ToString(path);
+    fetch(u).then(function(r) {
+        if (!r.ok) throw new Error("status " + r.status);
+        return r.arrayBuffer();
+    }).then(function(b) {
+        FS.writeFile(p + ".part", new Uint8Array(b));
+        FS.rename(p + ".part", p);
+        Module.shindo7MusicFetched = (Module.shindo7MusicFetched || []).concat([u]);
+    }).catch(function(e) {
+        console.warn("shindo7: the music " + u + " could not be fetched (" + e + "); it stays silent");
+    });
+});
 EM_JS(void, shindo7_first_frame, (), {
     if (typeof Module.shindo7OnFirstFrame === "function") Module.shindo7OnFirstFrame();
+});
+// The page says on screen that the game cannot be shown, instead of a loading bar that never ends.
+EM_JS(void, shindo7_no_webgl2, (), {
+    if (typeof Module.shindo7OnNoWebGl2 === "function") Module.shindo7OnNoWebGl2();
 });
 // clang-format on
 
@@ -107,6 +137,10 @@ struct WebApp {
     int fbW = 0, fbH = 0;
     double cssW = 0, cssH = 0;
     bool mouseDown = false;
+    // The game's field the page's field was last placed over; only compared, never followed (it
+    // may be gone with its scene).
+    const TextInput* textFieldFor = nullptr;
+    int64_t textSentAtFrame = -1;  // the game's frame when the page's text was last handed over
     bool firstFrameSeen = false;
 
     Vec2 ToPixels(double cssX, double cssY) const {
@@ -264,8 +298,13 @@ void SyncTextField(WebApp& app) {
     }
     if (field == nullptr) field = visible;
     if (field == nullptr) {
+        app.textFieldFor = nullptr;
         shindo7_text_field_place(0, 0, 0, 0, 0, 0);
         return;
+    }
+    if (field != app.textFieldFor) {
+        app.textFieldFor = field;
+        shindo7_text_field_bind(field->GetText().c_str());
     }
     const Rect r = world.GetUi().GetWorldRect(field->GetObject());
     const Screen& screen = world.GetScreen();
@@ -280,8 +319,15 @@ void SyncTextField(WebApp& app) {
     shindo7_text_field_place(a.x / ratio, a.y / ratio, (b.x - a.x) / ratio, (b.y - a.y) / ratio,
                              fontPx, field->m_maxLength);
     if (shindo7_text_field_focused()) field->SetFocused(true);
+    // Edits handed over are applied at the game's next tick, and a page may draw more often than
+    // the game ticks (a 120 Hz display): until that tick the game's text is not yet what was sent,
+    // so the page's text waits, or its edits would be counted against the old text and typed
+    // twice.
+    const int64_t frame = static_cast<int64_t>(world.GetTime().GetFrameCount());
+    const bool editsPending = app.textSentAtFrame == frame;
     char buffer[1024];
-    if (shindo7_text_field_take(buffer, sizeof buffer)) {
+    if (!editsPending && shindo7_text_field_take(buffer, sizeof buffer)) {
+        app.textSentAtFrame = frame;
         field->SetFocused(true);
         const std::string want(buffer);
         const std::string& have = field->GetText();
@@ -298,7 +344,7 @@ void SyncTextField(WebApp& app) {
             if ((static_cast<unsigned char>(have[i]) & 0xC0) != 0x80) in.QueueBackspace();
         }
         if (common < want.size()) in.QueueCommittedText(want.substr(common));
-    } else {
+    } else if (!editsPending) {
         // What the game made of it (cut to its length, or set by the game itself).
         shindo7_text_field_show_text(field->GetText().c_str());
     }
@@ -325,6 +371,36 @@ void Frame(void* user) {
         shindo7_first_frame();
     }
 }
+// The music is not in the start-up download: each track is fetched when a scene first asks for
+// it. Its length, which the game's waits depend on, comes with the start-up download in a table
+// the build made from the tracks' headers, so a track late off the network is timed the same.
+void InstallLateMusic(OpenAlAudioBackend& audio, World& world) {
+    const std::string assetsDir = world.GetResources().GetAssetsDir();
+    std::ifstream in(assetsDir + "/audio/music_lengths.json");
+    const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+    if (!table.is_object()) {
+        std::cerr << "shindo7: audio/music_lengths.json is missing or broken; the music stays "
+                     "silent\n";
+        return;
+    }
+    std::map<std::string, double> lengths;
+    for (const auto& [resource, row] : table.items()) {
+        const auto samples = row.value("samples", uint64_t{0});
+        const auto rate = row.value("rate", 0.0);
+        if (rate > 0) lengths[resource] = static_cast<double>(samples) / rate;
+    }
+    const std::string prefix = assetsDir + "/";
+    audio.SetLateTracks(
+        std::move(lengths),
+        [prefix](const std::string&, const std::string& file) {
+            // The page serves the track at the path it has under the assets folder.
+            const std::string url = "assets/" + file.substr(prefix.size());
+            shindo7_fetch_music(url.c_str(), file.c_str());
+        },
+        // The game's own clock: a track on its way keeps time with the game's frames, and a
+        // hidden page, which stops them, stops it too.
+        [&world] { return world.GetTime().GetTime(); });
+}
 }  // namespace
 
 float WebPixelRatio() {
@@ -349,11 +425,13 @@ void RunWeb(World& world, const WebOptions& options) {
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gl = emscripten_webgl_create_context("#canvas", &attrs);
     if (gl <= 0 || emscripten_webgl_make_context_current(gl) != EMSCRIPTEN_RESULT_SUCCESS) {
         std::cerr << "shindo7: this browser cannot give the game a WebGL 2 context\n";
+        shindo7_no_webgl2();
         return;
     }
 
     if (auto audio = OpenAlAudioBackend::Create(world.GetResources().GetAssetsDir())) {
         app.audio = audio.get();
+        InstallLateMusic(*audio, world);
         AudioBackend::Install(std::move(audio));
     }
     HttpClient::Install(std::make_unique<FetchHttpClient>());
