@@ -1,6 +1,8 @@
 #include "runner/Autoplay.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -15,12 +17,13 @@
 #include "data/PeopleData.h"
 #include "data/SettingData.h"
 #include "elevator/Arrow3dManager.h"
+#include "elevator/ElActionManager.h"
 #include "elevator/ElMainProc.h"
-#include "elevator/ElMainProcHooks.h"
 #include "items/ItemBtnSetUp.h"
 #include "phone/SumahoCanvasProc.h"
 #include "platform/debug/DebugCalls.h"
 #include "platform/debug/EnumNames.h"
+#include "platform/engine/Math3d.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene3d.h"
 #include "platform/engine/Screen.h"
@@ -248,8 +251,11 @@ class Player {
         Object* speed = ui->FindChild("Buttons/SkipBtn");
         if (Reachable(speed) && TextOf(speed->FindChild("Text")) != "Skip×3") return Tap(speed);
         if (Object* next = ui->FindChild("TextWindow/NextMark");
-            next && next->IsActiveInHierarchy())
+            next && next->IsActiveInHierarchy()) {
+            if (trace_)
+                std::cerr << "TEXT " << TextOf(ui->FindChild("TextWindow/MessageText")) << "\n";
             return Tap(ui->FindChild("TextWindow"));
+        }
         return false;
     }
 
@@ -385,36 +391,59 @@ class Player {
     static double Gain(const ConsuItemTable& t, P p);
     int storePicks_ = 0;
     std::vector<int32_t> picked_;
-    double boughtFood_ = 0, boughtWater_ = 0;
+    std::array<double, static_cast<size_t>(P::NUM)> bought_{};
+    struct StoreNeed {
+        P param;
+        double base, norm;
+    };
+    static constexpr StoreNeed kStoreNeeds[] = {{P::WATER, 1.0, 40},  {P::HUNGER, 1.0, 40},
+                                                {P::CLEAN, 1.6, 12},  {P::SPIRIT, 2.0, 6},
+                                                {P::ENERGY, 0.6, 10}, {P::LIFE, 2.0, 6}};
 
     // ---- the elevator -----------------------------------------------------------------------
     bool Elevator();
     bool ArrowPoint(ARROW type, int& x, int& y) const;
     bool TouchArrow(ARROW type);
+    float Heading() const;
+    void TurnTo(float heading);
+    void WalkInto(const BoxCollider& zone);
     bool ElevatorItems();
     bool ElevatorActions();
     bool PhoneMenu();
     bool Skills();
     bool DeadPhone();
     bool Dream();
-    enum class Want {
-        NONE,
-        DIAL,
-        PLATE,
-        ITEM_FOOD,
-        ITEM_WATER,
-        ITEM_ANY,
-        SKILL,
-        REST,
-        ARROW,
-        SHOUT
-    };
+    enum class Want { NONE, DIAL, PLATE, ITEM, SKILL, REST, ARROW, SHOUT };
+    P itemParam_ = P::HUNGER;
     Want CarefulWant();
     Want CarelessWant();
     bool Plate(ScreenDef::ACTION_LIST_KIND k);
     bool HasItemFor(P p) const;
     int skillDay_ = -1, skillTries_ = 0, talks_ = 0;
     bool itemTried_ = false;
+    std::string noItemTurn_;
+    static void ItemButtons(Object* o, std::vector<Object*>& out) {
+        if (o == nullptr || !o->IsActiveInHierarchy()) return;
+        if (o->GetComponent<ItemBtnSetUp>() != nullptr) out.push_back(o);
+        for (size_t i = 0; i < o->GetChildCount(); ++i) ItemButtons(o->GetChild(i), out);
+    }
+    // Drags a scrolled list until the target is within a finger's reach.
+    void ScrollTo(const std::string& target, const std::string& list) {
+        for (int i = 0; i < 12; ++i) {
+            Object* t = w_.Find(target);
+            Object* l = w_.Find(list);
+            if (t == nullptr || l == nullptr || Reachable(t)) return;
+            // The finger goes down on something of the list that is in reach.
+            std::vector<Object*> inReach;
+            Reachables(l, inReach);
+            if (inReach.empty()) return;
+            const float ty = w_.GetUi().GetWorldRect(*t).Center().y;
+            const float ly = w_.GetUi().GetWorldRect(*l).Center().y;
+            Cmd("drag " + inReach[inReach.size() / 2]->GetPath() +
+                (ty > ly ? " 0 -200 12" : " 0 200 12"));
+            Frames(20);
+        }
+    }
     Want want_ = Want::NONE;
     std::string dial_;
     int plate_ = 0;
@@ -454,11 +483,13 @@ bool Player::OfficeStore(Object* win, const std::vector<Object*>& buttons) {
             const ConsuItemTable* t =
                 btn && items ? items->GetConsuItemData(btn->m_uniqueKey) : nullptr;
             if (t == nullptr) continue;
-            const double food = Gain(*t, P::HUNGER), water = Gain(*t, P::WATER);
-            // Water first when the list has less of it, food otherwise.
-            const double want =
-                boughtWater_ <= boughtFood_ ? water * 1.3 + food : food * 1.3 + water;
-            double score = want * std::max(1, t->remainNum) + Gain(*t, P::LIFE) * 2;
+            // What is still short on the list counts most: water and food, then something
+            // to keep clean (a dirty body wears the mind down) and something for the mind.
+            double score = 0;
+            for (const auto& [param, base, norm] : kStoreNeeds) {
+                const double have = bought_[static_cast<size_t>(param)];
+                score += Gain(*t, param) * std::max(1, t->remainNum) * base / (1.0 + have / norm);
+            }
             if (t->rotDayNum > 0) score *= 0.6;
             // A second of the same is worth less than something else.
             score /= 1.0 + static_cast<double>(std::count(picked_.begin(), picked_.end(), t->id));
@@ -471,8 +502,9 @@ bool Player::OfficeStore(Object* win, const std::vector<Object*>& buttons) {
         if (const ItemBtnSetUp* btn = pick->GetComponent<ItemBtnSetUp>(); btn && items) {
             if (const ConsuItemTable* t = items->GetConsuItemData(btn->m_uniqueKey)) {
                 picked_.push_back(t->id);
-                boughtFood_ += Gain(*t, P::HUNGER) * std::max(1, t->remainNum);
-                boughtWater_ += Gain(*t, P::WATER) * std::max(1, t->remainNum);
+                for (int k = 0; k < static_cast<int>(P::NUM); ++k)
+                    bought_[static_cast<size_t>(k)] +=
+                        Gain(*t, static_cast<P>(k)) * std::max(1, t->remainNum);
             }
         }
     }
@@ -515,27 +547,92 @@ bool Player::ArrowPoint(ARROW type, int& x, int& y) const {
     return false;
 }
 
-// Touches an arrow, looking round for it first: a turn at a time, then a step nearer.
+// The heading (degrees, 0 towards -z, growing towards +x) the player's body faces.
+float Player::Heading() const {
+    const Object* body = w_.Find("PlayerObj");
+    if (body == nullptr) return 0;
+    const Vec3 f =
+        Mat4::Rotation(body->GetTransform().localRotation).TransformDirection({0, 0, -1});
+    return std::atan2(f.x, -f.z) * 180.0f / 3.14159265f;
+}
+
+// Turns the body towards a heading by dragging the view, a little at a time, watching where it
+// faces as a player watches the picture turn.
+void Player::TurnTo(float heading) {
+    for (int i = 0; i < 16; ++i) {
+        float d = heading - Heading();
+        while (d > 180) d -= 360;
+        while (d < -180) d += 360;
+        if (std::fabs(d) < 6) return;
+        // A finger moving right turns the view left.
+        const int dx = static_cast<int>(std::clamp(d * 2.0f, -200.0f, 200.0f));
+        Cmd("drag @360,480 " + std::to_string(-dx) + " 0 6");
+        Frames(2);
+    }
+}
+
+// Walks the body into an arrow's zone (its trigger box) with the cross key's forward step.
+void Player::WalkInto(const BoxCollider& zone) {
+    Vec3 lo, hi;
+    zone.Bounds(lo, hi);
+    const float tx = (lo.x + hi.x) / 2, tz = (lo.z + hi.z) / 2;
+    for (int i = 0; i < 6; ++i) {
+        const Object* body = w_.Find("PlayerObj");
+        if (body == nullptr) return;
+        const Vec3 p = body->GetTransform().localPosition;
+        const float margin = 0.08f;
+        if (p.x > lo.x + margin && p.x < hi.x - margin && p.z > lo.z + margin &&
+            p.z < hi.z - margin)
+            return;
+        const float dx = tx - p.x, dz = tz - p.z;
+        TurnTo(std::atan2(dx, -dz) * 180.0f / 3.14159265f);
+        const float dist = std::sqrt(dx * dx + dz * dz);
+        // 0.5 units a second forward.
+        const int frames = std::max(4, static_cast<int>(dist / 0.5f * 60.0f * 0.8f));
+        Cmd("touch Player3DInput/Juuji/Up down");
+        Frames(frames);
+        Cmd("touch Player3DInput/Juuji/Up up");
+        Frames(4);
+    }
+}
+
+// Touches an arrow: into its zone, facing it, then a finger on it where it is drawn.
 bool Player::TouchArrow(ARROW type) {
-    ElMainProc* m = ElMainProc::Get();
-    if (m == nullptr || !m->Cabin().GetArrowEnable(
-                            static_cast<ElMainProcHooks::ARROW_TYPE>(static_cast<int32_t>(type))))
-        return false;
-    for (int look = 0; look < 12; ++look) {
+    const Arrow3dManager* arrows = Arrow3dManager::Get();
+    if (arrows == nullptr || !arrows->IsEnable(type)) return false;
+    Object* area = arrows->m_arrowObjs[static_cast<size_t>(type) - 1].Get();
+    Object* zoneObj = area ? area->FindChild("ArrowArea") : nullptr;
+    const BoxCollider* zone = zoneObj ? zoneObj->GetComponent<BoxCollider>() : nullptr;
+    Object* arrowObj = zoneObj ? zoneObj->FindChild("Arrow") : nullptr;
+    if (zone == nullptr || arrowObj == nullptr) return false;
+    WalkInto(*zone);
+    const Object* body = w_.Find("PlayerObj");
+    const Vec3 a = Transform3d::WorldPosition(*arrowObj);
+    if (body != nullptr) {
+        const Vec3 p = body->GetTransform().localPosition;
+        TurnTo(std::atan2(a.x - p.x, -(a.z - p.z)) * 180.0f / 3.14159265f);
+    }
+    // Let the arrow grow in, then look for it at eye level, up (the ceiling) and down.
+    Frames(50);
+    static constexpr int kPitch[] = {0, -160, -120, 400, 120};
+    int pitch = 0;
+    for (int dy : kPitch) {
+        if (dy != 0) {
+            Cmd("drag @360,480 0 " + std::to_string(dy) + " 8");
+            pitch += dy;
+            Frames(6);
+        }
         int x = 0, y = 0;
         if (ArrowPoint(type, x, y)) {
             Cmd("tap @" + std::to_string(x) + "," + std::to_string(y));
             Frames(4);
             return true;
         }
-        if (look % 4 == 3) {
-            Cmd("touch Player3DInput/Juuji/Up down");
-            Frames(40);
-            Cmd("touch Player3DInput/Juuji/Up up");
-        } else {
-            Cmd("drag @360,480 -180 0 8");
-        }
-        Frames(10);
+    }
+    if (trace_) {
+        const Arrow3dProc* ap = arrowObj->GetComponent<Arrow3dProc>();
+        std::cerr << "ARROW " << EnumToName(type) << " not found, status "
+                  << (ap ? EnumToName(ap->m_status) : "none") << "\n";
     }
     return false;
 }
@@ -570,6 +667,14 @@ bool Player::Elevator() {
                              std::to_string(g->m_nNowTurn);
     if (turn != turnKey_) {
         turnKey_ = turn;
+        if (trace_) {
+            std::cerr << "TURN " << turn << " hint " << EnumToName(g->m_HintKind) << " room "
+                      << EnumToName(g->m_RoomCondition);
+            for (int k = 0; k < static_cast<int>(P::NUM); ++k)
+                std::cerr << " " << EnumToName(static_cast<P>(k)) << "=" << Param(static_cast<P>(k))
+                          << "/" << MaxParam(static_cast<P>(k));
+            std::cerr << "\n";
+        }
         turnTries_ = 0;
         lockedTries_ = 0;
         want_ = Want::NONE;
@@ -597,6 +702,8 @@ bool Player::Elevator() {
         const ARROW a = kOrder[lockedTries_++ % 5];
         if (TouchArrow(a)) return true;
     }
+    // The phone stays down however often it is touched: the turn goes by with a shout.
+    if (turnTries_ > 24 && TapName("SakebuBtn")) return true;
     if (TapName("OpenBtn")) {
         Frames(14);
         return true;
@@ -618,9 +725,7 @@ bool Player::PhoneMenu() {
         case Want::DIAL:
         case Want::PLATE:
             return TapName("ActionBtn") && (Frames(14), true);
-        case Want::ITEM_FOOD:
-        case Want::ITEM_WATER:
-        case Want::ITEM_ANY:
+        case Want::ITEM:
             return TapName("ItemBtn") && (Frames(14), true);
         case Want::SKILL:
             want_ = Want::NONE;
@@ -665,10 +770,30 @@ Player::Want Player::CarefulWant() {
     const bool calm = g->m_RoomCondition != ParamDef::ROOM_CONDITION::FLOOD &&
                       g->m_RoomCondition != ParamDef::ROOM_CONDITION::FIRE;
     const bool phoned = Flag(F::SYOKAI_DENWA_CALL);
+    auto item = [&](P p) {
+        itemParam_ = p;
+        return Want::ITEM;
+    };
+    const bool items = noItemTurn_ != turnKey_;
     if (phoned && calm) {
-        if (Percent(P::WATER) < 45 && HasItemFor(P::WATER)) return Want::ITEM_WATER;
-        if (Percent(P::HUNGER) < 45 && HasItemFor(P::HUNGER)) return Want::ITEM_FOOD;
-        if (Percent(P::ENERGY) < 30) return Want::REST;
+        if (Percent(P::WATER) < 45 && items && HasItemFor(P::WATER)) return item(P::WATER);
+        if (Percent(P::HUNGER) < 45 && items && HasItemFor(P::HUNGER)) return item(P::HUNGER);
+        if (Percent(P::CLEAN) < 30 && items && HasItemFor(P::CLEAN)) return item(P::CLEAN);
+        if (Percent(P::ENERGY) < 35) return Want::REST;
+        if (Percent(P::SPIRIT) < 45) {
+            static constexpr K kMind[] = {K::KAIWA_SHIKANO, K::KAIWA_KAKOGAWA, K::DENWA_IMOUTO,
+                                          K::DENWA_AMANO, K::DENWA_BANDOU};
+            K best = K::NONE;
+            int bestPer = -1;
+            for (K k : kMind) {
+                if (g->IsActionEnable(k) && g->GetActionKakuritu(k) > bestPer) {
+                    best = k;
+                    bestPer = g->GetActionKakuritu(k);
+                }
+            }
+            if (best != K::NONE && bestPer >= 30 && Plate(best)) return Want::PLATE;
+            if (items && HasItemFor(P::SPIRIT)) return item(P::SPIRIT);
+        }
         if (skillDay_ != g->m_nNowDay && Flag(F::CALL_SYOKAI_119_SUCCESE)) return Want::SKILL;
     }
     auto arrow = [&](ARROW a) {
@@ -737,7 +862,7 @@ Player::Want Player::CarelessWant() {
         case 0:
             return Want::REST;
         case 1:
-            return Want::ITEM_ANY;
+            return Want::ITEM;
         case 2:
             dial_ = Below(2) == 0 ? "119" : "171";
             return Want::DIAL;
@@ -798,28 +923,28 @@ bool Player::ElevatorItems() {
     if (win == nullptr) return false;
     const std::string path = win->GetPath();
     if (itemTried_) {
+        // The item did not go (none in reach, or refused): decide again without items.
         itemTried_ = false;
-        want_ = Want::REST;
+        want_ = Want::NONE;
+        noItemTurn_ = turnKey_;
         return TapPath(path + "/CloseBtn") && (Frames(12), true);
     }
-    std::vector<Object*> buttons, all;
-    if (Object* content = win->FindChild("List/Content")) Reachables(content, all);
-    for (Object* b : all) {
-        if (b->GetName().rfind("ItemBtn", 0) == 0) buttons.push_back(b);
-    }
+    // Every held item, on screen or scrolled away.
+    std::vector<Object*> buttons;
+    if (Object* content = win->FindChild("List/Content")) ItemButtons(content, buttons);
     const ItemData* items = Util::GetItemData();
     Object* pick = nullptr;
     if (!buttons.empty() && items != nullptr) {
         if (careless_) {
             pick = buttons[Below(buttons.size())];
         } else {
-            const P want = want_ == Want::ITEM_WATER ? P::WATER : P::HUNGER;
+            const P want = itemParam_;
             double best = 0;
             for (Object* b : buttons) {
                 const ItemBtnSetUp* btn = b->GetComponent<ItemBtnSetUp>();
                 const auto* held = btn ? items->FindItemNowParamData(btn->m_uniqueKey) : nullptr;
                 const ConsuItemTable* t = held ? items->GetConsuItemData(held->itemId) : nullptr;
-                if (t == nullptr || held->isLot) continue;
+                if (t == nullptr || held->isLot || held->remainNum <= 0) continue;
                 // What goes off soonest first, then what gives most.
                 const double score = Gain(*t, want) * (t->rotDayNum > 0 ? 2.0 : 1.0);
                 if (score > best) {
@@ -828,6 +953,11 @@ bool Player::ElevatorItems() {
                 }
             }
         }
+    }
+    if (pick != nullptr) {
+        const std::string target = pick->GetPath();
+        ScrollTo(target, path + "/List");
+        pick = w_.Find(target);
     }
     itemTried_ = true;
     if (pick == nullptr || !Tap(pick)) return TapPath(path + "/CloseBtn") && (Frames(12), true);
@@ -923,6 +1053,14 @@ int Player::Finish(std::ostream& out, const std::string& failure, const std::str
             screen["text"] = TextOf(msg);
         if (g != nullptr) screen["hint"] = std::string(EnumToName(g->m_HintKind));
         screen["last_action"] = lastAction_;
+        if (const SumahoCanvasProc* phone = SumahoCanvasProc::Get()) {
+            screen["phone"] = std::string(EnumToName(phone->m_status)) + "/" +
+                              std::string(EnumToName(phone->m_step));
+        }
+        if (const ElActionManager* m = ElActionManager::Get())
+            screen["dispatcher"] = std::string(EnumToName(m->m_step));
+        if (const ElMainProc* m = ElMainProc::Get())
+            screen["driver"] = std::string(EnumToName(m->m_step));
         j["screen"] = screen;
     }
     out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
