@@ -703,7 +703,8 @@ bool Player::Elevator() {
         if (TouchArrow(a)) return true;
     }
     // The phone stays down however often it is touched: the turn goes by with a shout.
-    if (turnTries_ > 24 && TapName("SakebuBtn")) return true;
+    if (turnTries_ > 24 && phone != nullptr && !phone->m_btnInteractable && TapName("SakebuBtn"))
+        return true;
     if (TapName("OpenBtn")) {
         Frames(14);
         return true;
@@ -714,13 +715,10 @@ bool Player::Elevator() {
 // The phone is up: what to do with this turn.
 bool Player::PhoneMenu() {
     GameData* g = G();
-    if (turnTries_ > 30) {
-        // Nothing on the phone worked this turn: put it down and shout for help.
-        if (TapName("OpenBtn")) Frames(14);
-        return TapName("SakebuBtn");
-    }
-    if (want_ != Want::NONE && turnTries_ > 16) want_ = Want::REST;
-    if (want_ == Want::NONE) want_ = careless_ ? CarelessWant() : CarefulWant();
+    // A wish the game keeps refusing is given up now and then, and the turn thought over again.
+    if (turnTries_ % 6 == 0) want_ = Want::NONE;
+    // A careless player who has been refused again and again this turn does what the hint says.
+    if (want_ == Want::NONE) want_ = careless_ && turnTries_ <= 10 ? CarelessWant() : CarefulWant();
     switch (want_) {
         case Want::DIAL:
         case Want::PLATE:
