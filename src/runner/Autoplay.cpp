@@ -396,7 +396,8 @@ class Player {
         P param;
         double base, norm;
     };
-    static constexpr StoreNeed kStoreNeeds[] = {{P::WATER, 1.0, 40},  {P::HUNGER, 1.0, 40},
+    // Water comes in big bottles and food in small packs: the food is what runs out first.
+    static constexpr StoreNeed kStoreNeeds[] = {{P::WATER, 1.0, 25},  {P::HUNGER, 1.4, 60},
                                                 {P::CLEAN, 1.6, 12},  {P::SPIRIT, 2.0, 6},
                                                 {P::ENERGY, 0.6, 10}, {P::LIFE, 2.0, 6}};
 
@@ -418,7 +419,8 @@ class Player {
     Want CarefulWant();
     Want CarelessWant();
     bool Plate(ScreenDef::ACTION_LIST_KIND k);
-    bool HasItemFor(P p) const;
+    // Whether a good (not gone off) item for the parameter is held; only one that may go off.
+    bool HasItemFor(P p, bool perishable = false) const;
     int skillDay_ = -1, skillTries_ = 0, talks_ = 0;
     bool itemTried_ = false;
     std::string noItemTurn_;
@@ -490,7 +492,7 @@ bool Player::OfficeStore(Object* win, const std::vector<Object*>& buttons) {
                 const double have = bought_[static_cast<size_t>(param)];
                 score += Gain(*t, param) * std::max(1, t->remainNum) * base / (1.0 + have / norm);
             }
-            if (t->rotDayNum > 0) score *= 0.6;
+            if (t->rotDayNum > 0) score *= 0.35;
             // A second of the same is worth less than something else.
             score /= 1.0 + static_cast<double>(std::count(picked_.begin(), picked_.end(), t->id));
             if (score > best) {
@@ -673,6 +675,16 @@ bool Player::Elevator() {
             for (int k = 0; k < static_cast<int>(P::NUM); ++k)
                 std::cerr << " " << EnumToName(static_cast<P>(k)) << "=" << Param(static_cast<P>(k))
                           << "/" << MaxParam(static_cast<P>(k));
+            if (const ItemData* items = Util::GetItemData()) {
+                double food = 0, water = 0;
+                for (const auto& held : items->GetItemNowParamData()) {
+                    if (const ConsuItemTable* t = items->GetConsuItemData(held.itemId)) {
+                        food += Gain(*t, P::HUNGER) * held.remainNum;
+                        water += Gain(*t, P::WATER) * held.remainNum;
+                    }
+                }
+                std::cerr << " held food " << food << " water " << water;
+            }
             std::cerr << "\n";
         }
         turnTries_ = 0;
@@ -751,12 +763,14 @@ bool Player::Plate(ScreenDef::ACTION_LIST_KIND k) {
     return true;
 }
 
-bool Player::HasItemFor(P p) const {
+bool Player::HasItemFor(P p, bool perishable) const {
     const ItemData* items = Util::GetItemData();
     if (items == nullptr) return false;
     for (const auto& held : items->GetItemNowParamData()) {
         const ConsuItemTable* t = items->GetConsuItemData(held.itemId);
-        if (t != nullptr && held.remainNum > 0 && !held.isLot && Gain(*t, p) > 0) return true;
+        if (t != nullptr && held.remainNum > 0 && !held.isLot && Gain(*t, p) > 0 &&
+            (!perishable || t->rotDayNum > 0))
+            return true;
     }
     return false;
 }
@@ -775,6 +789,8 @@ Player::Want Player::CarefulWant() {
     const bool items = noItemTurn_ != turnKey_;
     if (phoned && calm) {
         if (Percent(P::WATER) < 45 && items && HasItemFor(P::WATER)) return item(P::WATER);
+        // Food that goes off is eaten while it is good, before the hunger is great.
+        if (Percent(P::HUNGER) < 75 && items && HasItemFor(P::HUNGER, true)) return item(P::HUNGER);
         if (Percent(P::HUNGER) < 45 && items && HasItemFor(P::HUNGER)) return item(P::HUNGER);
         if (Percent(P::CLEAN) < 30 && items && HasItemFor(P::CLEAN)) return item(P::CLEAN);
         if (Percent(P::ENERGY) < 35) return Want::REST;
@@ -1076,6 +1092,14 @@ bool TakeAutoplayArgs(int& argc, char** argv, AutoplayOptions& o, std::string& m
         const std::string a = argv[i];
         if (a == "--autoplay") {
             o.enabled = true;
+            continue;
+        }
+        if (a == "--stuck-frames") {
+            if (i + 1 >= argc || std::atol(argv[i + 1]) <= 0) {
+                message = "--stuck-frames needs a count above 0";
+                return false;
+            }
+            o.stuckFrames = std::atol(argv[++i]);
             continue;
         }
         if (a == "--level" || a == "--policy") {

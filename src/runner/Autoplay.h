@@ -4,7 +4,7 @@
 // what a player sees: the buttons on screen and within a finger's reach, the texts, the hint
 // line, the gauges (the records through Util), and never writes a record.
 //
-//   shindo7 --headless --autoplay [--seed N] [--level L] [--policy NAME]
+//   shindo7 --headless --autoplay [--seed N] [--level L] [--policy NAME] [--stuck-frames N]
 //
 // Policies: "careful" follows the hint line, answers who is waiting, calls while the phone has
 // charge, eats and drinks when low, rests when tired, uses items sparingly and learns the
@@ -26,8 +26,8 @@ struct AutoplayOptions {
     int64_t maxFrames = 4'000'000;  // a hard stop far beyond any whole run
 };
 
-// Takes the autoplay options (--autoplay, --level, --policy) out of the command line, leaving
-// the rest for the runner's parser. False with a message when one is malformed.
+// Takes the autoplay options (--autoplay, --level, --policy, --stuck-frames) out of the command
+// line, leaving the rest for the runner's parser. False with a message when one is malformed.
 bool TakeAutoplayArgs(int& argc, char** argv, AutoplayOptions& options, std::string& message);
 
 // The program: boot, play, print the summary. 0 when the run reached the result screen, 3 when
