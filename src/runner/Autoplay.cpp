@@ -708,10 +708,10 @@ bool Player::Elevator() {
         if (TouchArrow(a)) return true;
     }
     // The phone refused to come up: a story moment asks for something in the cabin.
-    if (turnTries_ > 1 && lockedTries_ < 10) {
-        static constexpr ARROW kOrder[] = {ARROW::SHIKANO, ARROW::ELEVATOR_PANEL, ARROW::WOOD_PANEL,
-                                           ARROW::ELEVATOR_DOOR, ARROW::HAND_RAIL};
-        const ARROW a = kOrder[lockedTries_++ % 5];
+    if (turnTries_ > 1 && lockedTries_ < 4) {
+        // Only the people: work is never started by a guess.
+        static constexpr ARROW kOrder[] = {ARROW::SHIKANO, ARROW::ELEVATOR_PANEL};
+        const ARROW a = kOrder[lockedTries_++ % 2];
         if (TouchArrow(a)) return true;
     }
     // The phone stays down however often it is touched: the turn goes by with a shout.
@@ -793,8 +793,8 @@ Player::Want Player::CarefulWant() {
         if (Percent(P::HUNGER) < 75 && items && HasItemFor(P::HUNGER, true)) return item(P::HUNGER);
         if (Percent(P::HUNGER) < 45 && items && HasItemFor(P::HUNGER)) return item(P::HUNGER);
         if (Percent(P::CLEAN) < 30 && items && HasItemFor(P::CLEAN)) return item(P::CLEAN);
-        if (Percent(P::ENERGY) < 35) return Want::REST;
-        if (Percent(P::SPIRIT) < 45) {
+        if (Percent(P::ENERGY) < 50) return Want::REST;
+        if (Percent(P::SPIRIT) < 55) {
             static constexpr K kMind[] = {K::KAIWA_SHIKANO, K::KAIWA_KAKOGAWA, K::DENWA_IMOUTO,
                                           K::DENWA_AMANO, K::DENWA_BANDOU};
             K best = K::NONE;
