@@ -993,7 +993,7 @@ bool Player::Skills() {
         Reachables(win, all);
         std::vector<Object*> plates;
         for (Object* b : all) {
-            if (b->GetName() == "SkillPlate") plates.push_back(b);
+            if (b->GetName().rfind("SkillPlate", 0) == 0) plates.push_back(b);
         }
         if (!plates.empty()) {
             Object* p = careless_ ? plates[Below(plates.size())]
