@@ -107,8 +107,6 @@ class Player {
     // What the player has tried in the present turn, so that a refusal is not repeated.
     std::string turnKey_;
     int turnTries_ = 0;
-    int lookTurns_ = 0;
-    bool settingsDone_ = false;
 
     int64_t Frame() const { return w_.GetTime().GetFrameCount(); }
 
@@ -371,11 +369,12 @@ class Player {
     bool OfficeItems(Object* items) {
         if (!Wait("ItemCanvas", 20)) return false;
         items = Find("ItemCanvas");
-        Object* win = items->FindChild("Window");
-        Object* use = win ? win->FindChild("UseBtn") : nullptr;
+        Object* win = items != nullptr ? items->FindChild("Window") : nullptr;
+        if (win == nullptr) return false;
+        Object* use = win->FindChild("UseBtn");
         // A co-worker's list: accept it (a promise kept is trust and lunch in the elevator).
         std::vector<Object*> picks;
-        if (Object* content = win ? win->FindChild("List/Content") : nullptr) {
+        if (Object* content = win->FindChild("List/Content")) {
             std::vector<Object*> all;
             Reachables(content, all);
             for (Object* b : all) {
@@ -384,7 +383,6 @@ class Player {
         }
         const bool store = Find("OfficeMyItemList") != nullptr;
         if (!store) return Tap(use);
-        (void)picks;
         return OfficeStore(win, picks);
     }
     bool OfficeStore(Object* win, const std::vector<Object*>& buttons);
