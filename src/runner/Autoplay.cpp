@@ -250,8 +250,8 @@ class Player {
         if (Reachable(speed) && TextOf(speed->FindChild("Text")) != "Skip×3") return Tap(speed);
         if (Object* next = ui->FindChild("TextWindow/NextMark");
             next && next->IsActiveInHierarchy()) {
-            if (trace_)
-                std::cerr << "TEXT " << TextOf(ui->FindChild("TextWindow/MessageText")) << "\n";
+            lastLine_ = TextOf(ui->FindChild("TextWindow/MessageText"));
+            if (trace_) std::cerr << "TEXT " << lastLine_ << "\n";
             return Tap(ui->FindChild("TextWindow"));
         }
         return false;
@@ -449,6 +449,7 @@ class Player {
     int plate_ = 0;
     ARROW wantArrow_ = ARROW::NONE;
     int lockedTries_ = 0;
+    std::string lastLine_;  // the story's last line read
 
     bool Step() {
         if (Find("PopUpWindow") != nullptr && PopUp()) return true;
@@ -705,6 +706,12 @@ bool Player::Elevator() {
         wantArrow_ = ARROW::NONE;
         if (TouchArrow(a)) return true;
     }
+    // A line asked for someone in the cabin: go to them.
+    if (lastLine_.find("鹿野さん") != std::string::npos &&
+        lastLine_.find("返事") != std::string::npos) {
+        lastLine_.clear();
+        if (TouchArrow(ARROW::SHIKANO)) return true;
+    }
     // The phone refused to come up: a story moment asks for something in the cabin.
     if (turnTries_ > 1 && lockedTries_ < 4) {
         // Only the people: work is never started by a guess.
@@ -713,7 +720,8 @@ bool Player::Elevator() {
         if (TouchArrow(a)) return true;
     }
     // The phone stays down however often it is touched: the turn goes by with a shout.
-    if (turnTries_ > 24 && phone != nullptr && !phone->m_btnInteractable && TapName("SakebuBtn"))
+    if (turnTries_ > 24 && (phone == nullptr || !phone->m_btnInteractable || turnTries_ % 3 == 0) &&
+        TapName("SakebuBtn"))
         return true;
     if (TapName("OpenBtn")) {
         Frames(14);
