@@ -49,3 +49,5 @@ SHINDO7_BENCH_PACKAGES=(onscripter)
 # Only for the browser build and its end-to-end test: the compiler, a browser and node's npm.
 SHINDO7_WEB_PACKAGES=(emscripten nodejs)
 SHINDO7_WEB_TEST_PACKAGES=(chromium)
+# Only for tools/balance, which plots the autoplay player's survival by day.
+SHINDO7_BALANCE_PACKAGES=(python3-matplotlib)

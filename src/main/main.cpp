@@ -8,6 +8,7 @@
 #include "novel/ScenarioChecker.h"
 #include "platform/engine/World.h"
 #include "platform/save/JsonFileSaveStore.h"
+#include "runner/Autoplay.h"
 #include "runner/BuildInfo.h"
 #include "runner/Monkey.h"
 #include "runner/Replay.h"
@@ -24,6 +25,8 @@ void Usage(std::ostream& out) {
            "       shindo7 [--headless] --replay FILE [--data-dir DIR]\n"
            "       shindo7 --headless --monkey [--seed N] [--frames N] [--scene NAME] "
            "[--monkey-out FILE]\n"
+           "       shindo7 --headless --autoplay [--seed N] [--level L] [--policy NAME]\n"
+           "                         [--stuck-frames N]\n"
            "       shindo7 --check-scenarios [--strict]\n"
            "       shindo7 --help | --version\n"
            "\n"
@@ -53,6 +56,13 @@ void Usage(std::ostream& out) {
            "every\n"
            "                       frame; a failing run is written as a runner script "
            "(--monkey-out)\n"
+           "  --autoplay           headless: play a whole run from the title to the result by\n"
+           "                       tapping the game's buttons; prints a one-line JSON summary\n"
+           "                       (exit 3 when stuck)\n"
+           "  --level L            autoplay: EASY, NORMAL (default), HARD or SURVIVAL\n"
+           "  --policy NAME        autoplay: careful (default) or careless (random legal choices)\n"
+           "  --stuck-frames N     autoplay: frames without progress that make a run stuck "
+           "(20000)\n"
            "  --check-scenarios    parse every scenario sheet and list its faults (--strict: fail "
            "on\n"
            "                       them)\n"
@@ -126,13 +136,22 @@ int main(int argc, char** argv) {
     RunnerOptions options;
     bool headless = false;
     std::string message;
-    if (!ParseRunnerArgs(argc, argv, options, headless, message)) {
+    AutoplayOptions autoplay;
+    if (!TakeAutoplayArgs(argc, argv, autoplay, message) ||
+        !ParseRunnerArgs(argc, argv, options, headless, message)) {
         std::cerr << "shindo7: " << message << "\n";
         Usage(std::cerr);
         return 2;
     }
     // A picture asked for without a frame count is the first frame drawn.
     if (!options.screenshot.empty() && !framesGiven) options.frames = 1;
+    if (autoplay.enabled) {
+        if (!headless) {
+            std::cerr << "shindo7: --autoplay plays headless; add --headless\n";
+            return 2;
+        }
+        return RunAutoplay(options, autoplay, std::cout, std::cerr);
+    }
     if (options.monkey) {
         if (!headless) {
             std::cerr << "shindo7: --monkey plays headless; add --headless\n";

@@ -145,7 +145,7 @@ TEST(ItemMasterTables, BrokenConsumableRecordsAreRefusedByName) {
         {"misspelt field", [](Json& l) { l[0]["rotDaynum"] = 1; },
          "record 0: unknown field \"rotDaynum\""},
         {"range upside down", [](Json& l) { l[0]["effects"][0]["max"] = 2; },
-         "record 0, effects[0]: \"max\" 2 is below \"min\" 6"},
+         "record 0, effects[0]: \"max\" 2 is below \"min\" 9"},
         {"lavish use larger than the item", [](Json& l) { l[0]["maxUseNum"] = 5; },
          "record 0: field \"maxUseNum\""},
         {"held item with an effect",

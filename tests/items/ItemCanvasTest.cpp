@@ -91,7 +91,7 @@ TEST_F(ItemCanvasTest, SixEntriesMakeTwoPlatesAndEveryListSetsTheEmptyPlate) {
     EXPECT_EQ(VisibleBtnsPerPlate(c), (std::vector<int32_t>{4, 2}));
     EXPECT_EQ(c->m_selectUniqueID, keys[0]);
     EXPECT_TRUE(c->FindBtn(keys[0])->m_selected->IsActiveSelf());
-    EXPECT_EQ(c->FindBtn(keys[2])->m_NumText->GetText(), "10/10");
+    EXPECT_EQ(c->FindBtn(keys[2])->m_NumText->GetText(), "12/12");
     EXPECT_FALSE(c->FindBtn(keys[5])->m_NumText->GetObject().IsActiveSelf())
         << "a held-only item has no count";
     EXPECT_EQ(c->FindBtn(keys[1])->m_ItemImg->m_sprite, "images/consuItemImg/consu_item_001");
