@@ -19,6 +19,7 @@
 #include "elevator/Arrow3dManager.h"
 #include "elevator/ElActionManager.h"
 #include "elevator/ElMainProc.h"
+#include "elevator/Player3DInput.h"
 #include "items/ItemBtnSetUp.h"
 #include "phone/SumahoCanvasProc.h"
 #include "platform/debug/DebugCalls.h"
@@ -30,6 +31,7 @@
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "runner/Monkey.h"
+#include "runner/Replay.h"
 #include "scenes/ResultAlphabettDisp.h"
 #include "util/Util.h"
 
@@ -67,19 +69,22 @@ constexpr F kMilestones[] = {
 
 class Player {
   public:
-    Player(World& world, const AutoplayOptions& o, unsigned long long seed)
+    Player(World& world, const AutoplayOptions& o, unsigned long long seed,
+           ReplayRecorder* recorder)
         : w_(world),
           runner_(world, sink_),
           o_(o),
           rng_(seed * 0x2545F4914F6CDD1Dull + 0x9E37),
           careless_(o.policy == "careless"),
-          trace_(std::getenv("SHINDO7_AUTOPLAY_TRACE") != nullptr) {}
+          trace_(std::getenv("SHINDO7_AUTOPLAY_TRACE") != nullptr) {
+        runner_.SetRecorder(recorder);
+    }
 
     int Play(std::ostream& out) {
         startFrame_ = Frame();
         lastProgress_ = startFrame_;
         while (true) {
-            const std::string bad = Monkey::CheckInvariants(w_, lockedFrames_, errorsSeen_);
+            const std::string bad = Monkey::CheckInvariants(w_, watch_);
             if (!bad.empty()) return Finish(out, "broken", bad);
             if (AtResult()) return Finish(out, "", "");
             NoteProgress();
@@ -102,8 +107,7 @@ class Player {
     std::set<size_t> seen_;
     std::string lastAction_;
     std::vector<std::string> milestones_;
-    int64_t lockedFrames_ = 0;
-    size_t errorsSeen_ = 0;
+    MonkeyWatch watch_;  // what the game's invariants remember between frames
     // What the player has tried in the present turn, so that a refusal is not repeated.
     std::string turnKey_;
     int turnTries_ = 0;
@@ -451,9 +455,42 @@ class Player {
     int lockedTries_ = 0;
     std::string lastLine_;  // the story's last line read
 
+    // Before the quake the movement tutorial waits until the player has looked round, walked and
+    // crouched; a new player does each when asked.
+    bool TutorialTries() {
+        const GameData* g = Util::GetGameData();
+        const Player3DInput* body = Player3DInput::Get();
+        if (g == nullptr || body == nullptr || g->GetPlayStatus() != GameData::PLAY_STATUS::BEFORE_QWAKE)
+            return false;
+        if (!body->HasTriedTatiSuwari()) {
+            Object* crouch = Find("TatiSuwariBtn");
+            if (!Tap(crouch)) return false;
+            Frames(40);
+            Tap(crouch);  // and up again
+            Frames(40);
+            return true;
+        }
+        if (!body->HasTriedWalking()) {
+            Cmd("key up down");
+            Frames(40);
+            Cmd("key up up");
+            Cmd("key down down");
+            Frames(40);
+            Cmd("key down up");
+            return true;
+        }
+        if (!body->HasTriedLooking()) {
+            Cmd("drag @360,500 80 0 12");
+            Cmd("drag @360,500 -80 0 12");
+            return true;
+        }
+        return false;
+    }
+
     bool Step() {
         if (Find("PopUpWindow") != nullptr && PopUp()) return true;
         if (Novel()) return true;
+        if (w_.GetSceneName() == "ZN_Novel" && TutorialTries()) return true;
         const std::string scene = w_.GetSceneName();
         if (scene == "title") return Title();
         if (scene == "gamestart") return GameStart();
@@ -1141,10 +1178,20 @@ int RunAutoplay(const RunnerOptions& runner, const AutoplayOptions& options, std
     RunnerOptions boot = runner;
     boot.scene.clear();  // a run starts at the title, as a player's does
     std::string message;
+    // A recorded run replays with --replay to the same records (its summary is read from them).
+    ReplayRecorder recorder;
+    if (!runner.record.empty() && !recorder.Open(runner.record, message)) {
+        err << "shindo7: " << message << "\n";
+        return 2;
+    }
+    recorder.BeforeBoot(runner.seed, boot.scene, runner.dataDir);
     if (!BootGameWorld(world, boot, message)) {
         err << "shindo7: " << message << "\n";
         return 2;
     }
-    Player player(world, options, runner.seed);
-    return player.Play(out);
+    recorder.Begin(world);
+    Player player(world, options, runner.seed, recorder.IsOpen() ? &recorder : nullptr);
+    const int code = player.Play(out);
+    recorder.Finish();
+    return code;
 }
