@@ -189,8 +189,7 @@ void ItemCanvasProc::SetUpFixedItemDisp() {
 
 bool ItemCanvasProc::IsMyListFull() const {
     const PeopleData* p = Util::GetPeopleData();
-    return p == nullptr ||
-           static_cast<int32_t>(p->GetMyBuyItemList().size()) >= PeopleData::MY_ITEM_MAX;
+    return p == nullptr || static_cast<int32_t>(p->GetMyBuyItemList().size()) >= p->MY_ITEM_MAX;
 }
 
 void ItemCanvasProc::SetBuyList(int32_t id, bool isAll) {

@@ -325,7 +325,8 @@ void TitleMainMenu::HideMainMenuNextStep() {
     switch (m_hideNextStatus) {
         case HIDE_NEXT_STATUS::CONTINUE_GAME:
             if (g != nullptr) {
-                PeopleData::MY_ITEM_MAX = PeopleData::GetMyItemMaxByLevel(g->GetGameLevel());
+                if (PeopleData* p = Util::GetPeopleData())
+                    p->MY_ITEM_MAX = PeopleData::GetMyItemMaxByLevel(g->GetGameLevel());
                 g->SetPlayStartTime(Util::GetEngineTime());
                 Util::CreateSceneLoader(g->LoadNowScene(), true);
             }

@@ -33,11 +33,10 @@ class CabinTestWorld : public ::testing::Test {
     Arrow3dManager* arrows = nullptr;
 
     void SetUp() override {
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-        auto backend = std::make_unique<NullAudioBackend>();
+        worldPtr = std::make_unique<World>();
+        auto backend = std::make_unique<NullAudioBackend>(*worldPtr);
         audio = backend.get();
         AudioBackend::Install(std::move(backend));
-        worldPtr = std::make_unique<World>();
         GameBoot::RegisterComponents();
         GameBoot::CreateGameDataObject(*worldPtr);
         // The game's own scenes, as a booted game has them.
@@ -60,7 +59,6 @@ class CabinTestWorld : public ::testing::Test {
                 ADD_FAILURE() << e;
         }
         worldPtr.reset();
-        AudioBackend::Install(std::make_unique<NullAudioBackend>());
     }
 
     World& W() { return *worldPtr; }

@@ -46,11 +46,10 @@ class ElMainProcWorld : public ::testing::Test {
     bool autoRead = true;
 
     void SetUp() override {
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-        auto backend = std::make_unique<NullAudioBackend>();
+        worldPtr = std::make_unique<World>();
+        auto backend = std::make_unique<NullAudioBackend>(*worldPtr);
         audio = backend.get();
         AudioBackend::Install(std::move(backend));
-        worldPtr = std::make_unique<World>();
         GameBoot::Boot(*worldPtr, {});
         ASSERT_TRUE(worldPtr->LoadScene("ZN_Novel"));
         Tick();
@@ -60,7 +59,6 @@ class ElMainProcWorld : public ::testing::Test {
     void TearDown() override {
         for (const auto& e : worldPtr->GetErrors()) ADD_FAILURE() << e;
         worldPtr.reset();
-        AudioBackend::Install(std::make_unique<NullAudioBackend>());
         audio = nullptr;
     }
 

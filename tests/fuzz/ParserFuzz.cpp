@@ -18,7 +18,6 @@
 #include "data/SkillMasterData.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
-#include "platform/save/SaveStore.h"
 #include "runner/ScriptRunner.h"
 #include "scenes/GameBoot.h"
 #include "util/GameContext.h"
@@ -59,7 +58,6 @@ bool RunLayout(std::string_view text) {
     if (dir.empty()) return false;
     std::ofstream(dir + "/prefab/__fuzz.json", std::ios::binary)
         .write(text.data(), static_cast<std::streamsize>(text.size()));
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
     World world(dir);
     GameBoot::RegisterComponents();
     GameBoot::CreateGameDataObject(world);
@@ -89,7 +87,6 @@ void RunTables(std::string_view bytes) {
 // A runner script on a booted game. Long waits are cut short so that one input stays quick: a
 // frame count or a wait above a few hundred frames is not run.
 void RunScript(std::string_view bytes) {
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
     World world(SHINDO7_DEFAULT_ASSETS_DIR);
     RunnerOptions options;
     options.scene = "ZN_Novel";
@@ -226,7 +223,6 @@ TEST(ParserFuzz, LayoutsAndTheirMutationsBuildOrAreReported) {
         EXPECT_TRUE(RunLayout(s)) << "a layout of the game does not build:\n" << s.substr(0, 200);
         for (const auto& m : Mutations(s, 6)) RunLayout(m);
     }
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
 }
 
 TEST(ParserFuzz, MasterTablesAndTheirMutationsParseOrAreReported) {
@@ -241,7 +237,6 @@ TEST(ParserFuzz, RunnerScriptsAndTheirMutationsRunOrFail) {
     const auto seeds = Files(std::string(SHINDO7_TEST_FIXTURES) + "/elevator", ".txt", 4);
     ASSERT_FALSE(seeds.empty());
     for (const auto& m : Mutations(seeds.front(), 3)) RunScript(m);
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
 }
 
 TEST(ParserFuzz, OnlyHttpsAddressesOnAReviewHostAreOpened) {

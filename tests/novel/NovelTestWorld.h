@@ -33,11 +33,10 @@ class NovelTestWorld : public ::testing::Test {
     NullAudioBackend* audio = nullptr;
 
     void SetUp() override {
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-        auto backend = std::make_unique<NullAudioBackend>();
+        worldPtr = std::make_unique<World>();
+        auto backend = std::make_unique<NullAudioBackend>(*worldPtr);
         audio = backend.get();
         AudioBackend::Install(std::move(backend));
-        worldPtr = std::make_unique<World>();
         GameBoot::RegisterComponents();
         GameBoot::CreateGameDataObject(*worldPtr);
         top = worldPtr->CreateObject("GameObjTop");
@@ -52,7 +51,6 @@ class NovelTestWorld : public ::testing::Test {
                 ADD_FAILURE() << e;
         }
         worldPtr.reset();
-        AudioBackend::Install(std::make_unique<NullAudioBackend>());
     }
 
     // The shared library: the game's generic text scene and the given sheet.

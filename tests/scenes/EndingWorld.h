@@ -43,11 +43,10 @@ class EndingWorld : public ::testing::Test {
     std::vector<std::string> expectedErrors;
 
     void SetUp() override {
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-        auto backend = std::make_unique<NullAudioBackend>();
+        worldPtr = std::make_unique<World>();
+        auto backend = std::make_unique<NullAudioBackend>(*worldPtr);
         audio = backend.get();
         AudioBackend::Install(std::move(backend));
-        worldPtr = std::make_unique<World>();
         GameBoot::Boot(*worldPtr, {});
     }
     void TearDown() override {
@@ -57,7 +56,6 @@ class EndingWorld : public ::testing::Test {
             if (!ok) ADD_FAILURE() << e;
         }
         worldPtr.reset();
-        AudioBackend::Install(std::make_unique<NullAudioBackend>());
         audio = nullptr;
     }
 

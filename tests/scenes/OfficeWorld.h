@@ -42,19 +42,16 @@ class OfficeWorld : public ::testing::Test {
     NullAudioBackend* audio = nullptr;
     std::vector<std::string> lines;   // "speaker:text" of every story line shown
     std::vector<std::string> labels;  // every scene label the novel player started, in order
-    int savedMyItemMax = 0;
 
     void SetUp() override {
-        savedMyItemMax = PeopleData::MY_ITEM_MAX;
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-        auto backend = std::make_unique<NullAudioBackend>();
+        worldPtr = std::make_unique<World>();
+        auto backend = std::make_unique<NullAudioBackend>(*worldPtr);
         audio = backend.get();
         AudioBackend::Install(std::move(backend));
-        worldPtr = std::make_unique<World>();
         GameBoot::Boot(*worldPtr, {});
         Game().SetGameLavel(ParamDef::GAME_LEVEL::NORMAL);
         Game().SetPlayerName("吉澤　健");
-        PeopleData::MY_ITEM_MAX = 5;
+        People().MY_ITEM_MAX = 5;
         People().m_peopleItemGourpKind.assign(People().GetPeopleMasterDataList().size(), G::KIND_A);
     }
     void TearDown() override {
@@ -64,9 +61,7 @@ class OfficeWorld : public ::testing::Test {
             ADD_FAILURE() << e;
         }
         worldPtr.reset();
-        AudioBackend::Install(std::make_unique<NullAudioBackend>());
         audio = nullptr;
-        PeopleData::MY_ITEM_MAX = savedMyItemMax;
     }
 
     World& W() { return *worldPtr; }

@@ -8,21 +8,12 @@
 #include "platform/engine/AssetPath.h"
 #include "platform/engine/World.h"
 
+NullAudioBackend::NullAudioBackend(World& world)
+    : NullAudioBackend([&world] { return world.GetTime().GetFrameCount(); },
+                       [&world] { return world.GetResources().GetAssetsDir(); }) {}
+
 NullAudioBackend::NullAudioBackend(FrameClock clock, AssetsDir assetsDir)
-    : clock_(std::move(clock)), assetsDir_(std::move(assetsDir)) {
-    if (!clock_) {
-        clock_ = [] {
-            World* w = World::Current();
-            return w ? w->GetTime().GetFrameCount() : int64_t{0};
-        };
-    }
-    if (!assetsDir_) {
-        assetsDir_ = [] {
-            World* w = World::Current();
-            return w ? w->GetResources().GetAssetsDir() : std::string(SHINDO7_DEFAULT_ASSETS_DIR);
-        };
-    }
-}
+    : clock_(std::move(clock)), assetsDir_(std::move(assetsDir)) {}
 
 std::shared_ptr<const AudioClip> NullAudioBackend::LoadClip(const std::string& resource) {
     auto clip = std::make_shared<AudioClip>();

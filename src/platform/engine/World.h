@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -93,6 +94,37 @@ class World {
     Resources& GetResources() { return resources_; }
     UiSystem& GetUi() { return *ui_; }
 
+    // What the game gives this world, by type: the platform's services (the save store, the
+    // sound backend, the system's services, the HTTP client) and the master tables read at
+    // start-up. Whoever builds the world installs them; they are destroyed with it, after its
+    // objects, so nothing of one game is left for the next.
+    template <class T>
+    T* FindPart() const {
+        auto it = parts_.find(std::type_index(typeid(T)));
+        return it == parts_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    template <class T>
+    T& SetPart(std::unique_ptr<T> part) {
+        T& raw = *part;
+        parts_[std::type_index(typeid(T))] = std::shared_ptr<T>(std::move(part));
+        return raw;
+    }
+    // The current world's part T, made by makeDefault(world) when none is installed. With no
+    // world alive there is none: std::logic_error naming it.
+    template <class T, class MakeDefault>
+    static T& CurrentPart(const char* name, MakeDefault makeDefault) {
+        World& w = CurrentFor(name);
+        if (T* s = w.FindPart<T>()) return *s;
+        return w.SetPart<T>(makeDefault(w));
+    }
+    // Gives the current world its part T (nothing for a null one); std::logic_error naming it
+    // when no world is alive.
+    template <class T>
+    static void InstallPart(const char* name, std::unique_ptr<T> part) {
+        World& w = CurrentFor(name);
+        if (part) w.SetPart<T>(std::move(part));
+    }
+
     // The game's context; destroyed with the world, after its objects.
     void SetContext(std::unique_ptr<WorldContext> context) { context_ = std::move(context); }
     WorldContext* GetContext() const { return context_.get(); }
@@ -135,8 +167,9 @@ class World {
     Resources resources_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<WorldContext> context_;
-    World* previousCurrent_ = nullptr;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> parts_;
 
+    static World& CurrentFor(const char* part);
     void IndexTag(Object* o, const std::string& oldTag);
     void CollectWalk(Object* o);
     void RunLifecycle(const std::vector<Component*>& created);

@@ -2,19 +2,15 @@
 
 #include <iostream>
 
-namespace {
-std::unique_ptr<SaveStore>& Installed() {
-    static std::unique_ptr<SaveStore> store = std::make_unique<MemorySaveStore>();
-    return store;
-}
-}  // namespace
+#include "platform/engine/World.h"
 
 SaveStore& SaveStore::Get() {
-    return *Installed();
+    return World::CurrentPart<SaveStore>(
+        "the save store", [](World&) { return std::make_unique<MemorySaveStore>(); });
 }
 
 void SaveStore::Install(std::unique_ptr<SaveStore> store) {
-    if (store) Installed() = std::move(store);
+    World::InstallPart<SaveStore>("the save store", std::move(store));
 }
 
 void SaveStore::Report(const std::string& message) {
