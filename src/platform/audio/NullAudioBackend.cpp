@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include "platform/audio/AudioClipInfo.h"
 #include "platform/engine/AssetPath.h"
+#include "platform/engine/Diagnostics.h"
 #include "platform/engine/World.h"
 
 NullAudioBackend::NullAudioBackend(World& world)
@@ -38,8 +38,7 @@ std::shared_ptr<const AudioClip> NullAudioBackend::LoadClip(const std::string& r
         }
     }
     if (missing_.insert(resource).second) {
-        std::cerr << "shindo7: audio: no clip \"" << resource
-                  << "\" (.ogg or .wav); it plays silently\n";
+        Diagnostics::Print("audio: no clip \"" + resource + "\" (.ogg or .wav); it plays silently");
     }
     return clip;
 }

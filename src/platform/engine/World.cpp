@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <stdexcept>
 
+#include "platform/engine/Diagnostics.h"
 #include "platform/engine/Scene3d.h"
 #include "platform/engine/Ui.h"
 
@@ -283,7 +283,7 @@ void World::FlushDestroyed() {
 
 void World::ReportError(const std::string& message) {
     if (std::find(errors_.begin(), errors_.end(), message) == errors_.end()) {
-        std::cerr << "shindo7: " << message << "\n";
+        Diagnostics::Print(message);
     }
     errors_.push_back(message);
 }

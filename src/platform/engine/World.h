@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -142,6 +143,14 @@ class World {
     using BuildFailed = std::function<void(const std::string& resource)>;
     void SetOnBuildFailed(BuildFailed f) { onBuildFailed_ = std::move(f); }
     const std::vector<std::string>& GetErrors() const { return errors_; }
+    // Every report said while this world was current (Diagnostics::Print), errors included,
+    // oldest first; the oldest go once there are kMaxNotices.
+    static constexpr size_t kMaxNotices = 1000;
+    const std::deque<std::string>& GetNotices() const { return notices_; }
+    void AddNotice(const std::string& message) {
+        if (notices_.size() >= kMaxNotices) notices_.pop_front();
+        notices_.push_back(message);
+    }
 
   private:
     friend class Object;
@@ -156,6 +165,7 @@ class World {
     bool hasDestroyed_ = false;
     std::vector<Hook> lateHooks_;
     std::vector<std::string> errors_;
+    std::deque<std::string> notices_;
     BuildFailed onBuildFailed_;
     std::vector<std::pair<Ref<Component>, Ref<Component>>> triggerOverlaps_;
     std::vector<std::pair<Component*, std::weak_ptr<const int>>> walk_;

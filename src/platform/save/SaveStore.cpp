@@ -1,7 +1,6 @@
 #include "platform/save/SaveStore.h"
 
-#include <iostream>
-
+#include "platform/engine/Diagnostics.h"
 #include "platform/engine/World.h"
 
 SaveStore& SaveStore::Get() {
@@ -17,7 +16,7 @@ void SaveStore::Report(const std::string& message) {
     if (reporter_) {
         reporter_(message);
     } else {
-        std::cerr << "shindo7: " << message << "\n";
+        Diagnostics::Print(message);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "platform/vn/VnEngine.h"
 
-#include <iostream>
 #include <utility>
 
+#include "platform/engine/Diagnostics.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/Utf8.h"
@@ -156,7 +156,7 @@ void VnEngine::Report(const std::string& message) {
     if (errorSink_) {
         errorSink_(message);
     } else {
-        std::cerr << "shindo7: " << message << "\n";
+        Diagnostics::Print(message);
     }
 }
 
