@@ -483,7 +483,7 @@ void ItemCanvasProc::Update() {
         case STEP::STEP_IDLE:
             if (m_isTutorial) {
                 m_isTutorial = false;
-                if (TutorialDispProc* t = Util::CreateTutorial(F::TUTORIAL_ITEM)) {
+                if (TutorialDispProc* t = TutorialDispProc::Create(F::TUTORIAL_ITEM)) {
                     m_tutorial = t->GetRefAs<TutorialDispProc>();
                     m_step = STEP::STEP_TUTORIAL;
                     break;

@@ -51,7 +51,8 @@ class TutorialDispProc : public Component {
     int32_t m_subStep = 0;
     EVENT_FLAG m_eventFlagKind = EVENT_FLAG::NUM;
 
-    // Instantiates the overlay under the scene's top object and sets it up (Util.CreateTutorial).
+    // Instantiates the overlay under the scene's top object and sets it up; it ends at once when
+    // the flag is already set.
     static TutorialDispProc* Create(EVENT_FLAG flag);
     // The sequence of a flag; empty for a flag that has none.
     static const std::vector<SEQUENCE_STEP>& GetSequence(EVENT_FLAG flag);
