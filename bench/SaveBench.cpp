@@ -92,7 +92,6 @@ struct Bench {
         GameBoot::CreateGameDataObject(world);
         FillRun();
     }
-    ~Bench() { SaveStore::Install(std::make_unique<MemorySaveStore>()); }
 };
 
 void BM_FullSaveEveryFileChanged(benchmark::State& state) {

@@ -24,11 +24,11 @@ class GameTestWorld : public ::testing::Test {
     NullAudioBackend* audio = nullptr;
 
     void SetUp() override {
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-        auto backend = std::make_unique<NullAudioBackend>();
+        // The world owns its save store (in memory unless installed) and its sound backend.
+        worldPtr = std::make_unique<World>();
+        auto backend = std::make_unique<NullAudioBackend>(*worldPtr);
         audio = backend.get();
         AudioBackend::Install(std::move(backend));
-        worldPtr = std::make_unique<World>();
         Boot(*worldPtr);
     }
     // How much of the game the world starts with: all of it, unless a fixture needs less.
@@ -38,8 +38,6 @@ class GameTestWorld : public ::testing::Test {
             if (!IsExpectedError(e)) ADD_FAILURE() << e;
         }
         worldPtr.reset();
-        // Later tests must not hear this world's sources.
-        AudioBackend::Install(std::make_unique<NullAudioBackend>());
         audio = nullptr;
     }
     // A fault the test knows the game reports (a story sheet not written yet).

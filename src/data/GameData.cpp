@@ -8,6 +8,7 @@
 #include "data/SkillGameData.h"
 #include "definitions/ScreenDef.h"
 #include "definitions/SkillDefine.h"
+#include "platform/engine/Utf8.h"
 #include "platform/save/SaveStore.h"
 #include "util/Util.h"
 
@@ -32,8 +33,8 @@ size_t Utf16Length(const std::string& s) {
     size_t n = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        if ((c & 0xC0) == 0x80) continue;
-        n += c >= 0xF0 ? 2 : 1;
+        if (Utf8::IsContinuation(c)) continue;
+        n += Utf8::LeadLength(c) == 4 ? 2 : 1;  // beyond the BMP: a surrogate pair
     }
     return n;
 }

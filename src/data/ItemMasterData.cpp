@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/MasterTableReader.h"
+#include "platform/engine/World.h"
 
 namespace {
 using P = ParamDef::PLAYER_PARAM;
@@ -84,9 +85,10 @@ void Assign(const std::vector<Range>& v, size_t i, P& kind, int32_t& min, int32_
     max = v[i].max;
 }
 
+// The tables of the running game's world (read at its start-up); gone with the world.
 ConsuItemMasterData& Installed() {
-    static ConsuItemMasterData data;
-    return data;
+    return World::CurrentPart<ConsuItemMasterData>(
+        "the item tables", [](World&) { return std::make_unique<ConsuItemMasterData>(); });
 }
 }  // namespace
 

@@ -4,13 +4,16 @@
 #include <array>
 
 #include "data/StoryTableReader.h"
+#include "platform/engine/World.h"
 
 namespace {
 using PLAYER_PARAM = ParamDef::PLAYER_PARAM;
 
+// The table of the running game's world (read at its start-up); gone with the world.
 std::shared_ptr<const ParamInputMasterData>& InstalledSlot() {
-    static std::shared_ptr<const ParamInputMasterData> installed;
-    return installed;
+    using Slot = std::shared_ptr<const ParamInputMasterData>;
+    return World::CurrentPart<Slot>("the quiz table",
+                                    [](World&) { return std::make_unique<Slot>(); });
 }
 
 // The room sets exactly these six to their maxima after every answer; awareness and the

@@ -1,19 +1,20 @@
 #include "data/PeopleData.h"
 
 #include "data/StoryTableReader.h"
+#include "platform/engine/World.h"
 #include "platform/save/SaveStore.h"
 #include "util/Util.h"
-
-int32_t PeopleData::MY_ITEM_MAX = PeopleData::MY_ITEM_MAX_DEFAULT;
 
 namespace {
 constexpr const char* kIdeographicSpace = "\xE3\x80\x80";
 // Consumable ids the story is written against, for when the item table is not at hand.
 constexpr int32_t kConsuItemIdMax = 56;
 
+// The table of the running game's world (read at its start-up); gone with the world.
 std::shared_ptr<const PeopleMasterData>& InstalledSlot() {
-    static std::shared_ptr<const PeopleMasterData> installed;
-    return installed;
+    using Slot = std::shared_ptr<const PeopleMasterData>;
+    return World::CurrentPart<Slot>("the co-worker table",
+                                    [](World&) { return std::make_unique<Slot>(); });
 }
 
 struct SlotField {

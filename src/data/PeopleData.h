@@ -52,10 +52,10 @@ class PeopleData : public Component {
     // speak in the dream chapter before its elevator starts.
     static constexpr int32_t OFFICE_PEOPLE_MIN = 5;
     static constexpr int32_t ITEM_SLOT_NUM = 5;
-    // Own picks at the store; set by the difficulty level when a run starts or continues. One
-    // value for the game running now: a new game's record (a new world) starts it afresh.
+    // Own picks at the store; set by the difficulty level when a run starts or continues. It
+    // belongs to the game running now: a new game's record (a new world) starts it afresh.
     static constexpr int32_t MY_ITEM_MAX_DEFAULT = 5;
-    static int32_t MY_ITEM_MAX;
+    int32_t MY_ITEM_MAX = MY_ITEM_MAX_DEFAULT;
     static int32_t GetMyItemMaxByLevel(ParamDef::GAME_LEVEL level);
 
     // The master rows; when unset, the installed table.
@@ -65,10 +65,7 @@ class PeopleData : public Component {
     std::vector<int32_t> m_MyBuyItemIdList;              // own picks, in order
     bool m_isFinishSelectShain = false;
 
-    PeopleData() {
-        MY_ITEM_MAX = MY_ITEM_MAX_DEFAULT;
-        Init();
-    }
+    PeopleData() { Init(); }
     void Init();
 
     void SetUpPeopleItemGourpKind();

@@ -3,13 +3,15 @@
 #include <set>
 
 #include "data/MasterTableReader.h"
+#include "platform/engine/World.h"
 
 namespace {
 using T = SkillDefine::SKILL_TYPE;
 
+// The tables of the running game's world (read at its start-up); gone with the world.
 SkillMasterData& Installed() {
-    static SkillMasterData data;
-    return data;
+    return World::CurrentPart<SkillMasterData>(
+        "the skill table", [](World&) { return std::make_unique<SkillMasterData>(); });
 }
 }  // namespace
 

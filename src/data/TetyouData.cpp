@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include "data/StoryTableReader.h"
+#include "platform/engine/World.h"
 
 namespace {
 bool Contains(const std::vector<int32_t>& v, int32_t id) {
     return std::find(v.begin(), v.end(), id) != v.end();
 }
 
+// The table of the running game's world (read at its start-up); gone with the world.
 std::shared_ptr<const WordMasterData>& InstalledSlot() {
-    static std::shared_ptr<const WordMasterData> installed;
-    return installed;
+    using Slot = std::shared_ptr<const WordMasterData>;
+    return World::CurrentPart<Slot>("the notebook table",
+                                    [](World&) { return std::make_unique<Slot>(); });
 }
 
 bool IsStoryWordId(int32_t id) {

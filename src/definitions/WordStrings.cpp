@@ -6,10 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "data/GameData.h"
 #include "definitions/ScreenDef.h"
 #include "platform/debug/DebugCalls.h"
-#include "util/Util.h"
 
 namespace {
 
@@ -44,16 +42,6 @@ std::string AbsNum(int32_t n) {
 std::string Colored(WordStrings::FONT_COLOR_TAG tag, sv text) {
     return WordStrings::GetFontColorText(tag) + std::string(text) +
            WordStrings::GetFontColorCloseText();
-}
-
-bool IsFlag(GameData::EVENT_FLAG flag) {
-    const GameData* g = Util::GetGameData();
-    return g != nullptr && g->IsEventFlag(flag);
-}
-
-std::string PlayerName() {
-    const GameData* g = Util::GetGameData();
-    return g != nullptr ? g->GetPlayerName() : std::string();
 }
 
 constexpr sv kSagyouNote = "作業を進めます。怪我をする可能性があります。";
@@ -271,7 +259,8 @@ std::string WordStrings::GetSelectSagyouFinishText() {
 
 // ---- action list
 
-void WordStrings::GetActionListText(ACTION_LIST_KIND kind, std::span<std::string> strs) {
+void WordStrings::GetActionListText(ACTION_LIST_KIND kind, bool isShikanoNamed,
+                                    std::span<std::string> strs) {
     using K = ACTION_LIST_KIND;
     switch (kind) {
         case K::DENWA_IMOUTO:
@@ -289,8 +278,7 @@ void WordStrings::GetActionListText(ACTION_LIST_KIND kind, std::span<std::string
         case K::KAIWA_SHIKANO: {
             // The player does not know her name before she tells it.
             const std::string title =
-                std::string(IsFlag(GameData::EVENT_FLAG::SHIKANO_KAIWA_2) ? "鹿野結子" : "???") +
-                "と会話する";
+                std::string(isShikanoNamed ? "鹿野結子" : "???") + "と会話する";
             Fill(strs,
                  {title, "[気力ポイント（大）][幸運ポイント（小）][医療ポイント（小）] 獲得可能"});
             break;
@@ -313,9 +301,9 @@ void WordStrings::GetActionListText(ACTION_LIST_KIND kind, std::span<std::string
     }
 }
 
-std::string WordStrings::GetActionKakurituText(ACTION_LIST_KIND kind, int32_t per) {
+std::string WordStrings::GetActionKakurituText(ACTION_LIST_KIND kind, int32_t per,
+                                               bool isWorkDone) {
     using K = ACTION_LIST_KIND;
-    using F = GameData::EVENT_FLAG;
     switch (kind) {
         case K::DENWA_IMOUTO:
         case K::DENWA_BANDOU:
@@ -325,13 +313,9 @@ std::string WordStrings::GetActionKakurituText(ACTION_LIST_KIND kind, int32_t pe
             return "応答確率：" + Num(per) + "%";
         case K::ACTION_TOTTE:
         case K::ACTION_DOOR:
-        case K::ACTION_GAREKI: {
-            const F finished = kind == K::ACTION_TOTTE  ? F::GET_TESURI
-                               : kind == K::ACTION_DOOR ? F::SUCCESE_DOOR_KOJIAKE
-                                                        : F::SUCCESE_TENJOU_SAGYOU;
-            if (IsFlag(finished)) return "成功確率：---%";
+        case K::ACTION_GAREKI:
+            if (isWorkDone) return "成功確率：---%";
             return "成功確率：" + Num(per) + "%";
-        }
         default:
             return {};
     }
@@ -732,13 +716,13 @@ void WordStrings::GetMyRoomInputMyNameText(std::span<std::string> strs) {
     Fill(strs, {"名前が正しく入力されていません。", "が名前でよろしいですか？"});
 }
 
-void WordStrings::GetMyRoomNovel01Text(std::span<std::string> strs) {
-    const std::string intro = "俺の名前は" + PlayerName() + "だ。";
+void WordStrings::GetMyRoomNovel01Text(const std::string& playerName, std::span<std::string> strs) {
+    const std::string intro = "俺の名前は" + playerName + "だ。";
     Fill(strs, {intro, "俺のことについてだが……"});
 }
 
-void WordStrings::GetMyRoomNovel02Text(std::span<std::string> strs) {
-    const std::string name = PlayerName();
+void WordStrings::GetMyRoomNovel02Text(const std::string& playerName, std::span<std::string> strs) {
+    const std::string& name = playerName;
     const std::string status = "画面上部に、" + name + "さんの初期ステータスが表示されています。";
     const std::string life = name + "さんは一人暮らしをしている社会人です。";
     Fill(strs, {status, life, "これからいくつかの質問が表示されます。",
@@ -770,9 +754,9 @@ std::string WordStrings::GetDayTimeText(int32_t day, TIME_KIND time, int32_t tur
     return Num(day) + "日目　" + GetTimeText(time) + "　" + Num(turn) + "ターン";
 }
 
-void WordStrings::GetEndResultTexts(const GameData& gameData, std::span<std::string> texts) {
-    const std::string when = Num(gameData.m_nNowDay) + "日目 " + GetTimeText(gameData.m_nNowTime) +
-                             " " + Num(gameData.m_nNowTurn) + "ターン";
+void WordStrings::GetEndResultTexts(int32_t day, TIME_KIND time, int32_t turn,
+                                    std::span<std::string> texts) {
+    const std::string when = Num(day) + "日目 " + GetTimeText(time) + " " + Num(turn) + "ターン";
     Fill(texts, {when, "救出日時", "死亡日時"});
 }
 

@@ -17,8 +17,6 @@
 #include "definitions/SkillDefine.h"
 #include "platform/debug/EnumNames.h"
 
-class GameData;
-
 class WordStrings {
   public:
     using PLAYER_PARAM = ParamDef::PLAYER_PARAM;
@@ -84,10 +82,12 @@ class WordStrings {
 
     // ---- action list
     // Title and note of one plate (2); a kind without a plate leaves the span as it is.
-    // Shikano's name shows as "???" until she has told it (event flag SHIKANO_KAIWA_2).
-    static void GetActionListText(ACTION_LIST_KIND kind, std::span<std::string> strs);
-    // Work that is already finished shows "---" instead of its chance.
-    static std::string GetActionKakurituText(ACTION_LIST_KIND kind, int32_t per);
+    // Shikano's name shows as "???" until she has told it (the caller says whether she has).
+    static void GetActionListText(ACTION_LIST_KIND kind, bool isShikanoNamed,
+                                  std::span<std::string> strs);
+    // Work that is already finished (isWorkDone) shows "---" instead of its chance; calls and
+    // talks always show theirs.
+    static std::string GetActionKakurituText(ACTION_LIST_KIND kind, int32_t per, bool isWorkDone);
     static std::string GetShinraidoText(int32_t per);
     static std::string GetSintyokudoText(int32_t per);
     static void GetActionListMenuText(std::span<std::string> texts);  // 5
@@ -178,10 +178,10 @@ class WordStrings {
     static std::string GetKonbiniEndPopUpText();
     static void GetQwakeAfterPeopleComment(std::span<std::string> texts);  // 12
 
-    // ---- player room and opening (the name is GameData's GetPlayerName; "" without GameData)
+    // ---- player room and opening (playerName: the run's player name)
     static void GetMyRoomInputMyNameText(std::span<std::string> strs);  // 2
-    static void GetMyRoomNovel01Text(std::span<std::string> strs);      // 2
-    static void GetMyRoomNovel02Text(std::span<std::string> strs);      // 4
+    static void GetMyRoomNovel01Text(const std::string& playerName, std::span<std::string> strs);
+    static void GetMyRoomNovel02Text(const std::string& playerName, std::span<std::string> strs);
     static void GetMyRoomInputFinishText(std::span<std::string> strs);  // 2
     static std::string GetOpeningTitle00();
     static std::string GetOpeningTitle01();
@@ -190,7 +190,9 @@ class WordStrings {
     static std::string GetDaysTitleText(int32_t num);
     // Day 0 is the placeholder before the clock starts; time and turn are then ignored.
     static std::string GetDayTimeText(int32_t day, TIME_KIND time, int32_t turn);
-    static void GetEndResultTexts(const GameData& gameData, std::span<std::string> texts);  // 3
+    // When the run ended (its day, time and turn), then the two titles of that time (3).
+    static void GetEndResultTexts(int32_t day, TIME_KIND time, int32_t turn,
+                                  std::span<std::string> texts);
     static std::string GetResultScoreText(int32_t num);
     static std::string GetFukkatuTitleText();
     static std::string GetFukkatuSetumeiText(GAME_LEVEL level);

@@ -62,10 +62,10 @@ void PrepareDirectStartRunRecord() {
             people->m_peopleItemGourpKind.assign(people->GetPeopleMasterDataList().size(),
                                                  PeopleData::ITEM_GROUP_KIND::KIND_A);
             for (int32_t id : {0, 1, 2}) people->AddSelectPeopleId(id);
-            PeopleData::MY_ITEM_MAX = PeopleData::GetMyItemMaxByLevel(g->GetGameLevel());
+            people->MY_ITEM_MAX = PeopleData::GetMyItemMaxByLevel(g->GetGameLevel());
             const int32_t own[] = {2, 1, 14, 20, 26};
-            for (int32_t i = 0;
-                 i < PeopleData::MY_ITEM_MAX && i < static_cast<int32_t>(std::size(own)); ++i) {
+            for (int32_t i = 0; i < people->MY_ITEM_MAX && i < static_cast<int32_t>(std::size(own));
+                 ++i) {
                 people->AddMyBuyItemList(own[i]);
             }
             people->SetFinishSelectShainFlag(true);

@@ -189,8 +189,7 @@ void ItemCanvasProc::SetUpFixedItemDisp() {
 
 bool ItemCanvasProc::IsMyListFull() const {
     const PeopleData* p = Util::GetPeopleData();
-    return p == nullptr ||
-           static_cast<int32_t>(p->GetMyBuyItemList().size()) >= PeopleData::MY_ITEM_MAX;
+    return p == nullptr || static_cast<int32_t>(p->GetMyBuyItemList().size()) >= p->MY_ITEM_MAX;
 }
 
 void ItemCanvasProc::SetBuyList(int32_t id, bool isAll) {
@@ -484,7 +483,7 @@ void ItemCanvasProc::Update() {
         case STEP::STEP_IDLE:
             if (m_isTutorial) {
                 m_isTutorial = false;
-                if (TutorialDispProc* t = Util::CreateTutorial(F::TUTORIAL_ITEM)) {
+                if (TutorialDispProc* t = TutorialDispProc::Create(F::TUTORIAL_ITEM)) {
                     m_tutorial = t->GetRefAs<TutorialDispProc>();
                     m_step = STEP::STEP_TUTORIAL;
                     break;

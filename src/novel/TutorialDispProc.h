@@ -52,7 +52,8 @@ class TutorialDispProc : public Component {
     int32_t m_subStep = 0;
     EVENT_FLAG m_eventFlagKind = EVENT_FLAG::NUM;
 
-    // Instantiates the overlay under the scene's top object and sets it up (Util.CreateTutorial).
+    // Instantiates the overlay under the scene's top object and sets it up; it ends at once when
+    // the flag is already set.
     static TutorialDispProc* Create(EVENT_FLAG flag);
     // Lines that ask the player to try something (walk, look round) end their scene with the
     // request; the next step waits until this answers true for the scene that asked. Wired by

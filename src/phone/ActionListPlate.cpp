@@ -64,15 +64,23 @@ void ActionListPlate::SetUp(ACTION_LIST_KIND kind, bool isSolo) {
     PhoneUiUtil::SetActive(m_skillGameObj, false);
     m_Icon->SetSprite(GetIconSprite(kind));
 
+    using F = GameData::EVENT_FLAG;
+    const GameData* g = Util::GetGameData();
+    auto isFlag = [g](F flag) { return g != nullptr && g->IsEventFlag(flag); };
     std::string texts[2];
-    WordStrings::GetActionListText(kind, texts);
+    WordStrings::GetActionListText(kind, isFlag(F::SHIKANO_KAIWA_2), texts);
     m_TitleText->SetText(texts[0]);
     m_SetumeiText->SetText(texts[1]);
     PhoneUiUtil::SetActive(&m_SetumeiText->GetObject(), true);
 
-    const GameData* g = Util::GetGameData();
     const int32_t per = g ? g->GetActionKakuritu(kind) : 0;
-    m_KakurituText->SetText(WordStrings::GetActionKakurituText(kind, per));
+    // The flag that marks each work done.
+    const bool isWorkDone =
+        kind == ACTION_LIST_KIND::ACTION_TOTTE    ? isFlag(F::GET_TESURI)
+        : kind == ACTION_LIST_KIND::ACTION_DOOR   ? isFlag(F::SUCCESE_DOOR_KOJIAKE)
+        : kind == ACTION_LIST_KIND::ACTION_GAREKI ? isFlag(F::SUCCESE_TENJOU_SAGYOU)
+                                                  : false;
+    m_KakurituText->SetText(WordStrings::GetActionKakurituText(kind, per, isWorkDone));
     // Red warns of a poor chance; otherwise the layout's own colour stays.
     if (per < KAKURITU_RED_BORDER) m_KakurituText->m_color = Color{1, 0, 0, 1};
 

@@ -1,8 +1,7 @@
 #include "scenes/CommonSceneLoader.h"
 
-#include <iostream>
-
 #include "data/GameData.h"
+#include "platform/engine/Diagnostics.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 #include "sound/SoundManager.h"
@@ -88,9 +87,9 @@ void CommonSceneLoader::SceneChange() {
     const std::string name = GetSceneName(recorded);
     if (!GetWorld().LoadScene(name)) {
         m_isSceneMissing = true;
-        std::cerr
-            << "CommonSceneLoader: the scene \"" << name
-            << "\" is not in this build; the screen stays black (the run record holds the stage)\n";
+        Diagnostics::Print("CommonSceneLoader: the scene \"" + name +
+                           "\" is not in this build; the screen stays black (the run record holds "
+                           "the stage)");
     }
 }
 

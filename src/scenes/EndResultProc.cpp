@@ -147,7 +147,7 @@ void EndResultProc::SetUpPanel() {
     if (m_gameData == nullptr) return;
     const GameData& g = *m_gameData;
     std::array<std::string, 3> texts;
-    WordStrings::GetEndResultTexts(g, texts);
+    WordStrings::GetEndResultTexts(g.m_nNowDay, g.m_nNowTime, g.m_nNowTurn, texts);
     const bool dead = g.IsEventFlag(F::GAME_OVER);
     m_TimeText->SetText(texts[0]);
     m_TimeTitleText->SetText(dead ? texts[2] : texts[1]);

@@ -77,7 +77,7 @@ void GameStartSettingProc::FixLevelRules() {
     if (level == ParamDef::GAME_LEVEL::SURVIVAL) {
         if (SkillGameData* s = Util::GetSkillData()) s->BySkillZero();
     }
-    PeopleData::MY_ITEM_MAX = GetMyItemMax(level);
+    if (PeopleData* p = Util::GetPeopleData()) p->MY_ITEM_MAX = GetMyItemMax(level);
 }
 
 void GameStartSettingProc::Update() {

@@ -7,23 +7,13 @@
 #include "phone/PhoneUiUtil.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
+#include "platform/engine/Utf8.h"
 #include "util/Util.h"
 #include "widgets/CommonPopUpWindow.h"
 #include "widgets/CommonWindowScaleDisp.h"
 
 namespace {
-// The length in bytes of the UTF-8 character at i (1 for a stray byte).
-size_t CharLength(const std::string& s, size_t i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t len = 1;
-    if (c >= 0xF0)
-        len = 4;
-    else if (c >= 0xE0)
-        len = 3;
-    else if (c >= 0xC0)
-        len = 2;
-    return i + len <= s.size() ? len : 1;
-}
+using Utf8::CharLength;
 
 bool IsControl(const std::string& ch) {
     const unsigned char c = static_cast<unsigned char>(ch[0]);

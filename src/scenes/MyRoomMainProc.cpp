@@ -225,10 +225,11 @@ void MyRoomMainProc::Update() {
             break;
         }
         case STEP::NOVEL_01_SETUP: {
-            std::array<std::string, 2> lines;
-            WordStrings::GetMyRoomNovel01Text(lines);
             const GameData* g = Util::GetGameData();
-            StartHanyou({lines.begin(), lines.end()}, g ? g->GetPlayerName() : std::string());
+            const std::string name = g ? g->GetPlayerName() : std::string();
+            std::array<std::string, 2> lines;
+            WordStrings::GetMyRoomNovel01Text(name, lines);
+            StartHanyou({lines.begin(), lines.end()}, name);
             m_step = STEP::NOVEL_01;
             break;
         }
@@ -248,8 +249,9 @@ void MyRoomMainProc::Update() {
             NextStepWait(STEP::NOVEL_02_SETUP, kWaitAfterParamDisp);
             break;
         case STEP::NOVEL_02_SETUP: {
+            const GameData* g = Util::GetGameData();
             std::array<std::string, 4> lines;
-            WordStrings::GetMyRoomNovel02Text(lines);
+            WordStrings::GetMyRoomNovel02Text(g ? g->GetPlayerName() : std::string(), lines);
             StartHanyou({lines.begin(), lines.end()}, "");
             m_step = STEP::NOVEL_02;
             break;

@@ -152,8 +152,8 @@ void OfficeCanvasProc::SetDispTypeKonbini() {
 void OfficeCanvasProc::UpdateKonbiniNextBtn() {
     if (!m_isKonbini) return;
     const PeopleData* p = Util::GetPeopleData();
-    const bool full = p != nullptr &&
-                      static_cast<int32_t>(p->GetMyBuyItemList().size()) >= PeopleData::MY_ITEM_MAX;
+    const bool full =
+        p != nullptr && static_cast<int32_t>(p->GetMyBuyItemList().size()) >= p->MY_ITEM_MAX;
     PhoneUiUtil::SetActive(m_NextBtnPlate, full);
 }
 

@@ -48,9 +48,10 @@ void OfficeMyItemList::Redraw(int32_t normalCount) {
     const ItemData* items = Util::GetItemData();
     const std::vector<int32_t> picks =
         people != nullptr ? people->GetMyBuyItemList() : std::vector<int32_t>{};
-    m_TitleText->SetText(WordStrings::GetMyBuyItemListTitleText() + "(" +
-                         std::to_string(picks.size()) + "/" +
-                         std::to_string(PeopleData::MY_ITEM_MAX) + ")");
+    m_TitleText->SetText(
+        WordStrings::GetMyBuyItemListTitleText() + "(" + std::to_string(picks.size()) + "/" +
+        std::to_string(people != nullptr ? people->MY_ITEM_MAX : PeopleData::MY_ITEM_MAX_DEFAULT) +
+        ")");
     World& w = GetWorld();
     for (size_t i = 0; i < picks.size(); ++i) {
         const size_t slot = i % ItemPlateSetup::BTN_NUM;

@@ -14,6 +14,7 @@
 #include "phone/PhoneUiUtil.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
+#include "platform/engine/Utf8.h"
 #include "platform/engine/World.h"
 #include "scenes/CommonSceneLoader.h"
 #include "scenes/ConfirmContenueCanvas.h"
@@ -53,7 +54,7 @@ size_t LongestLineChars(const std::string& text) {
         if (c == '\n') {
             longest = std::max(longest, n);
             n = 0;
-        } else if ((c & 0xC0) != 0x80) {
+        } else if (!Utf8::IsContinuation(c)) {
             ++n;
         }
     }
@@ -325,7 +326,8 @@ void TitleMainMenu::HideMainMenuNextStep() {
     switch (m_hideNextStatus) {
         case HIDE_NEXT_STATUS::CONTINUE_GAME:
             if (g != nullptr) {
-                PeopleData::MY_ITEM_MAX = PeopleData::GetMyItemMaxByLevel(g->GetGameLevel());
+                if (PeopleData* p = Util::GetPeopleData())
+                    p->MY_ITEM_MAX = PeopleData::GetMyItemMaxByLevel(g->GetGameLevel());
                 g->SetPlayStartTime(Util::GetEngineTime());
                 Util::CreateSceneLoader(g->LoadNowScene(), true);
             }

@@ -24,7 +24,6 @@ class CommonBlackTextWindow;
 class CommonBlackMask;
 class CommonBlackLargeTitleCanvas;
 class TouchStateManager;
-class TutorialDispProc;
 class SettingData;
 class EtcSaveData;
 class PushSliderProc;
@@ -91,8 +90,6 @@ class Util {
     static void SoundDucking(bool flag);
     // Opens one of the game's own addresses with the system (anything else is refused).
     static void OpenWeb(const std::string& url);
-    // The first-time tutorial for a flag; it ends at once when the flag is already set.
-    static TutorialDispProc* CreateTutorial(GameData::EVENT_FLAG flag);
     // A slide-in notice of a kind (a PushSliderProc::KIND number); nullptr for an unknown kind
     // or one already granted.
     static PushSliderProc* CreatePushSlider(int32_t kind);

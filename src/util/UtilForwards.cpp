@@ -1,18 +1,13 @@
-// The toolbox's doors into other subsystems: the web links and the tutorial overlay.
+// The toolbox's doors into other subsystems: the web links and the slide-in notices.
 #include "data/EtcSaveData.h"
 #include "data/SettingData.h"
 #include "items/PushSliderProc.h"
-#include "novel/TutorialDispProc.h"
 #include "platform/engine/World.h"
 #include "util/Util.h"
 #include "util/WebLinks.h"
 
 void Util::OpenWeb(const std::string& url) {
     WebLinks::OpenWeb(url);
-}
-
-TutorialDispProc* Util::CreateTutorial(GameData::EVENT_FLAG flag) {
-    return TutorialDispProc::Create(flag);
 }
 
 PushSliderProc* Util::CreatePushSlider(int32_t kind) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "definitions/WordStrings.h"
+#include "platform/engine/Diagnostics.h"
 #include "platform/system/SystemServices.h"
 #include "util/GameContext.h"
 #include "util/ShareNotice.h"
@@ -184,7 +184,7 @@ bool WebLinks::IsOpenable(const std::string& url) {
 
 void WebLinks::OpenWeb(const std::string& url) {
     if (!IsOpenable(url)) {
-        std::cerr << "shindo7: refusing to open an address that is not one of the game's own\n";
+        Diagnostics::Print("refusing to open an address that is not one of the game's own");
         return;
     }
     // The opener takes the address without its tolerated trailing line break.

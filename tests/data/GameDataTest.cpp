@@ -350,10 +350,6 @@ TEST_F(GameDataTest, KanreiAndSintyokuAndMusic) {
 }
 
 TEST_F(GameDataTest, SaveAndLoadUseTheExactKeysAndFiles) {
-    MemorySaveStore store;
-    auto previous = &SaveStore::Get();
-    (void)previous;
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
     SaveStore& s = SaveStore::Get();
 
     g->SetPlayerName("鹿野　結子");

@@ -46,6 +46,7 @@ bool HasEffect(const ConsuItemTable& t, P kind) {
 }
 
 TEST(ItemMasterTables, ShippedTablesLoadAndKeepTheRolesOfTheirIds) {
+    World world;  // the tables are installed into it
     std::vector<std::string> errors;
     ASSERT_TRUE(ItemSkillMaster::LoadMasterTables(kAssets, errors)) << Joined(errors);
     EXPECT_TRUE(errors.empty());
@@ -79,9 +80,9 @@ TEST(ItemMasterTables, ShippedTablesLoadAndKeepTheRolesOfTheirIds) {
 }
 
 TEST(ItemMasterTables, EveryShippedDescriptionIsWellFormed) {
+    World world;  // the tables are installed into it
     std::vector<std::string> errors;
     ASSERT_TRUE(ItemSkillMaster::LoadMasterTables(kAssets, errors)) << Joined(errors);
-    World world;
     GameBoot::CreateGameDataObject(world);
     const ItemData* d = Util::GetItemData();
     ASSERT_NE(d, nullptr);
@@ -226,6 +227,7 @@ TEST(ItemMasterTables, NotJsonOrNotTheExpectedShapeIsRefused) {
 }
 
 TEST(ItemMasterTables, BrokenFilesOnDiskStopStartUpAndInstallNothing) {
+    World world;  // the tables are installed into it
     std::vector<std::string> errors;
     ASSERT_TRUE(ItemSkillMaster::LoadMasterTables(kAssets, errors));
     const ConsuItemMasterData itemsBefore = ConsuItemMasterData::GetInstalled();

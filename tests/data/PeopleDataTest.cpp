@@ -137,6 +137,5 @@ TEST_F(PeopleDataTest, SavesToTheDefaultFileUnderTheExactKeys) {
     other.AddMyBuyItemList(5);
     other.Load("_PEOPLE_SLOT_01");
     EXPECT_EQ(other.GetMyBuyItemList(), std::vector<int32_t>{5});
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
 }
 }  // namespace

@@ -15,10 +15,10 @@ using SLOT = SaveManager::SAVE_SLOT;
 // the scenario progress must be written with the slot's suffix into their own files, read back
 // by LoadAll and reset by a new game.
 TEST(PeopleScenarioTetyouSaveAllTest, SaveAllLoadAllAndDataInitReachTheStoryRecords) {
+    World world;
     auto owned = std::make_unique<MemorySaveStore>();
     MemorySaveStore* store = owned.get();
     SaveStore::Install(std::move(owned));
-    World world;
     GameBoot::RegisterComponents();
     GameBoot::CreateGameDataObject(world);
     Object* o = world.FindWithTag("GameData");
@@ -55,6 +55,5 @@ TEST(PeopleScenarioTetyouSaveAllTest, SaveAllLoadAllAndDataInitReachTheStoryReco
               std::vector<PeopleData::ITEM_GROUP_KIND>{PeopleData::ITEM_GROUP_KIND::KIND_B});
     EXPECT_EQ(scenario->GetIndexCharaMainScenario(CharaDefine::CHARA_KIND::SISTER), 1);
     EXPECT_EQ(scenario->GetScenarioSetting(), ScenarioData::SCENARIO_SETTING::TAIHUU);
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
 }
 }  // namespace

@@ -280,10 +280,6 @@ class ScenarioDataSaveTest : public ScenarioDataTest {
         store = s.get();
         SaveStore::Install(std::move(s));
     }
-    void TearDown() override {
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-        ScenarioDataTest::TearDown();
-    }
 };
 
 TEST_F(ScenarioDataSaveTest, RoundTripUnderTheExactKeys) {

@@ -10,6 +10,7 @@
 #include "data/PeopleData.h"
 #include "data/StoryDataBoot.h"
 #include "data/TetyouData.h"
+#include "platform/engine/World.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -65,6 +66,7 @@ std::string Joined(const std::vector<std::string>& errors) {
 }
 
 TEST(StoryTablesTest, TheGamesTablesLoadAndHoldWhatTheStoryNeeds) {
+    World world;  // the tables are installed into it
     std::vector<std::string> errors;
     ASSERT_TRUE(LoadStoryMasterTables(kAssets, errors)) << Joined(errors);
     EXPECT_TRUE(errors.empty());
@@ -272,6 +274,7 @@ class StoryTablesBrokenTest : public testing::TestWithParam<size_t> {};
 // Each case breaks one table of an otherwise good copy of the game's data: start-up fails with
 // the file and record named, and the tables in force are left as they were.
 TEST_P(StoryTablesBrokenTest, IsRejectedWithFileAndRecordNamed) {
+    World world;  // the tables are installed into it
     const BrokenCase c = BrokenCases()[GetParam()];
     std::vector<std::string> errors;
     ASSERT_TRUE(LoadStoryMasterTables(kAssets, errors)) << Joined(errors);
@@ -310,6 +313,7 @@ TEST(StoryTablesTest, UnreadableFilesAreNamed) {
 // Without the consumable table the co-workers are checked against the ids the story is written
 // for (0 to 56); with it, against the table itself.
 TEST(StoryTablesTest, CoworkerItemsWithoutTheItemTable) {
+    World world;  // the tables are installed into it
     StoryTablesCopy copy;
     fs::remove(copy.File("consu_items.json"));
     std::vector<std::string> errors;

@@ -2,6 +2,7 @@
 
 #include "data/TetyouData.h"
 #include "notebook/TetyouJinbutuAnpiIcon.h"
+#include "platform/engine/World.h"
 #include "platform/save/SaveStore.h"
 
 namespace {
@@ -93,6 +94,7 @@ TEST(TetyouDataTest, MasterLookupsFallBackToTheFirstEntryAndSurviveAnEmptyTable)
 
 class TetyouDataSaveTest : public testing::Test {
   protected:
+    World world;  // the saves' store belongs to it
     MemorySaveStore* store = nullptr;
     const std::string slot = "_TETYOU_SLOT_00";
     void SetUp() override {
@@ -100,7 +102,6 @@ class TetyouDataSaveTest : public testing::Test {
         store = s.get();
         SaveStore::Install(std::move(s));
     }
-    void TearDown() override { SaveStore::Install(std::make_unique<MemorySaveStore>()); }
 };
 
 TEST_F(TetyouDataSaveTest, RoundTripUnderTheExactKeys) {

@@ -10,8 +10,6 @@
 #include "definitions/WordStrings.h"
 #include "platform/debug/DebugCalls.h"
 #include "platform/engine/Ui.h"
-#include "platform/engine/World.h"
-#include "scenes/GameBoot.h"
 
 // Expected texts are written out in full here, byte for byte as the screens must show them.
 // "\u3000" marks every ideographic space so that an ordinary space cannot pass for one.
@@ -29,7 +27,6 @@ using CK = CharaDefine::CHARA_KIND;
 using ST = SkillDefine::SKILL_TYPE;
 using AK = ScreenDef::ACTION_LIST_KIND;
 using FC = WordStrings::FONT_COLOR_TAG;
-using EF = GameData::EVENT_FLAG;
 
 struct TextCase {
     const char* call;
@@ -467,7 +464,7 @@ const std::vector<FillerCase>& Fillers() {
          W::GetGameEndPopUpText,
          {"中断", "ゲームを中断して、タイトル画面へ戻りますか？", "はい", "いいえ"}},
         {"GetActionListText(ACTION_TOTTE)",
-         [](std::span<std::string> s) { W::GetActionListText(AK::ACTION_TOTTE, s); },
+         [](std::span<std::string> s) { W::GetActionListText(AK::ACTION_TOTTE, false, s); },
          {"手すりを取り外す作業をする", "作業を進めます。怪我をする可能性があります。"}},
     };
     return cases;
@@ -523,45 +520,34 @@ TEST(WordStringsFiller, LevelTitlesAndDescriptionsFillTheirOwnSpans) {
 }
 
 TEST(WordStringsFiller, EndResultUsesTheRunClockWithOrdinarySpaces) {
-    GameData g;
-    g.m_nNowDay = 4;
-    g.m_nNowTime = TK::NOON;
-    g.m_nNowTurn = 9;
     std::vector<std::string> texts(3);
-    W::GetEndResultTexts(g, texts);
+    W::GetEndResultTexts(4, TK::NOON, 9, texts);
     EXPECT_EQ(texts, (std::vector<std::string>{"4日目 昼 9ターン", "救出日時", "死亡日時"}));
 
     std::vector<std::string> one(1);
-    W::GetEndResultTexts(g, one);
+    W::GetEndResultTexts(4, TK::NOON, 9, one);
     EXPECT_EQ(one[0], "4日目 昼 9ターン");
 }
 
-// ---- texts that read the run record
+// ---- texts composed from what the caller reads of the run
 
-class WordStringsRunTest : public ::testing::Test {
-  protected:
-    World world;
-    GameData* game = nullptr;
-    void SetUp() override {
-        game = GameBoot::CreateGameDataObject(world)->GetComponent<GameData>();
-    }
-};
-
-std::vector<std::string> PlateOf(AK kind) {
+std::vector<std::string> PlateOf(AK kind, bool isShikanoNamed = false) {
     std::vector<std::string> s(2, "untouched");
-    W::GetActionListText(kind, s);
+    W::GetActionListText(kind, isShikanoNamed, s);
     return s;
 }
 
-TEST_F(WordStringsRunTest, ShikanoStaysNamelessUntilSheHasToldHerName) {
+TEST(WordStringsRunTexts, ShikanoStaysNamelessUntilSheHasToldHerName) {
     const std::string note =
         "[気力ポイント（大）][幸運ポイント（小）][医療ポイント（小）] 獲得可能";
-    EXPECT_EQ(PlateOf(AK::KAIWA_SHIKANO), (std::vector<std::string>{"???と会話する", note}));
-    game->SetEventFlag(EF::SHIKANO_KAIWA_2, true);
-    EXPECT_EQ(PlateOf(AK::KAIWA_SHIKANO), (std::vector<std::string>{"鹿野結子と会話する", note}));
+    EXPECT_EQ(PlateOf(AK::KAIWA_SHIKANO, false), (std::vector<std::string>{"???と会話する", note}));
+    EXPECT_EQ(PlateOf(AK::KAIWA_SHIKANO, true),
+              (std::vector<std::string>{"鹿野結子と会話する", note}));
+    EXPECT_EQ(PlateOf(AK::KAIWA_KAKOGAWA, true)[0], "加古川信雄と会話する")
+        << "only Shikano's plate hides a name";
 }
 
-TEST_F(WordStringsRunTest, PlatesOfEveryListedAction) {
+TEST(WordStringsRunTexts, PlatesOfEveryListedAction) {
     EXPECT_EQ(PlateOf(AK::DENWA_IMOUTO),
               (std::vector<std::string>{
                   "妹に電話する",
@@ -589,66 +575,39 @@ TEST_F(WordStringsRunTest, PlatesOfEveryListedAction) {
     }
 }
 
-TEST_F(WordStringsRunTest, FinishedWorkHidesItsChanceAndOnlyItsOwnFlagCounts) {
-    struct Work {
-        AK kind;
-        EF finished;
-    };
-    for (const Work w :
-         {Work{AK::ACTION_TOTTE, EF::GET_TESURI}, Work{AK::ACTION_DOOR, EF::SUCCESE_DOOR_KOJIAKE},
-          Work{AK::ACTION_GAREKI, EF::SUCCESE_TENJOU_SAGYOU}}) {
-        game->Init();
-        EXPECT_EQ(W::GetActionKakurituText(w.kind, 35), "成功確率：35%")
-            << static_cast<int>(w.kind);
-        game->SetEventFlag(w.finished, true);
-        EXPECT_EQ(W::GetActionKakurituText(w.kind, 35), "成功確率：---%")
-            << static_cast<int>(w.kind);
-        for (const AK other : {AK::ACTION_TOTTE, AK::ACTION_DOOR, AK::ACTION_GAREKI}) {
-            if (other == w.kind) continue;
-            EXPECT_EQ(W::GetActionKakurituText(other, 0), "成功確率：0%")
-                << static_cast<int>(other);
-        }
-        // Calls and talks answer with their chance whatever the work flags say.
-        EXPECT_EQ(W::GetActionKakurituText(AK::KAIWA_SHIKANO, 60), "応答確率：60%");
+TEST(WordStringsRunTexts, FinishedWorkHidesItsChanceCallsAndTalksNever) {
+    for (const AK w : {AK::ACTION_TOTTE, AK::ACTION_DOOR, AK::ACTION_GAREKI}) {
+        EXPECT_EQ(W::GetActionKakurituText(w, 35, false), "成功確率：35%") << static_cast<int>(w);
+        EXPECT_EQ(W::GetActionKakurituText(w, 35, true), "成功確率：---%") << static_cast<int>(w);
+        EXPECT_EQ(W::GetActionKakurituText(w, 0, false), "成功確率：0%") << static_cast<int>(w);
     }
-    for (const AK k : {AK::DENWA_IMOUTO, AK::DENWA_BANDOU, AK::DENWA_AMANO, AK::KAIWA_KAKOGAWA}) {
-        EXPECT_EQ(W::GetActionKakurituText(k, 100), "応答確率：100%");
-        EXPECT_EQ(W::GetActionKakurituText(k, 0), "応答確率：0%");
+    for (const AK k : {AK::DENWA_IMOUTO, AK::DENWA_BANDOU, AK::DENWA_AMANO, AK::KAIWA_SHIKANO,
+                       AK::KAIWA_KAKOGAWA}) {
+        EXPECT_EQ(W::GetActionKakurituText(k, 100, false), "応答確率：100%");
+        EXPECT_EQ(W::GetActionKakurituText(k, 0, true), "応答確率：0%") << "not a work";
     }
-    EXPECT_EQ(W::GetActionKakurituText(AK::NONE, 50), "");
-    EXPECT_EQ(W::GetActionKakurituText(AK::NUM, 50), "");
+    EXPECT_EQ(W::GetActionKakurituText(AK::NONE, 50, false), "");
+    EXPECT_EQ(W::GetActionKakurituText(AK::NUM, 50, true), "");
 }
 
-TEST_F(WordStringsRunTest, RoomTextsUseTheShortPlayerName) {
-    game->SetPlayerName("吉澤\u3000健");
+TEST(WordStringsRunTexts, RoomTextsUseTheNameTheyAreGiven) {
     std::vector<std::string> intro(2);
-    W::GetMyRoomNovel01Text(intro);
+    W::GetMyRoomNovel01Text("吉澤\u3000健", intro);
     EXPECT_EQ(intro,
               (std::vector<std::string>{"俺の名前は吉澤\u3000健だ。", "俺のことについてだが……"}));
 
     std::vector<std::string> quiz(4);
-    W::GetMyRoomNovel02Text(quiz);
+    W::GetMyRoomNovel02Text("吉澤\u3000健", quiz);
     EXPECT_EQ(quiz, (std::vector<std::string>{
                         "画面上部に、吉澤\u3000健さんの初期ステータスが表示されています。",
                         "吉澤\u3000健さんは一人暮らしをしている社会人です。",
                         "これからいくつかの質問が表示されます。",
                         "回答によってステータスが変動していくので、好きな方を選んでください。"}));
 
-    // A name of 8 or more characters is cut at its first ideographic space.
-    game->SetPlayerName("長谷川部\u3000ジョナサン");
-    W::GetMyRoomNovel01Text(intro);
-    EXPECT_EQ(intro[0], "俺の名前は長谷川部だ。");
     std::vector<std::string> first(1);
-    W::GetMyRoomNovel02Text(first);
+    W::GetMyRoomNovel02Text("長谷川部", first);
     EXPECT_EQ(first[0], "画面上部に、長谷川部さんの初期ステータスが表示されています。");
-}
-
-TEST(WordStringsWithoutRun, AMissingRunRecordReadsAsFlagsUnsetAndNoName) {
-    ASSERT_EQ(World::Current(), nullptr);
-    EXPECT_EQ(PlateOf(AK::KAIWA_SHIKANO)[0], "???と会話する");
-    EXPECT_EQ(W::GetActionKakurituText(AK::ACTION_TOTTE, 20), "成功確率：20%");
-    std::vector<std::string> intro(2);
-    W::GetMyRoomNovel01Text(intro);
+    W::GetMyRoomNovel01Text("", intro);
     EXPECT_EQ(intro[0], "俺の名前はだ。");
 }
 

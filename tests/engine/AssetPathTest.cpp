@@ -99,7 +99,7 @@ TEST_F(LinkedAssets, LayoutsSpritesAndSoundsRefuseEscapingPaths) {
     fs::copy_file(real, assets + "/audio/se/mine.wav");
     fs::copy_file(real, dir.File("loud.wav"));
     fs::create_symlink(dir.File("loud.wav"), assets + "/audio/se/loud.wav");
-    NullAudioBackend audio(nullptr, [&] { return assets; });
+    NullAudioBackend audio([] { return int64_t{0}; }, [&] { return assets; });
     EXPECT_EQ(audio.LoadClip("audio/se/mine")->file, assets + "/audio/se/mine.wav");
     EXPECT_EQ(audio.LoadClip("audio/se/loud")->file, "");
     EXPECT_EQ(audio.LoadClip("../loud")->file, "");

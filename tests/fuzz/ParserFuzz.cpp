@@ -63,7 +63,6 @@ bool RunLayout(std::string_view text) {
     if (dir.empty()) return false;
     std::ofstream(dir + "/prefab/__fuzz.json", std::ios::binary)
         .write(text.data(), static_cast<std::streamsize>(text.size()));
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
     World world(dir);
     GameBoot::RegisterComponents();
     GameBoot::CreateGameDataObject(world);
@@ -93,7 +92,6 @@ void RunTables(std::string_view bytes) {
 // A runner script on a booted game. Long waits are cut short so that one input stays quick: a
 // frame count or a wait above a few hundred frames is not run.
 void RunScript(std::string_view bytes) {
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
     World world(SHINDO7_DEFAULT_ASSETS_DIR);
     RunnerOptions options;
     options.scene = "ZN_Novel";
@@ -250,7 +248,6 @@ TEST(ParserFuzz, LayoutsAndTheirMutationsBuildOrAreReported) {
         EXPECT_TRUE(RunLayout(s)) << "a layout of the game does not build:\n" << s.substr(0, 200);
         for (const auto& m : Mutations(s, 6)) RunLayout(m);
     }
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
 }
 
 TEST(ParserFuzz, MasterTablesAndTheirMutationsParseOrAreReported) {
@@ -296,7 +293,6 @@ TEST(ParserFuzz, RunnerScriptsAndTheirMutationsRunOrFail) {
     const auto seeds = Files(std::string(SHINDO7_TEST_FIXTURES) + "/elevator", ".txt", 4);
     ASSERT_FALSE(seeds.empty());
     for (const auto& m : Mutations(seeds.front(), 3)) RunScript(m);
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
 }
 
 TEST(ParserFuzz, OnlyHttpsAddressesOnAReviewHostAreOpened) {

@@ -92,12 +92,12 @@ bool RunOne(std::string_view text) {
         std::ofstream(dir + "/" + name, std::ios::binary)
             .write(text.data(), static_cast<std::streamsize>(text.size()));
     }
-    auto store = std::make_unique<JsonFileSaveStore>(dir);
-    store->SetReporter([](const std::string&) {});
-    SaveStore::Install(std::move(store));
     bool sound = true;
     {
         World world;
+        auto store = std::make_unique<JsonFileSaveStore>(dir);
+        store->SetReporter([](const std::string&) {});
+        SaveStore::Install(std::move(store));
         GameBoot::CreateGameDataObject(world);
         SaveManager::DataInit();
         SaveManager::CommonDataInit();
@@ -109,7 +109,6 @@ bool RunOne(std::string_view text) {
         SaveManager::FullSave();
         SaveStore::Get().Flush();
     }
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
     return sound;
 }
 

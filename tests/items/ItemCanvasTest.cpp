@@ -237,7 +237,7 @@ TEST_F(ItemCanvasOfficeTest, AllAcceptedListsAreLetteredAndEmptyInTheDream) {
 }
 
 TEST_F(ItemCanvasOfficeTest, StoreListBadgesPicksRefusesASecondHeldItemAndStopsAtTheLimit) {
-    PeopleData::MY_ITEM_MAX = 3;
+    Util::GetPeopleData()->MY_ITEM_MAX = 3;
     ItemCanvasProc* c = Open();
     c->SetMyBuyList();
     Shown(c);

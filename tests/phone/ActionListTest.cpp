@@ -178,6 +178,39 @@ TEST_F(ActionListTest, PlateTextsShowChanceTrustProgressAndTheUnknownName) {
     EXPECT_FALSE(p->m_isClose);
 }
 
+// A work's plate reads as finished by its own flag alone; once Shikano has told her name, her
+// plate shows it. (The list offers one work at a time.)
+TEST_F(ActionListTest, OnlyItsOwnFlagFinishesAWorkPlateAndHerToldNameShows) {
+    const struct {
+        F flag;
+        K work;
+    } works[] = {{F::GET_TESURI, K::ACTION_TOTTE},
+                 {F::SUCCESE_DOOR_KOJIAKE, K::ACTION_DOOR},
+                 {F::SUCCESE_TENJOU_SAGYOU, K::ACTION_GAREKI}};
+    game().SetEventFlag(F::SHIKANO_KAIWA_2, true);
+    for (const auto& shown : works) {
+        for (const auto& set : works) {
+            SCOPED_TRACE(std::string(EnumToName(shown.work)) + " with " +
+                         std::string(EnumToName(set.flag)));
+            for (const auto& w : works) {
+                game().SetActionEnable(w.work, false);
+                game().SetEventFlag(w.flag, w.flag == set.flag);
+            }
+            game().SetActionKakuritu(shown.work, 60);
+            ActionListProc* p = OpenList({K::KAIWA_SHIKANO, shown.work});
+            ASSERT_NE(p, nullptr);
+            ASSERT_NE(p->FindPlate(K::KAIWA_SHIKANO), nullptr);
+            EXPECT_EQ(p->FindPlate(K::KAIWA_SHIKANO)->m_TitleText->GetText(), "鹿野結子と会話する");
+            ActionListPlate* plate = p->FindPlate(shown.work);
+            ASSERT_NE(plate, nullptr);
+            EXPECT_EQ(plate->m_KakurituText->GetText(),
+                      shown.flag == set.flag ? "成功確率：---%" : "成功確率：60%");
+            p->DestroyObj();
+            Frames(1);
+        }
+    }
+}
+
 TEST_F(ActionListTest, DuringAFireTalksAndWorkAreBlockedButCallsGoThrough) {
     game().SetRoomCondition(ParamDef::ROOM_CONDITION::FIRE);
     ActionListProc* p =

@@ -45,7 +45,6 @@ TEST(MonkeyInvariants, EachBrokenStateIsNamed) {
          "2 scene loaders at once"},
     };
     for (const auto& c : cases) {
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
         World world;
         GameBoot::CreateGameDataObject(world);
         GameData* g = Util::GetGameData();

@@ -79,14 +79,13 @@ void ExpectSound(const std::string& what) {
 class DamagedSaveCorpusTest : public ::testing::Test {
   protected:
     savetest::TempDir dir;
-    void TearDown() override { SaveStore::Install(std::make_unique<MemorySaveStore>()); }
 
     // One start of the game: the title's load, with the store's reports collected.
     std::unique_ptr<World> Start(savetest::Reports& reports) {
+        auto world = std::make_unique<World>();
         auto store = std::make_unique<JsonFileSaveStore>(dir.Path());
         reports.Attach(*store);
         SaveStore::Install(std::move(store));
-        auto world = std::make_unique<World>();
         GameBoot::CreateGameDataObject(*world);
         SaveManager::DataInit();
         SaveManager::CommonDataInit();

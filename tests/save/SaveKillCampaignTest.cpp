@@ -204,7 +204,6 @@ TEST(SaveKillCampaign, EveryKindOfSavePointLoadsWholeAfterAKill) {
         if (reports.AnyContains("not whole")) ++cutShort;
         last = got;
     }
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
     EXPECT_GE(last.settings, rounds);
     std::cout << "[ saves  ] " << rounds << " kills during save points, every load whole; "
               << last.settings << " steps saved, " << cutShort << " kills inside a commit\n";

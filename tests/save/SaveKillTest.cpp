@@ -128,7 +128,6 @@ TEST(SaveKillTest, EveryLoadAfterAKillIsOneWholeSave) {
         if (reports.AnyContains("not whole")) ++cutShort;
         last = got;
     }
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
     EXPECT_GE(last, kRounds);
     std::cout << "[ saves  ] " << kRounds << " kills, " << last << " whole saves, " << cutShort
               << " kills between the renames of a commit\n";

@@ -113,10 +113,7 @@ class SaveManagerTest : public ::testing::Test {
     JsonFileSaveStore* store = nullptr;
 
     void SetUp() override { Restart(); }
-    void TearDown() override {
-        world.reset();
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-    }
+    void TearDown() override { world.reset(); }
     // A new start of the game on the same data folder.
     void Restart() {
         world.reset();

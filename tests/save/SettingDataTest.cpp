@@ -4,12 +4,14 @@
 #include "SaveTestSupport.h"
 #include "data/EtcSaveData.h"
 #include "data/SettingData.h"
+#include "platform/engine/World.h"
 
 namespace {
 using nlohmann::json;
 
 class SettingDataTest : public ::testing::Test {
   protected:
+    World world;  // the saves' store belongs to it
     SettingData s;
     MemorySaveStore* store = nullptr;
     savetest::Reports reports;
@@ -19,7 +21,6 @@ class SettingDataTest : public ::testing::Test {
         reports.Attach(*m);
         SaveStore::Install(std::move(m));
     }
-    void TearDown() override { SaveStore::Install(std::make_unique<MemorySaveStore>()); }
 };
 
 TEST_F(SettingDataTest, BrightnessRatioIsOneAtTheDefaultAndMovesByPointFourAStep) {

@@ -151,7 +151,7 @@ TEST_F(NewGameSetupTest, TheLevelFixesTheOwnPurchaseLimitAndSurvivalDropsCarried
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         Util::GetSettingData()->SetSyokaiSettingEndFlag(true);
-        PeopleData::MY_ITEM_MAX = 5;
+        Util::GetPeopleData()->MY_ITEM_MAX = 5;  // as the case before may have left it
         // A carried-over start: two skills learnt in an earlier run.
         SkillGameData* skills = Util::GetSkillData();
         skills->BySkillZero();
@@ -160,7 +160,7 @@ TEST_F(NewGameSetupTest, TheLevelFixesTheOwnPurchaseLimitAndSurvivalDropsCarried
         Start();
         ChooseAndClose(c.button);
         Until([&] { return Driver()->m_step == GS::SCENE_CHANGE_WAIT; });
-        EXPECT_EQ(PeopleData::MY_ITEM_MAX, c.myItemMax);
+        EXPECT_EQ(Util::GetPeopleData()->MY_ITEM_MAX, c.myItemMax);
         EXPECT_EQ(skills->m_NowParamSkill.size(), c.skillsKept ? 2u : 0u);
         CommonSceneLoader* loader =
             world().FindWithTag(CommonSceneLoader::TAG)->GetComponent<CommonSceneLoader>();

@@ -243,8 +243,8 @@ TEST_F(OfficeTest, ALongPressInTheAllRequestsListCancelsARequestUntilTheChoiceIs
 }
 
 TEST_F(OfficeTest, OnHardTheFourthOwnPickClosesTheListAndALongPressTakesOneBack) {
-    PeopleData::MY_ITEM_MAX = PeopleData::GetMyItemMaxByLevel(ParamDef::GAME_LEVEL::HARD);
-    ASSERT_EQ(PeopleData::MY_ITEM_MAX, 4);
+    People().MY_ITEM_MAX = PeopleData::GetMyItemMaxByLevel(ParamDef::GAME_LEVEL::HARD);
+    ASSERT_EQ(People().MY_ITEM_MAX, 4);
     for (int id : {0, 1, 2, 3}) People().AddSelectPeopleId(id);
     People().SetFinishSelectShainFlag(true);
     Etc().SetOfficeSave(OS::KONBINI_NOVEL_END);

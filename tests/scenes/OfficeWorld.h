@@ -41,19 +41,16 @@ class OfficeWorld : public GameTestWorld {
 
     std::vector<std::string> lines;   // "speaker:text" of every story line shown
     std::vector<std::string> labels;  // every scene label the novel player started, in order
-    int savedMyItemMax = 0;
 
     void SetUp() override {
-        savedMyItemMax = PeopleData::MY_ITEM_MAX;
         GameTestWorld::SetUp();
         Game().SetGameLavel(ParamDef::GAME_LEVEL::NORMAL);
         Game().SetPlayerName("吉澤　健");
-        PeopleData::MY_ITEM_MAX = 5;
+        People().MY_ITEM_MAX = 5;
         People().m_peopleItemGourpKind.assign(People().GetPeopleMasterDataList().size(), G::KIND_A);
     }
     void TearDown() override {
         GameTestWorld::TearDown();
-        PeopleData::MY_ITEM_MAX = savedMyItemMax;
     }
     // The office's story sheets are not all written yet; a missing one ends at once.
     bool IsExpectedError(const std::string& e) const override {

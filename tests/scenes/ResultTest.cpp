@@ -123,10 +123,6 @@ class ResultSceneTest : public EndingWorld {
         Game().SetNowTime(ParamDef::TIME_KIND::NOON);
         Game().SetNowTurn(4);
     }
-    void TearDown() override {
-        SystemServices::Install(std::make_unique<RecordingSystemServices>());
-        EndingWorld::TearDown();
-    }
     EndResultProc* Proc() { return EndResultProc::Get(); }
     Object* Obj(const std::string& path) { return W().Find("GameMainObj/" + path); }
     std::string TextOf(const std::string& path) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -196,7 +197,6 @@ TEST_F(SceneFlowTest, AStageNotInThisBuildStaysBlackAndBusyWithItsRecordAndSaysS
     }
     world().GetResources().SetAssetsDir(trimmed.string());
     ASSERT_FALSE(world().HasScene("ending_novel"));
-    testing::internal::CaptureStderr();
     CommonSceneLoader* l = Util::CreateSceneLoader(SCENE::ENDING, true);
     Frames(400);
     // A driver still polling behind it must not bring the old scene back into view.
@@ -204,7 +204,6 @@ TEST_F(SceneFlowTest, AStageNotInThisBuildStaysBlackAndBusyWithItsRecordAndSaysS
         EXPECT_FALSE(Util::IsSceneChangeEnd());
         Frames(1);
     }
-    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(world().GetSceneName(), "title");
     EXPECT_EQ(Game().LoadNowScene(), SCENE::ENDING) << "continue reopens the stage reached";
     ASSERT_EQ(Loader(), l);
@@ -213,9 +212,12 @@ TEST_F(SceneFlowTest, AStageNotInThisBuildStaysBlackAndBusyWithItsRecordAndSaysS
     EXPECT_FLOAT_EQ(l->m_blackMask->m_BlackImg->m_color.a, 1.0f);
     EXPECT_FALSE(l->m_LoadingCanvas->IsActiveSelf());
     const std::string said = "\"ending_novel\" is not in this build";
-    const size_t first = err.find(said);
-    ASSERT_NE(first, std::string::npos) << err;
-    EXPECT_EQ(err.find(said, first + 1), std::string::npos) << "reported once: " << err;
+    const auto& notices = world().GetNotices();
+    EXPECT_EQ(
+        std::count_if(notices.begin(), notices.end(),
+                      [&](const std::string& n) { return n.find(said) != std::string::npos; }),
+        1)
+        << "reported once";
     std::filesystem::remove_all(trimmed);
 }
 

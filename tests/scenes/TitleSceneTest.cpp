@@ -5,6 +5,7 @@
 // the review address from the fetch, and taps that land while something closes or fades.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,34 +51,43 @@ class TitleSceneTest : public ::testing::Test {
     TableHttpClient* http = nullptr;
     RecordingSystemServices* system = nullptr;
 
+    // What the runs so far have saved; each application run starts on it.
+    std::map<std::string, nlohmann::json> disk;
+    // The HTTP client of the next application run (a table client when none is given).
+    std::unique_ptr<HttpClient> nextHttp;
+
     void SetUp() override {
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-        auto h = std::make_unique<TableHttpClient>();
-        http = h.get();
-        HttpClient::Install(std::move(h));
-        auto s = std::make_unique<RecordingSystemServices>();
-        system = s.get();
-        SystemServices::Install(std::move(s));
-        PeopleData::MY_ITEM_MAX = 5;
+        disk.clear();
+        // Before the first run: a world that holds nothing but the saves the test prepares.
+        worldPtr = std::make_unique<World>();
     }
     void TearDown() override {
         if (worldPtr) {
             for (const auto& e : worldPtr->GetErrors()) ADD_FAILURE() << e;
         }
         worldPtr.reset();
-        AudioBackend::Install(std::make_unique<NullAudioBackend>());
-        HttpClient::Install(std::make_unique<TableHttpClient>());
-        SystemServices::Install(std::make_unique<RecordingSystemServices>());
-        PeopleData::MY_ITEM_MAX = 5;
     }
 
     // A new application run on the saves made so far: a new world, booted, starting at the title.
     void StartApplication() {
+        if (worldPtr) disk = static_cast<MemorySaveStore&>(SaveStore::Get()).GetFiles();
         worldPtr.reset();
-        auto backend = std::make_unique<NullAudioBackend>();
+        worldPtr = std::make_unique<World>();
+        SaveStore::Install(std::make_unique<MemorySaveStore>(disk));
+        auto backend = std::make_unique<NullAudioBackend>(*worldPtr);
         audio = backend.get();
         AudioBackend::Install(std::move(backend));
-        worldPtr = std::make_unique<World>();
+        if (nextHttp) {
+            http = nullptr;
+            HttpClient::Install(std::move(nextHttp));
+        } else {
+            auto h = std::make_unique<TableHttpClient>();
+            http = h.get();
+            HttpClient::Install(std::move(h));
+        }
+        auto s = std::make_unique<RecordingSystemServices>();
+        system = s.get();
+        SystemServices::Install(std::move(s));
         GameBoot::Boot(*worldPtr, {});
         ASSERT_TRUE(worldPtr->LoadScene("title"));
     }
@@ -322,7 +332,7 @@ TEST_F(TitleSceneTest, ReturningToTheTitleSkipsLogoAndCautionUntilTheNextApplica
     EXPECT_EQ(Proc().m_step, ST::KERBO_LOGO_SHOW);
     EXPECT_TRUE(Find("GameObjTop/KerboLogo")->IsActiveSelf());
     ASSERT_GT(TicksUntil([&] { return Proc().m_step == ST::BLACK_MASK_HIDE_WAIT; }), 0);
-    EXPECT_EQ(http->GetRequestCount(), 2);
+    EXPECT_EQ(http->GetRequestCount(), 1) << "the new run's own fetch";
 }
 
 TEST_F(TitleSceneTest, TheTitleWaitsForTheSceneLoaderBeforeItsLogo) {
@@ -396,7 +406,7 @@ TEST_F(TitleSceneTest, TheTitleStaysBlackUntilTheFetchAnswersAndGoesOnTheFrameAf
     auto client = std::make_unique<SlowHttpClient>();
     SlowHttpClient* slow = client.get();
     slow->pollsBeforeAnswer = 90;
-    HttpClient::Install(std::move(client));
+    nextHttp = std::move(client);
     StartApplication();
     ASSERT_GT(TicksUntil([&] { return Proc().m_step == ST::REVIEW_URL_WAIT; }), 0);
     EXPECT_EQ(slow->asked, WebLinks::ReviewPageUrl());
@@ -687,7 +697,7 @@ TEST_F(TitleSceneTest, ContinuingSetsTheOwnPurchaseLimitAndOpensTheSavedStage) {
                   0);
         Tap(std::string("GameObjTop/") + ConfirmContenueCanvas::OBJECT_NAME + "/Window/OkBtn");
         ASSERT_GT(TicksUntil([&] { return Loader() != nullptr; }, 40), 0);
-        EXPECT_EQ(PeopleData::MY_ITEM_MAX, c.myItemMax) << "set before the stage opens";
+        EXPECT_EQ(Util::GetPeopleData()->MY_ITEM_MAX, c.myItemMax) << "set before the stage opens";
         EXPECT_EQ(Loader()->m_nextScene, c.scene);
         EXPECT_TRUE(Loader()->m_isDispLoadingCanvas == (c.scene == SCENE::ELEVATOR));
         EXPECT_EQ(ContinueWindow(), nullptr);

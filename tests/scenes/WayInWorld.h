@@ -41,7 +41,6 @@ class WayInWorld : public WidgetTestWorld {
     void SetUp() override {
         ticksUntilLimit = 6000;
         WidgetTestWorld::SetUp();
-        PeopleData::MY_ITEM_MAX = 5;
         world().RegisterScene("office", [](World& w) {
             Object* o = w.CreateObject("OfficeTop");
             o->SetTag("GameObjTop");
@@ -62,7 +61,6 @@ class WayInWorld : public WidgetTestWorld {
             if (!expected) ADD_FAILURE() << e;
         }
         WidgetTestWorld::TearDown();
-        PeopleData::MY_ITEM_MAX = 5;
     }
 
     // The scenario library of this world: the game's generic text scene, and the opening

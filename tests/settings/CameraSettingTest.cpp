@@ -6,11 +6,9 @@
 #include <memory>
 
 #include "data/SettingData.h"
-#include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene3d.h"
 #include "platform/engine/World.h"
-#include "platform/save/SaveStore.h"
 #include "scenes/GameBoot.h"
 #include "settings/CameraSetting.h"
 #include "util/Util.h"
@@ -22,8 +20,6 @@ class CameraSettingTest : public ::testing::Test {
     std::unique_ptr<World> world;
 
     void SetUp() override {
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-        AudioBackend::Install(std::make_unique<NullAudioBackend>());
         world = std::make_unique<World>(SHINDO7_TEST_FIXTURES "/settings");
         GameBoot::RegisterComponents();
         GameBoot::CreateGameDataObject(*world);

@@ -117,9 +117,8 @@ TEST_F(SettingsFromPhoneTest, AVolumeChangedFromThePhoneSurvivesARestart) {
 
     // The game is closed and started again on the same folder.
     worldPtr.reset();
-    SaveStore::Install(std::make_unique<JsonFileSaveStore>(dir.string()));
     worldPtr = std::make_unique<World>();
-    GameBoot::Boot(*worldPtr, {});
+    GameBoot::Boot(*worldPtr, {dir.string()});
     EXPECT_FLOAT_EQ(SoundManager::Get()->GetVolume(SoundManager::SOUCE_TYPE::BGM), 0.51f);
     EXPECT_FLOAT_EQ(SoundManager::Get()->GetVolume(SoundManager::SOUCE_TYPE::BGM_2), 0.51f);
     EXPECT_FLOAT_EQ(SoundManager::Get()->GetVolume(SoundManager::SOUCE_TYPE::SE), 1.0f);

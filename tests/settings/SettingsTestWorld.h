@@ -29,7 +29,6 @@ class SettingsTestWorld : public PhoneTestWorld {
     }
     void TearDown() override {
         PhoneTestWorld::TearDown();
-        SystemServices::Install(std::make_unique<RecordingSystemServices>());
         system = nullptr;
     }
 

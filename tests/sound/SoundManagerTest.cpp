@@ -256,7 +256,6 @@ TEST_F(SoundManagerTest, PlayingMusicClearsItsFadeAndLoops) {
 namespace {
 // Sound control must survive a missing or broken layout: the manager is then built by hand.
 TEST(SoundManagerFallbackTest, AWorldWithoutTheLayoutStillGetsAManager) {
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
     const std::string empty = ::testing::TempDir() + "/shindo7_no_assets";
     World w(empty);
     GameBoot::RegisterComponents();

@@ -140,7 +140,6 @@ TEST(WebLinksLoadTest, StartingTheGameReadsTheLinksSoHelpOpens) {
     SystemServices::Install(std::move(services));
     WebLinks::OpenWeb(WebLinks::HelpPageUrl());
     EXPECT_EQ(system->GetRequests().size(), 1u);
-    SystemServices::Install(std::make_unique<RecordingSystemServices>());
 }
 
 // Where sharing copies to the clipboard instead of opening a sheet, the player is told on
@@ -171,6 +170,5 @@ TEST(ShareNoticeTest, ClipboardShareSaysSoOnScreenThenGoes) {
     for (int i = 0; i < 30; ++i) world.Tick();
     EXPECT_EQ(world.Find("GameMain/BlackTextWindow"), nullptr);
     EXPECT_EQ(system->GetRequests().size(), 2u);
-    SystemServices::Install(std::make_unique<RecordingSystemServices>());
 }
 }  // namespace

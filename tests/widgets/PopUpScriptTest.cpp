@@ -2,16 +2,12 @@
 
 #include <sstream>
 
-#include "platform/audio/NullAudioBackend.h"
-#include "platform/save/SaveStore.h"
 #include "runner/ScriptRunner.h"
 
 namespace {
 // The headless program end to end: a script opens a pop-up through a debug call, taps YES by
 // its path like a finger, and dumps the answer.
 TEST(PopUpScriptTest, ScriptOpensAPopUpTapsYesAndReadsTheAnswer) {
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
-    AudioBackend::Install(std::make_unique<NullAudioBackend>());
     RunnerOptions o;
     o.script = std::string(SHINDO7_TEST_FIXTURES) + "/widgets/popup_yes.script";
     std::ostringstream out, err;
@@ -25,7 +21,6 @@ TEST(PopUpScriptTest, ScriptOpensAPopUpTapsYesAndReadsTheAnswer) {
 }
 
 TEST(PopUpScriptTest, TappingBeforeTheWindowHasOpenedIsRefused) {
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
     RunnerOptions o;
     o.script = std::string(SHINDO7_TEST_FIXTURES) + "/widgets/popup_too_early.script";
     std::ostringstream out, err;

@@ -20,11 +20,10 @@ class WidgetTestWorld : public ::testing::Test {
     Object* top = nullptr;
 
     void SetUp() override {
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-        auto backend = std::make_unique<NullAudioBackend>();
+        worldPtr = std::make_unique<World>();
+        auto backend = std::make_unique<NullAudioBackend>(*worldPtr);
         audio = backend.get();
         AudioBackend::Install(std::move(backend));
-        worldPtr = std::make_unique<World>();
         Boot(*worldPtr);
         top = worldPtr->CreateObject("GameObjTop");
         top->SetTag("GameObjTop");
@@ -32,8 +31,6 @@ class WidgetTestWorld : public ::testing::Test {
     }
     void TearDown() override {
         worldPtr.reset();
-        // Later tests must not hear this world's sources.
-        AudioBackend::Install(std::make_unique<NullAudioBackend>());
         audio = nullptr;
     }
 

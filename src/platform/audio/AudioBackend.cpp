@@ -2,20 +2,16 @@
 
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/AssetPath.h"
-
-namespace {
-std::unique_ptr<AudioBackend>& Installed() {
-    static std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
-    return backend;
-}
-}  // namespace
+#include "platform/engine/World.h"
 
 AudioBackend& AudioBackend::Get() {
-    return *Installed();
+    return World::CurrentPart<AudioBackend>("the sound backend", [](World& world) {
+        return std::make_unique<NullAudioBackend>(world);
+    });
 }
 
 void AudioBackend::Install(std::unique_ptr<AudioBackend> backend) {
-    if (backend) Installed() = std::move(backend);
+    World::InstallPart<AudioBackend>("the sound backend", std::move(backend));
 }
 
 bool AudioBackend::IsSafeResourceName(const std::string& resource) {

@@ -41,7 +41,8 @@ class AudioBackend {
     // Seconds into the main clip (0 when stopped).
     virtual double GetPlayPosition(int32_t source) const = 0;
 
-    // The backend the game plays through. Until one is installed, a null backend is used.
+    // The current world's sound backend (it goes with the world). Until one is installed, a
+    // null backend on its frames is used. Both need a world alive.
     static AudioBackend& Get();
     static void Install(std::unique_ptr<AudioBackend> backend);
 

@@ -2,27 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include "platform/audio/AudioClipInfo.h"
 #include "platform/engine/AssetPath.h"
+#include "platform/engine/Diagnostics.h"
 #include "platform/engine/World.h"
 
+NullAudioBackend::NullAudioBackend(World& world)
+    : NullAudioBackend([&world] { return world.GetTime().GetFrameCount(); },
+                       [&world] { return world.GetResources().GetAssetsDir(); }) {}
+
 NullAudioBackend::NullAudioBackend(FrameClock clock, AssetsDir assetsDir)
-    : clock_(std::move(clock)), assetsDir_(std::move(assetsDir)) {
-    if (!clock_) {
-        clock_ = [] {
-            World* w = World::Current();
-            return w ? w->GetTime().GetFrameCount() : int64_t{0};
-        };
-    }
-    if (!assetsDir_) {
-        assetsDir_ = [] {
-            World* w = World::Current();
-            return w ? w->GetResources().GetAssetsDir() : std::string(SHINDO7_DEFAULT_ASSETS_DIR);
-        };
-    }
-}
+    : clock_(std::move(clock)), assetsDir_(std::move(assetsDir)) {}
 
 std::shared_ptr<const AudioClip> NullAudioBackend::LoadClip(const std::string& resource) {
     auto clip = std::make_shared<AudioClip>();
@@ -47,8 +38,7 @@ std::shared_ptr<const AudioClip> NullAudioBackend::LoadClip(const std::string& r
         }
     }
     if (missing_.insert(resource).second) {
-        std::cerr << "shindo7: audio: no clip \"" << resource
-                  << "\" (.ogg or .wav); it plays silently\n";
+        Diagnostics::Print("audio: no clip \"" + resource + "\" (.ogg or .wav); it plays silently");
     }
     return clip;
 }

@@ -10,14 +10,18 @@
 
 #include "platform/audio/AudioBackend.h"
 
+class World;
+
 class NullAudioBackend : public AudioBackend {
   public:
     using FrameClock = std::function<int64_t()>;
     using AssetsDir = std::function<std::string()>;
     static constexpr double kFramesPerSecond = 60.0;
 
-    // Both default to the current world's frame counter and assets folder.
-    explicit NullAudioBackend(FrameClock clock = {}, AssetsDir assetsDir = {});
+    // On the world's frame counter and assets folder (the world owns its backend).
+    explicit NullAudioBackend(World& world);
+    // On a clock and a folder of the caller's (tools, tests of the backend itself).
+    NullAudioBackend(FrameClock clock, AssetsDir assetsDir);
 
     std::shared_ptr<const AudioClip> LoadClip(const std::string& resource) override;
     void SetClip(int32_t source, std::shared_ptr<const AudioClip> clip) override;

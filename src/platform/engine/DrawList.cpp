@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <utility>
 
 #include "platform/engine/AssetPath.h"
+#include "platform/engine/Diagnostics.h"
 #include "platform/engine/TextLayout.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
@@ -36,11 +36,11 @@ int32_t SpriteImages::Find(const std::string& assetsDir, const std::string& name
         sprites_.push_back(std::move(s));
         new_.push_back(index);
     } else if (path.empty()) {
-        std::cerr << "shindo7: image: \"" << name
-                  << "\" is not a path inside the assets folder; drawn as its colour only\n";
+        Diagnostics::Print("image: \"" + name +
+                           "\" is not a path inside the assets folder; drawn as its colour only");
     } else {
-        std::cerr << "shindo7: image: " << path << " cannot be read (" << stbi_failure_reason()
-                  << "); drawn as its colour only\n";
+        Diagnostics::Print("image: " + path + " cannot be read (" + stbi_failure_reason() +
+                           "); drawn as its colour only");
     }
     byName_[name] = index;
     return index;

@@ -6,6 +6,7 @@
 #include "platform/engine/Layout.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene3d.h"
+#include "platform/engine/Utf8.h"
 #include "platform/engine/World.h"
 
 // ---- components' layout fields
@@ -300,14 +301,7 @@ void TextInput::SetText(const std::string& text) {
     // Keep whole characters only, up to the limit.
     size_t chars = 0;
     for (size_t i = 0; i < text.size();) {
-        size_t len = 1;
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0xF0)
-            len = 4;
-        else if (c >= 0xE0)
-            len = 3;
-        else if (c >= 0xC0)
-            len = 2;
+        const size_t len = Utf8::LeadLength(static_cast<unsigned char>(text[i]));
         if (i + len > text.size()) break;
         if (m_maxLength > 0 && chars >= static_cast<size_t>(m_maxLength)) break;
         text_.append(text, i, len);
@@ -323,7 +317,7 @@ void TextInput::Update() {
     std::string t = text_;
     for (int i = 0; i < in.GetBackspaces() && !t.empty(); ++i) {
         size_t cut = t.size() - 1;
-        while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;
+        while (cut > 0 && Utf8::IsContinuation(static_cast<unsigned char>(t[cut]))) --cut;
         t.erase(cut);
     }
     // A one-line field: line breaks, tabs and other control characters are not text here.

@@ -2,28 +2,44 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
+#include <stdexcept>
 
+#include "platform/engine/Diagnostics.h"
 #include "platform/engine/Scene3d.h"
 #include "platform/engine/Ui.h"
 
 namespace {
-World* g_current = nullptr;
+// The worlds alive, oldest first; the current one is the newest. A world may end before one made
+// after it (a test's second world), so each leaves the list wherever it is.
+std::vector<World*>& Living() {
+    static std::vector<World*> living;
+    return living;
 }
+}  // namespace
 
 World::World(std::string assetsDir)
     : resources_(std::move(assetsDir)), ui_(std::make_unique<UiSystem>(*this)) {
-    previousCurrent_ = g_current;
-    g_current = this;
+    Living().push_back(this);
 }
 
 World::~World() {
     roots_.clear();
-    if (g_current == this) g_current = previousCurrent_;
+    // The objects may still use a part (the sound, the saves) while they go; so may the game's
+    // context.
+    context_.reset();
+    parts_.clear();
+    auto& living = Living();
+    living.erase(std::remove(living.begin(), living.end(), this), living.end());
 }
 
 World* World::Current() {
-    return g_current;
+    return Living().empty() ? nullptr : Living().back();
+}
+
+World& World::CurrentFor(const char* part) {
+    World* w = Current();
+    if (w == nullptr) throw std::logic_error(std::string(part) + ": no world is alive");
+    return *w;
 }
 
 Object* World::CreateObject(const std::string& name, Object* parent) {
@@ -280,7 +296,7 @@ void World::FlushDestroyed() {
 
 void World::ReportError(const std::string& message) {
     if (std::find(errors_.begin(), errors_.end(), message) == errors_.end()) {
-        std::cerr << "shindo7: " << message << "\n";
+        Diagnostics::Print(message);
     }
     errors_.push_back(message);
 }

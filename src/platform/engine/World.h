@@ -1,8 +1,10 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -114,6 +116,37 @@ class World {
     Resources& GetResources() { return resources_; }
     UiSystem& GetUi() { return *ui_; }
 
+    // What the game gives this world, by type: the platform's services (the save store, the
+    // sound backend, the system's services, the HTTP client) and the master tables read at
+    // start-up. Whoever builds the world installs them; they are destroyed with it, after its
+    // objects, so nothing of one game is left for the next.
+    template <class T>
+    T* FindPart() const {
+        auto it = parts_.find(std::type_index(typeid(T)));
+        return it == parts_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    template <class T>
+    T& SetPart(std::unique_ptr<T> part) {
+        T& raw = *part;
+        parts_[std::type_index(typeid(T))] = std::shared_ptr<T>(std::move(part));
+        return raw;
+    }
+    // The current world's part T, made by makeDefault(world) when none is installed. With no
+    // world alive there is none: std::logic_error naming it.
+    template <class T, class MakeDefault>
+    static T& CurrentPart(const char* name, MakeDefault makeDefault) {
+        World& w = CurrentFor(name);
+        if (T* s = w.FindPart<T>()) return *s;
+        return w.SetPart<T>(makeDefault(w));
+    }
+    // Gives the current world its part T (nothing for a null one); std::logic_error naming it
+    // when no world is alive.
+    template <class T>
+    static void InstallPart(const char* name, std::unique_ptr<T> part) {
+        World& w = CurrentFor(name);
+        if (part) w.SetPart<T>(std::move(part));
+    }
+
     // The game's context; destroyed with the world, after its objects.
     void SetContext(std::unique_ptr<WorldContext> context) { context_ = std::move(context); }
     WorldContext* GetContext() const { return context_.get(); }
@@ -131,6 +164,14 @@ class World {
     using BuildFailed = std::function<void(const std::string& resource)>;
     void SetOnBuildFailed(BuildFailed f) { onBuildFailed_ = std::move(f); }
     const std::vector<std::string>& GetErrors() const { return errors_; }
+    // Every report said while this world was current (Diagnostics::Print), errors included,
+    // oldest first; the oldest go once there are kMaxNotices.
+    static constexpr size_t kMaxNotices = 1000;
+    const std::deque<std::string>& GetNotices() const { return notices_; }
+    void AddNotice(const std::string& message) {
+        if (notices_.size() >= kMaxNotices) notices_.pop_front();
+        notices_.push_back(message);
+    }
 
   private:
     friend class Object;
@@ -147,6 +188,7 @@ class World {
     std::vector<Hook> lateHooks_;
     Hook beforeInput_, afterInput_;
     std::vector<std::string> errors_;
+    std::deque<std::string> notices_;
     BuildFailed onBuildFailed_;
     std::vector<std::pair<Ref<Component>, Ref<Component>>> triggerOverlaps_;
     // The tick's snapshot of the components to update: plain pointers, because a handle per
@@ -165,8 +207,9 @@ class World {
     Resources resources_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<WorldContext> context_;
-    World* previousCurrent_ = nullptr;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> parts_;
 
+    static World& CurrentFor(const char* part);
     void IndexTag(Object* o, const std::string& oldTag);
     void CollectWalk(Object* o);
     void RunLifecycle(const std::vector<Component*>& created);

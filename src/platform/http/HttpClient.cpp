@@ -1,18 +1,14 @@
 #include "platform/http/HttpClient.h"
 
-namespace {
-std::unique_ptr<HttpClient>& Installed() {
-    static std::unique_ptr<HttpClient> client = std::make_unique<TableHttpClient>();
-    return client;
-}
-}  // namespace
+#include "platform/engine/World.h"
 
 HttpClient& HttpClient::Get() {
-    return *Installed();
+    return World::CurrentPart<HttpClient>(
+        "the HTTP client", [](World&) { return std::make_unique<TableHttpClient>(); });
 }
 
 void HttpClient::Install(std::unique_ptr<HttpClient> client) {
-    if (client) Installed() = std::move(client);
+    World::InstallPart<HttpClient>("the HTTP client", std::move(client));
 }
 
 bool HttpClient::IsHttpsUrl(const std::string& url) {

@@ -24,6 +24,8 @@ class HttpClient {
     // The request's state; a finished request is forgotten after it has been polled once.
     virtual Result Poll(int32_t request) = 0;
 
+    // The current world's client (they go with the world). Until one is installed, a
+    // table client (no network) is used. Both need a world alive.
     static HttpClient& Get();
     static void Install(std::unique_ptr<HttpClient> client);
     static bool IsHttpsUrl(const std::string& url);

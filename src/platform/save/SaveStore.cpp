@@ -1,27 +1,22 @@
 #include "platform/save/SaveStore.h"
 
-#include <iostream>
-
-namespace {
-std::unique_ptr<SaveStore>& Installed() {
-    static std::unique_ptr<SaveStore> store = std::make_unique<MemorySaveStore>();
-    return store;
-}
-}  // namespace
+#include "platform/engine/Diagnostics.h"
+#include "platform/engine/World.h"
 
 SaveStore& SaveStore::Get() {
-    return *Installed();
+    return World::CurrentPart<SaveStore>(
+        "the save store", [](World&) { return std::make_unique<MemorySaveStore>(); });
 }
 
 void SaveStore::Install(std::unique_ptr<SaveStore> store) {
-    if (store) Installed() = std::move(store);
+    World::InstallPart<SaveStore>("the save store", std::move(store));
 }
 
 void SaveStore::Report(const std::string& message) {
     if (reporter_) {
         reporter_(message);
     } else {
-        std::cerr << "shindo7: " << message << "\n";
+        Diagnostics::Print(message);
     }
 }
 

@@ -73,7 +73,8 @@ class SaveStore {
     void Report(const std::string& message);
     void SetReporter(Reporter reporter) { reporter_ = std::move(reporter); }
 
-    // The store the game saves into. Until one is installed, an in-memory store is used.
+    // The current world's save store (it goes with the world). Until one is installed, an
+    // in-memory store is used. Both need a world alive.
     static SaveStore& Get();
     static void Install(std::unique_ptr<SaveStore> store);
 
@@ -95,6 +96,11 @@ class SaveStore {
 // Keeps everything in memory: the store of tests and of runs without a data folder.
 class MemorySaveStore : public SaveStore {
   public:
+    MemorySaveStore() = default;
+    // A store holding these files already (a later run of the game on what an earlier one
+    // saved).
+    explicit MemorySaveStore(std::map<std::string, nlohmann::json> files)
+        : files_(std::move(files)) {}
     void Write(const std::string& file, const std::string& key, nlohmann::json value) override;
     const nlohmann::json* Read(const std::string& file, const std::string& key) override;
     bool KeyExists(const std::string& file, const std::string& key) override;

@@ -1,16 +1,12 @@
 #include "platform/system/SystemServices.h"
 
-namespace {
-std::unique_ptr<SystemServices>& Installed() {
-    static std::unique_ptr<SystemServices> s = std::make_unique<RecordingSystemServices>();
-    return s;
-}
-}  // namespace
+#include "platform/engine/World.h"
 
 SystemServices& SystemServices::Get() {
-    return *Installed();
+    return World::CurrentPart<SystemServices>(
+        "the system services", [](World&) { return std::make_unique<RecordingSystemServices>(); });
 }
 
 void SystemServices::Install(std::unique_ptr<SystemServices> services) {
-    if (services) Installed() = std::move(services);
+    World::InstallPart<SystemServices>("the system services", std::move(services));
 }

@@ -22,6 +22,8 @@ class SystemServices {
     // desktop keeps it beside the text it shares).
     virtual std::string GetSharePicturePath() const { return "share.png"; }
 
+    // The current world's services (they go with the world). Until one is installed, a
+    // recording services (nothing reaches the system) is used. Both need a world alive.
     static SystemServices& Get();
     static void Install(std::unique_ptr<SystemServices> services);
 };

@@ -1,21 +1,14 @@
 #include "platform/vn/VnEngine.h"
 
-#include <iostream>
 #include <utility>
 
+#include "platform/engine/Diagnostics.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
+#include "platform/engine/Utf8.h"
 #include "platform/engine/World.h"
 
 namespace {
-
-// Length of the UTF-8 sequence starting with this byte (1 for a broken one, so a walk always ends).
-size_t Utf8Len(unsigned char c) {
-    if (c >= 0xF0) return 4;
-    if (c >= 0xE0) return 3;
-    if (c >= 0xC0) return 2;
-    return 1;
-}
 
 // How many bytes of markup start at i: a colour tag, a closing tag, or 0 for ordinary text.
 size_t TagLength(const std::string& s, size_t i) {
@@ -33,7 +26,7 @@ size_t TagLength(const std::string& s, size_t i) {
 size_t CharLength(const std::string& s, size_t i) {
     if (s.compare(i, 4, "&lt;") == 0 || s.compare(i, 4, "&gt;") == 0) return 4;
     if (s.compare(i, 5, "&amp;") == 0) return 5;
-    return std::min(Utf8Len(static_cast<unsigned char>(s[i])), s.size() - i);
+    return std::min(Utf8::LeadLength(static_cast<unsigned char>(s[i])), s.size() - i);
 }
 
 int Compare(const VnValue& a, const VnValue& b, bool& comparable) {
@@ -163,7 +156,7 @@ void VnEngine::Report(const std::string& message) {
     if (errorSink_) {
         errorSink_(message);
     } else {
-        std::cerr << "shindo7: " << message << "\n";
+        Diagnostics::Print(message);
     }
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <mutex>
 #include <sstream>
 
 #include "platform/engine/AssetPath.h"
+#include "platform/engine/Diagnostics.h"
 
 void VnLibrary::Clear() {
     *this = VnLibrary();
@@ -84,7 +84,7 @@ std::shared_ptr<const VnLibrary> VnLibrary::LoadCached(const std::string& assets
         auto lib = std::make_shared<VnLibrary>();
         lib->LoadDirectory(dir);
         lib->loadedDir_ = dir;
-        for (const auto& e : lib->errors_) std::cerr << "shindo7: " << e.ToString() << "\n";
+        for (const auto& e : lib->errors_) Diagnostics::Print(e.ToString());
         slot = std::move(lib);
     }
     return slot;

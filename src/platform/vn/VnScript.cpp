@@ -5,6 +5,8 @@
 #include <charconv>
 #include <set>
 
+#include "platform/engine/Utf8.h"
+
 bool VnValue::Truthy() const {
     if (const auto* b = std::get_if<bool>(&v)) return *b;
     if (const auto* n = std::get_if<int32_t>(&v)) return *n != 0;
@@ -57,43 +59,6 @@ bool IsIdentChar(char c) {
 bool IsIdent(std::string_view s) {
     if (s.empty() || !IsIdentStart(s.front())) return false;
     return std::all_of(s.begin(), s.end(), IsIdentChar);
-}
-
-// Strict UTF-8: a sheet saved in another encoding is a writer's mistake worth naming.
-bool IsValidUtf8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        size_t n = 0;
-        uint32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            n = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            n = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            n = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        for (size_t k = 1; k <= n; ++k) {
-            if (i + k >= s.size()) return false;
-            const auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if ((n == 1 && cp < 0x80) || (n == 2 && cp < 0x800) ||
-            (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            return false;
-        }
-        i += n + 1;
-    }
-    return true;
 }
 
 bool ParseInt(std::string_view s, int32_t& out) {
@@ -365,7 +330,7 @@ class FileParser {
                                   " bytes");
                 continue;
             }
-            if (!IsValidUtf8(raw)) {
+            if (!Utf8::IsValid(raw)) {
                 Error(lineNo, "the line is not valid UTF-8 (save the file as UTF-8)");
                 continue;
             }

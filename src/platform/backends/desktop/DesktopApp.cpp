@@ -328,8 +328,9 @@ int RunDesktop(World& world, const DesktopOptions& options, std::string& message
     }
     times.Print();
     renderer.Shutdown();
-    // The device closes now, not during the program's static destruction.
-    AudioBackend::Install(std::make_unique<NullAudioBackend>());
+    // The device and the window's services close now, before the window; the world outlives
+    // this loop.
+    AudioBackend::Install(std::make_unique<NullAudioBackend>(world));
     SystemServices::Install(std::make_unique<RecordingSystemServices>());
     HttpClient::Install(std::make_unique<TableHttpClient>());
     glfwDestroyWindow(window);
