@@ -460,7 +460,8 @@ class Player {
     bool TutorialTries() {
         const GameData* g = Util::GetGameData();
         const Player3DInput* body = Player3DInput::Get();
-        if (g == nullptr || body == nullptr || g->GetPlayStatus() != GameData::PLAY_STATUS::BEFORE_QWAKE)
+        if (g == nullptr || body == nullptr ||
+            g->GetPlayStatus() != GameData::PLAY_STATUS::BEFORE_QWAKE)
             return false;
         if (!body->HasTriedTatiSuwari()) {
             Object* crouch = Find("TatiSuwariBtn");

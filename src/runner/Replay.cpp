@@ -364,11 +364,13 @@ void ReplayRecorder::BeforeBoot(uint64_t seed, const std::string& scene,
                                 const std::string& dataDir) {
     if (outs_.empty()) return;
     start_ = {seed, scene, Replay::SnapshotSaves(dataDir)};
-    HttpClient::Install(WrapHttp(std::make_unique<TableHttpClient>()));
 }
 
 void ReplayRecorder::Begin(World& world) {
     if (outs_.empty()) return;
+    // The network answers are part of the session: the world's client notes them (the window
+    // installs its real one wrapped the same way).
+    HttpClient::Install(WrapHttp(std::make_unique<TableHttpClient>()));
     const Start& start = start_;
     world_ = &world;
     Line(std::string(Replay::kMagic) + " " + std::to_string(Replay::kFormatVersion));

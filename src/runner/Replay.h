@@ -53,11 +53,12 @@ class ReplayRecorder {
     // Opens the file (its previous content replaced). False with a message.
     bool Open(const std::string& path, std::string& message);
     bool IsOpen() const { return !outs_.empty(); }
-    // Before the game boots: takes the data folder's saves as they are and puts in the network
-    // client that notes its answers (the headless one, answering from a table). Nothing without
-    // an open file.
+    // Before the game boots: takes the data folder's saves as they are. Nothing without an open
+    // file.
     void BeforeBoot(uint64_t seed, const std::string& scene, const std::string& dataDir);
-    // Writes the header and starts listening to the world's input. The world is booted.
+    // Writes the header, puts in the world's network client that notes its answers (the
+    // headless one, answering from a table) and starts listening to the world's input. The
+    // world is booted.
     void Begin(World& world);
     // A runner command that changes the game without input (set, flag, draws, call, scene, ...),
     // run before the next frame.

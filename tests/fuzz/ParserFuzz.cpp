@@ -278,7 +278,6 @@ TEST(ParserFuzz, ANumberBeyondRangeIsReportedByEveryReader) {
         EXPECT_NE(std::string(e.what()).find("not valid JSON"), std::string::npos) << e.what();
     }
     fs::remove(file);
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
 }
 
 TEST(ParserFuzz, ScenarioSheetsAndTheirMutationsAreCheckedWithEveryFaultPlaced) {

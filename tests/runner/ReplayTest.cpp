@@ -40,7 +40,6 @@ TEST(TwoStreams, SeededApartFromTheRunSeed) {
 }
 
 TEST(TwoStreams, ScriptFeedsAndReseedsTheRulesStream) {
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
     World world;
     std::ostringstream out;
     ScriptRunner runner(world, out);
@@ -70,7 +69,6 @@ struct RunResult {
     bool presentationDrew = false;  // the stream moved on from where the seed put it
 };
 RunResult RunAfterQuake(bool perturb, bool rulesStream) {
-    SaveStore::Install(std::make_unique<MemorySaveStore>());
     World world;
     RunnerOptions options;
     options.seed = 11;

@@ -37,10 +37,7 @@ class RecordRangeTest : public ::testing::Test {
     std::unique_ptr<World> world;
     JsonFileSaveStore* store = nullptr;
 
-    void TearDown() override {
-        world.reset();
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-    }
+    void TearDown() override { world.reset(); }
     // A new start of the game on the same data folder, as far as the title's load.
     void Restart(savetest::Reports* reports = nullptr) {
         world.reset();

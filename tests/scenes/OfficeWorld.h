@@ -49,9 +49,7 @@ class OfficeWorld : public GameTestWorld {
         People().MY_ITEM_MAX = 5;
         People().m_peopleItemGourpKind.assign(People().GetPeopleMasterDataList().size(), G::KIND_A);
     }
-    void TearDown() override {
-        GameTestWorld::TearDown();
-    }
+    void TearDown() override { GameTestWorld::TearDown(); }
     // The office's story sheets are not all written yet; a missing one ends at once.
     bool IsExpectedError(const std::string& e) const override {
         return e.rfind("no scene has the label", 0) == 0;

@@ -30,7 +30,6 @@ class SaveFailNoticeTest : public WidgetTestWorld {
     }
     void TearDown() override {
         WidgetTestWorld::TearDown();
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
         std::filesystem::remove_all(dir);
     }
     SaveFailNotice* notice = nullptr;

@@ -28,11 +28,7 @@ std::vector<std::string> LayoutsUnder(const std::string& folder) {
 class TextOverflowTest : public ::testing::Test {
   protected:
     FontAtlas font;
-    void SetUp() override {
-        ASSERT_TRUE(LoadGameFont(font));
-        SaveStore::Install(std::make_unique<MemorySaveStore>());
-        AudioBackend::Install(std::make_unique<NullAudioBackend>());
-    }
+    void SetUp() override { ASSERT_TRUE(LoadGameFont(font)); }
 };
 
 // The check itself: a label too small for its words is found, tall or wide; one that fits is not.
