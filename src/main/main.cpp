@@ -180,6 +180,9 @@ int main(int argc, char** argv) {
                           << "\n";
             }
         }
+        // The world outlives the session's recorder, which finishes with the world's records on
+        // every way out.
+        World world(options.assetsDir.empty() ? SHINDO7_DEFAULT_ASSETS_DIR : options.assetsDir);
         // Every session leaves its replay in the data folder, for a bug report to attach.
         ReplayRecorder recorder;
         if (!OpenLastSessionReplay(recorder, options.dataDir, message) && !message.empty())
@@ -189,7 +192,6 @@ int main(int argc, char** argv) {
             return 2;
         }
         recorder.BeforeBoot(options.seed, options.scene, options.dataDir);
-        World world(options.assetsDir.empty() ? SHINDO7_DEFAULT_ASSETS_DIR : options.assetsDir);
         if (!BootGameWorld(world, options, message)) {
             std::cerr << "shindo7: " << message << "\n";
             return 2;

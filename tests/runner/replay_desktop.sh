@@ -72,4 +72,13 @@ grep -q '^T [0-9]* 0 began ' "$DATA/killed/last_session.replay" || fail "the kil
 replay "$DATA/killed/last_session.replay" --headless
 expect_code 0
 expect_err "without its end"
+
+# 4. A script that fails in the window ends the session with its error, not a crash: the replay
+# is finished while its world is still there.
+printf 'frames 2\ntap NoSuchButton\n' >"$DATA/bad.txt"
+"$BIN" --data-dir "$DATA/bad" --script "$DATA/bad.txt" >/dev/null 2>"$DATA/err4"
+CODE=$?
+[ "$CODE" = 2 ] || fail "a failing script in the window exited $CODE: $(tail -3 "$DATA/err4")"
+grep -q "NoSuchButton" "$DATA/err4" || fail "the failing script's error is not said: $(tail -3 "$DATA/err4")"
+grep -q '^end ' "$DATA/bad/last_session.replay" || fail "the failed session's replay has no end"
 exit 0
