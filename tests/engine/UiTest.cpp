@@ -12,6 +12,38 @@ class UiTest : public ::testing::Test {
     World world;
     void SetUp() override { RegisterEngineComponents(); }
 
+    // A 400 × 400 scrolling view at the origin, masked, over a content of the given height;
+    // with a plate, a 100 units tall button at the content's start.
+    struct ScrollList {
+        RectTransform* content = nullptr;
+        Object* plate = nullptr;
+    };
+    ScrollList List(float contentHeight, bool withPlate) {
+        Object* root = world.CreateObject("root");
+        root->AddComponent<Canvas>();
+        Object* view = world.CreateObject("View", root);
+        auto* vrt = view->AddComponent<RectTransform>();
+        vrt->m_anchorMin = vrt->m_anchorMax = vrt->m_pivot = {0, 0};
+        vrt->m_size = {400, 400};
+        view->AddComponent<Image>();
+        view->AddComponent<RectMask>();
+        Object* content = world.CreateObject("Content", view);
+        ScrollList list;
+        list.content = content->AddComponent<RectTransform>();
+        list.content->m_anchorMin = list.content->m_anchorMax = list.content->m_pivot = {0, 0};
+        list.content->m_size = {400, contentHeight};
+        if (withPlate) {
+            list.plate = world.CreateObject("Plate", content);
+            auto* prt = list.plate->AddComponent<RectTransform>();
+            prt->m_anchorMin = prt->m_anchorMax = prt->m_pivot = {0, 0};
+            prt->m_size = {400, 100};
+            list.plate->AddComponent<Image>();
+            list.plate->AddComponent<Button>();
+        }
+        view->AddComponent<ScrollView>();
+        return list;
+    }
+
     // A canvas root with one full-screen child that has an image and, optionally, a button.
     Object* Layer(const std::string& name, int sortOrder, Rect r, bool button = true) {
         Object* root = world.CreateObject(name);
@@ -214,19 +246,8 @@ TEST_F(UiTest, ReleaseOutsideOrAfterADragIsNoClick) {
 }
 
 TEST_F(UiTest, ScrollViewDragsClampsAndCoasts) {
-    Object* root = world.CreateObject("root");
-    root->AddComponent<Canvas>();
-    Object* view = world.CreateObject("View", root);
-    auto* vrt = view->AddComponent<RectTransform>();
-    vrt->m_anchorMin = vrt->m_anchorMax = vrt->m_pivot = {0, 0};
-    vrt->m_size = {400, 400};
-    view->AddComponent<Image>();
-    view->AddComponent<RectMask>();
-    Object* content = world.CreateObject("Content", view);
-    auto* crt = content->AddComponent<RectTransform>();
-    crt->m_anchorMin = crt->m_anchorMax = crt->m_pivot = {0, 0};
-    crt->m_size = {400, 1400};
-    auto* scroll = view->AddComponent<ScrollView>();
+    RectTransform* crt = List(1400, false).content;
+    auto* scroll = crt->GetObject().GetParent()->GetComponent<ScrollView>();
     EXPECT_FLOAT_EQ(scroll->GetVerticalNormalizedPosition(), 1);
 
     Input& in = world.GetInput();
@@ -249,28 +270,10 @@ TEST_F(UiTest, ScrollViewDragsClampsAndCoasts) {
     EXPECT_FLOAT_EQ(crt->m_pos.y, 0);
 }
 
-// The mouse wheel scrolls the view under the pointer, also over a button of its list, within
-// the content's ends; a wheel where no view lies moves nothing.
 // A finger that goes down on a plate of a list and then scrolls the list leaves the plate
 // unpressed: letting go there will be no tap.
 TEST_F(UiTest, APressThatBecomesADragOfItsListNoLongerLooksPressed) {
-    Object* root = world.CreateObject("root");
-    root->AddComponent<Canvas>();
-    Object* view = world.CreateObject("View", root);
-    auto* vrt = view->AddComponent<RectTransform>();
-    vrt->m_anchorMin = vrt->m_anchorMax = vrt->m_pivot = {0, 0};
-    vrt->m_size = {400, 400};
-    Object* content = world.CreateObject("Content", view);
-    auto* crt = content->AddComponent<RectTransform>();
-    crt->m_anchorMin = crt->m_anchorMax = crt->m_pivot = {0, 0};
-    crt->m_size = {400, 1000};
-    Object* plate = world.CreateObject("Plate", content);
-    auto* prt = plate->AddComponent<RectTransform>();
-    prt->m_anchorMin = prt->m_anchorMax = prt->m_pivot = {0, 0};
-    prt->m_size = {400, 100};
-    plate->AddComponent<Image>();
-    plate->AddComponent<Button>();
-    view->AddComponent<ScrollView>();
+    Object* plate = List(1000, true).plate;
     Input& in = world.GetInput();
     in.QueueTouch(1, Input::Phase::Began, {200, 50});
     world.Tick();
@@ -286,26 +289,12 @@ TEST_F(UiTest, APressThatBecomesADragOfItsListNoLongerLooksPressed) {
     EXPECT_EQ(plate->GetComponent<Button>()->GetClickCount(), 0);
 }
 
+// The mouse wheel scrolls the view under the pointer, also over a button of its list, within
+// the content's ends; a wheel where no view lies moves nothing.
 TEST_F(UiTest, TheWheelScrollsTheViewUnderThePointer) {
-    Object* root = world.CreateObject("root");
-    root->AddComponent<Canvas>();
-    Object* view = world.CreateObject("View", root);
-    auto* vrt = view->AddComponent<RectTransform>();
-    vrt->m_anchorMin = vrt->m_anchorMax = vrt->m_pivot = {0, 0};
-    vrt->m_size = {400, 400};
-    view->AddComponent<Image>();
-    view->AddComponent<RectMask>();
-    Object* content = world.CreateObject("Content", view);
-    auto* crt = content->AddComponent<RectTransform>();
-    crt->m_anchorMin = crt->m_anchorMax = crt->m_pivot = {0, 0};
-    crt->m_size = {400, 1000};
-    Object* plate = world.CreateObject("Plate", content);
-    auto* prt = plate->AddComponent<RectTransform>();
-    prt->m_anchorMin = prt->m_anchorMax = prt->m_pivot = {0, 0};
-    prt->m_size = {400, 100};
-    plate->AddComponent<Image>();
-    plate->AddComponent<Button>();
-    view->AddComponent<ScrollView>();
+    const ScrollList list = List(1000, true);
+    RectTransform* crt = list.content;
+    Object* plate = list.plate;
     Input& in = world.GetInput();
     struct Step {
         Vec2 at;
